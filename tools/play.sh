@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the desktop host and runs the game: in a window when a display exists,
+# otherwise headless, writing its pictures to build/play/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build/release -j "$(nproc)" --target host
+host=build/release/host/host
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec "$host" "$@"
+fi
+mkdir -p build/play
+"$host" --headless --frames 600 --shot-dir build/play "$@"
+echo "No display: ran headless; pictures are in build/play/"
