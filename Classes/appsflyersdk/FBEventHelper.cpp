@@ -1,0 +1,32 @@
+#include "FBEventHelper.h"
+
+#include "YKBridgeText.h"
+#include "engine/jni/Jni.h"
+
+void FBEventHelper::logCustomEvent(const std::string& name, const std::map<std::string, std::string>& params) {
+    std::string joined;
+    for (const auto& [key, value] : params) {
+        if (!joined.empty()) joined += "||";
+        joined += yk_bridge::safeField(key, "|") + "||" + yk_bridge::safeField(value, "|");
+    }
+    java_log_custom_event(name, joined);
+}
+
+void FBEventHelper::logCustomEvent(const std::string& name, const std::string& key, int value) {
+    logCustomEvent(name, {{key, std::to_string(value)}});
+}
+
+void FBEventHelper::java_log_custom_event(const std::string& name, const std::string& params) {
+    namespace jni = engine::jni;
+    jni::MethodInfo info;
+    if (!jni::getStaticMethodInfo(info, "com/orvane/AppActivity", "logFacebookEvent",
+                                  "(Ljava/lang/String;Ljava/lang/String;)V")) {
+        return;
+    }
+    JNIEnv* env = info.env;
+    jni::LocalRef<jclass> cls(env, info.classID);
+    jni::LocalRef<jstring> jname(env, jni::stringToJstring(env, name));
+    jni::LocalRef<jstring> jparams(env, jni::stringToJstring(env, params));
+    env->CallStaticVoidMethod(cls.get(), info.methodID, jname.get(), jparams.get());
+    jni::checkException(env, "logFacebookEvent");
+}

@@ -1,0 +1,40 @@
+#include "BlockState.h"
+
+#include <cstring>
+
+#include "BlockSprite.h"
+
+namespace {
+
+constexpr float kRemoveDelaySeconds = 5.0f;
+
+} // namespace
+
+bool BlockState::initState() { return StateBase::initState(); }
+
+void BlockState::enterState() { StateBase::enterState(); }
+
+void BlockState::exitState() { StateBase::exitState(); }
+
+void BlockState::execute() { StateBase::execute(); }
+
+void BlockState::stepFrame(float dt) { StateBase::stepFrame(dt); }
+
+void BlockState::resetPuzzleSpriteFile(const std::string& file)
+{
+    if (_owner && file != _owner->getSpriteFileName()) {
+        _owner->loadSpriteTexture(file.c_str(), false, true);
+    }
+}
+
+void BlockState::afterCleanEnd()
+{
+    if (!_owner) {
+        return;
+    }
+    _isBeginFuse = false;
+    _owner->setVisible(false);
+    _owner->runActionDelayRemoveSelf(kRemoveDelaySeconds);
+}
+
+void BlockState::beginClean() { _isBeginFuse = true; }

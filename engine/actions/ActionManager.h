@@ -1,0 +1,89 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class Action;
+class Node;
+
+// Runs the actions of every node, one step per frame (the Director schedules
+// update() at system priority). Main thread only.
+//
+// - Actions are retained while they run; each target is retained while it
+//   has actions, so a node removed by its own action lives to the end of
+//   that step.
+// - After each step the action's isDone() is checked; a finished action is
+//   stopped and removed.
+// - Any operation is safe from inside an action's step (an action removing
+//   itself, others, or its whole target). Actions added during update()
+//   take their first step at the next update().
+// - Targets run in order of their first action; a target's actions in the
+//   order they were added.
+class ActionManager : public Ref {
+public:
+    ActionManager();
+    ~ActionManager() override;
+
+    // Starts action on target. `paused` applies when target has no running
+    // actions yet; otherwise the target keeps its current pause state.
+    // Null arguments, or an action already running on target, are refused.
+    void addAction(Action* action, Node* target, bool paused);
+
+    void removeAction(Action* action);
+    void removeAllActions();
+    void removeAllActionsFromTarget(Node* target);
+    // The first action with tag on target.
+    void removeActionByTag(int tag, Node* target);
+    void removeAllActionsByTag(int tag, Node* target);
+    // Every action on target whose flags share a bit with flags.
+    void removeActionsByFlags(unsigned int flags, Node* target);
+
+    // The first running action with tag on target, or null.
+    Action* getActionByTag(int tag, const Node* target) const;
+    size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+    size_t getNumberOfRunningActionsByTag(const Node* target, int tag) const;
+    size_t getNumberOfRunningActions() const;
+
+    void pauseTarget(Node* target);
+    void resumeTarget(Node* target);
+    bool isTargetPaused(const Node* target) const;
+    // Pauses every target that is running and returns them, for resumeTargets.
+    std::vector<Node*> pauseAllRunningActions();
+    void resumeTargets(const std::vector<Node*>& targets);
+
+    // One step of every action of every target that is not paused.
+    void update(float dt);
+
+private:
+    struct Slot {
+        Action* action;   // retained; null once removed during update()
+        bool fresh;       // added during the current update(): not stepped yet
+    };
+    struct Element {
+        Node* target;     // retained
+        std::vector<Slot> slots;
+        bool paused;
+    };
+
+    Element* find(const Node* target) const;
+    // Takes the slot's action out; it is released by the next collect().
+    void takeSlot(Element* element, size_t index);
+    // Outside update(): drops emptied slots and elements, then releases the
+    // actions taken out and the targets left without actions. During
+    // update() it waits for the end of the update, so an action removed by
+    // its own step lives until that step has returned.
+    void collect();
+
+    std::vector<std::unique_ptr<Element>> _elements;
+    std::unordered_map<const Node*, Element*> _byTarget;
+    std::vector<Action*> _released;  // taken out, not yet released
+    bool _updating = false;
+    bool _needsCollect = false;
+};
+
+} // namespace engine

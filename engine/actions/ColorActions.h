@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/actions/Action.h"
+#include "engine/base/Color.h"
+
+namespace engine {
+
+// Fades the target's opacity from its current value to `opacity`.
+class FadeTo : public ActionInterval {
+public:
+    static FadeTo* create(float duration, uint8_t opacity);
+    bool initWithDuration(float duration, uint8_t opacity);
+
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+    FadeTo* clone() const override;
+
+protected:
+    FadeTo() = default;
+
+    uint8_t _toOpacity = 255;
+    uint8_t _fromOpacity = 255;
+};
+
+// Fades from the current opacity to 255.
+class FadeIn : public FadeTo {
+public:
+    static FadeIn* create(float duration);
+    FadeIn* clone() const override;
+    FadeTo* reverse() const override;  // a FadeOut
+
+protected:
+    FadeIn() = default;
+};
+
+// Fades from the current opacity to 0.
+class FadeOut : public FadeTo {
+public:
+    static FadeOut* create(float duration);
+    FadeOut* clone() const override;
+    FadeTo* reverse() const override;  // a FadeIn
+
+protected:
+    FadeOut() = default;
+};
+
+// Tints the target from its current colour to a colour.
+class TintTo : public ActionInterval {
+public:
+    static TintTo* create(float duration, const Color3B& color);
+    static TintTo* create(float duration, uint8_t red, uint8_t green, uint8_t blue);
+    bool initWithDuration(float duration, const Color3B& color);
+
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+    TintTo* clone() const override;
+
+protected:
+    TintTo() = default;
+
+    Color3B _to;
+    Color3B _from;
+};
+
+// Adds signed amounts to the target's colour channels (results held in 0..255).
+class TintBy : public ActionInterval {
+public:
+    static TintBy* create(float duration, int16_t deltaRed, int16_t deltaGreen, int16_t deltaBlue);
+    bool initWithDuration(float duration, int16_t deltaRed, int16_t deltaGreen, int16_t deltaBlue);
+
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+    TintBy* clone() const override;
+    TintBy* reverse() const override;
+
+protected:
+    TintBy() = default;
+
+    int16_t _deltaR = 0, _deltaG = 0, _deltaB = 0;
+    Color3B _from;
+};
+
+} // namespace engine

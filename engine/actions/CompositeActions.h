@@ -1,0 +1,176 @@
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+#include <vector>
+
+#include "engine/actions/Action.h"
+#include "engine/base/Vector.h"
+
+namespace engine {
+
+// Runs actions one after another. Each starts when the previous one ends
+// (so a By action measures from where the previous one left the target);
+// zero-length steps run at their point in time, each exactly once. Step
+// lengths are taken when the sequence is made: a step that changes its
+// duration later keeps its place in time.
+class Sequence : public ActionInterval {
+public:
+    // Sequence::create(a, b, c, nullptr): the list ends at the first null.
+    template <class... Actions>
+        requires(std::is_convertible_v<Actions, FiniteTimeAction*> && ...)
+    static Sequence* create(Actions... actions) {
+        return createFromList({static_cast<FiniteTimeAction*>(actions)...});
+    }
+    static Sequence* create(const Vector<FiniteTimeAction*>& actions);
+    static Sequence* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);
+    // Null entries are refused (false).
+    bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
+
+    ~Sequence() override;
+
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void update(float t) override;
+    // Null when a step cannot be cloned (or reversed).
+    Sequence* clone() const override;
+    Sequence* reverse() const override;
+
+    std::vector<FiniteTimeAction*> getActions() const;
+
+protected:
+    Sequence() = default;
+    static Sequence* createFromList(const std::vector<FiniteTimeAction*>& list);
+
+private:
+    enum class StepState : uint8_t { Idle, Running, Finished };
+    struct Step {
+        FiniteTimeAction* action;  // retained
+        float start;               // in the sequence's time
+        float end;
+        StepState state;
+    };
+    // Brings step i to its end: started if needed, update(1), stopped.
+    void finishStep(size_t i);
+    // update(t) wherever t falls: finishes the steps before it and resets
+    // the ones after it.
+    [[gnu::noinline]] void updateAnyStep(float t);
+    void releaseSteps();
+
+    std::vector<Step> _steps;
+    size_t _current = 0;  // the step found by the last update
+};
+
+// Runs actions at the same time; it lasts as long as the longest one.
+// Shorter actions end (with their update(1)) when their time is up.
+class Spawn : public ActionInterval {
+public:
+    // Spawn::create(a, b, nullptr): the list ends at the first null.
+    template <class... Actions>
+        requires(std::is_convertible_v<Actions, FiniteTimeAction*> && ...)
+    static Spawn* create(Actions... actions) {
+        return createFromList({static_cast<FiniteTimeAction*>(actions)...});
+    }
+    static Spawn* create(const Vector<FiniteTimeAction*>& actions);
+    static Spawn* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);
+    bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
+
+    ~Spawn() override;
+
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void update(float t) override;
+    Spawn* clone() const override;
+    Spawn* reverse() const override;
+
+    const std::vector<FiniteTimeAction*>& getActions() const { return _actions; }
+
+protected:
+    Spawn() = default;
+    static Spawn* createFromList(const std::vector<FiniteTimeAction*>& list);
+
+private:
+    std::vector<FiniteTimeAction*> _actions;  // retained
+    std::vector<bool> _ended;                 // update(1) delivered
+};
+
+// Runs an action `times` times in a row, each pass started afresh.
+class Repeat : public ActionInterval {
+public:
+    static Repeat* create(FiniteTimeAction* action, unsigned int times);
+    bool initWithAction(FiniteTimeAction* action, unsigned int times);
+
+    ~Repeat() override;
+
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void update(float t) override;
+    Repeat* clone() const override;
+    Repeat* reverse() const override;
+
+    FiniteTimeAction* getInnerAction() const { return _inner; }
+    unsigned int getTimes() const { return _times; }
+
+protected:
+    Repeat() = default;
+
+private:
+    FiniteTimeAction* _inner = nullptr;  // retained
+    unsigned int _times = 0;
+    unsigned int _completed = 0;
+    bool _innerRunning = false;
+};
+
+// Runs an action again and again; never done. Time left over at the end of
+// a pass goes into the next one.
+class RepeatForever : public ActionInterval {
+public:
+    static RepeatForever* create(ActionInterval* action);
+    bool initWithAction(ActionInterval* action);
+
+    ~RepeatForever() override;
+
+    bool isDone() const override { return false; }
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void step(float dt) override;
+    RepeatForever* clone() const override;
+    RepeatForever* reverse() const override;
+
+    ActionInterval* getInnerAction() const { return _inner; }
+
+protected:
+    RepeatForever() = default;
+
+private:
+    ActionInterval* _inner = nullptr;  // retained
+};
+
+// Runs an action faster or slower: its steps get dt × speed.
+class Speed : public Action {
+public:
+    static Speed* create(ActionInterval* action, float speed);
+    bool initWithAction(ActionInterval* action, float speed);
+
+    ~Speed() override;
+
+    float getSpeed() const { return _speed; }
+    void setSpeed(float speed) { _speed = speed; }
+    ActionInterval* getInnerAction() const { return _inner; }
+
+    bool isDone() const override;
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void step(float dt) override;
+    Speed* clone() const override;
+    Speed* reverse() const override;
+
+protected:
+    Speed() = default;
+
+private:
+    ActionInterval* _inner = nullptr;  // retained
+    float _speed = 1.0f;
+};
+
+} // namespace engine

@@ -1,0 +1,290 @@
+#include "engine/director/Director.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/actions/ActionManager.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/director/GLView.h"
+#include "engine/director/Scheduler.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/renderer/Renderer.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+namespace {
+const char* const kTag = "Director";
+}
+
+Director* Director::getInstance() {
+    // Never destroyed: nodes released during process exit still reach it.
+    static Director* const instance = new Director();
+    return instance;
+}
+
+Director::Director()
+    : _scheduler(new Scheduler()),
+      _actionManager(new ActionManager()),
+      _eventDispatcher(new EventDispatcher()),
+      _renderer(new Renderer()),
+      _modelViewStack{Mat4::IDENTITY},
+      _projectionStack{Mat4::IDENTITY} {
+    _scheduler->scheduleUpdate(_actionManager, Scheduler::PRIORITY_SYSTEM, false);
+}
+
+// --- frames --------------------------------------------------------------
+
+void Director::mainLoop() {
+    const double now = clock::monoMs();
+    float dt = 0.0f;
+    if (_hasLastFrame) dt = static_cast<float>(std::max(0.0, now - _lastFrameMs) / 1000.0);
+    _lastFrameMs = now;
+    _hasLastFrame = true;
+    frame(dt);
+}
+
+void Director::step(float dt) { frame(dt); }
+
+void Director::frame(float dt) {
+    if (_ending) {
+        purgeOnEnd();
+        return;
+    }
+    if (_nextDeltaTimeZero) dt = 0.0f;
+    _nextDeltaTimeZero = false;
+    _deltaTime = std::max(0.0f, dt);
+
+    if (_view && getWinSize() != _projectionSize) setProjection(_projection);
+    if (_nextScene) setNextScene();
+    if (!_animationStopped) _scheduler->update(_deltaTime);
+    drawScene();
+    ++_totalFrames;
+    // After drawing: objects autoreleased by input handlers and callbacks
+    // live through the whole frame.
+    AutoreleasePool::getInstance()->clear();
+}
+
+void Director::drawScene() {
+    _renderer->clear();
+    if (_runningScene) {
+        pushMatrix(MATRIX_STACK_MODELVIEW);
+        loadIdentityMatrix(MATRIX_STACK_MODELVIEW);
+        _runningScene->visit(_renderer, Mat4::IDENTITY, 0);
+        popMatrix(MATRIX_STACK_MODELVIEW);
+    }
+    _renderer->render();
+}
+
+void Director::stopAnimation() { _animationStopped = true; }
+
+void Director::startAnimation() {
+    _animationStopped = false;
+    _nextDeltaTimeZero = true;
+}
+
+void Director::end() { _ending = true; }
+
+void Director::purgeOnEnd() {
+    dropScenes();
+    _scheduler->unscheduleAll();
+    _scheduler->removeAllFunctionsToBePerformedInMainThread();
+    _actionManager->removeAllActions();
+    _renderer->discardCommands();
+    if (_view) _view->end();
+    AutoreleasePool::getInstance()->clear();
+}
+
+// --- scenes --------------------------------------------------------------
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene) {
+        log(LOG_ERROR, kTag, "runWithScene: null scene");
+        return;
+    }
+    if (_runningScene) {
+        log(LOG_WARN, kTag, "runWithScene: a scene already runs; replacing it");
+        replaceScene(scene);
+        return;
+    }
+    scene->retain();
+    _runningScene = scene;
+    scene->onEnter();
+    scene->onEnterTransitionDidFinish();
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) {
+        log(LOG_ERROR, kTag, "replaceScene: null scene");
+        return;
+    }
+    if (!_runningScene) {
+        runWithScene(scene);
+        return;
+    }
+    if (scene == _nextScene) return;
+    scene->retain();
+    if (_nextScene) _nextScene->release();
+    _nextScene = scene;
+}
+
+void Director::setNextScene() {
+    Scene* next = _nextScene;
+    _nextScene = nullptr;
+    Scene* old = _runningScene;
+    const bool oldIsTransition = old && old->isTransitionScene();
+
+    // A transition takes over the old scene and exits it itself.
+    if (old && !next->isTransitionScene()) {
+        old->onExitTransitionDidStart();
+        old->onExit();
+        old->cleanup();
+    }
+    _runningScene = next;  // the reference taken by replaceScene
+    if (old) old->release();
+    // A scene handed over by a transition has been entered by it.
+    if (!oldIsTransition) {
+        next->onEnter();
+        next->onEnterTransitionDidFinish();
+    }
+}
+
+void Director::dropScenes() {
+    if (_nextScene) {
+        _nextScene->release();
+        _nextScene = nullptr;
+    }
+    Scene* scene = _runningScene;
+    if (!scene) return;
+    _runningScene = nullptr;
+    if (scene->isRunning()) {
+        scene->onExitTransitionDidStart();
+        scene->onExit();
+    }
+    scene->cleanup();
+    scene->release();
+}
+
+// --- view and sizes ------------------------------------------------------
+
+void Director::setOpenGLView(GLView* view) {
+    if (view == _view) return;
+    if (view) view->retain();
+    if (_view) _view->release();
+    _view = view;
+    if (_view) setProjection(_projection);
+}
+
+Size Director::getWinSize() const { return _view ? _view->getDesignResolutionSize() : Size::ZERO; }
+
+Size Director::getWinSizeInPixels() const { return getWinSize() * getContentScaleFactor(); }
+
+Size Director::getVisibleSize() const { return _view ? _view->getVisibleSize() : getWinSize(); }
+
+Vec2 Director::getVisibleOrigin() const { return _view ? _view->getVisibleOrigin() : Vec2::ZERO; }
+
+// --- caches --------------------------------------------------------------
+
+void Director::purgeCachedData() {
+    // A copy: a hook may register or remove hooks.
+    const auto hooks = _purgeHooks;
+    for (const auto& hook : hooks) hook.second();
+    FileUtils::getInstance()->purgeCachedEntries();
+}
+
+void Director::addPurgeCachedDataHook(const std::string& name, std::function<void()> hook) {
+    if (!hook) return;
+    for (auto& entry : _purgeHooks) {
+        if (entry.first == name) {
+            entry.second = std::move(hook);
+            return;
+        }
+    }
+    _purgeHooks.emplace_back(name, std::move(hook));
+}
+
+void Director::removePurgeCachedDataHook(const std::string& name) {
+    _purgeHooks.erase(std::remove_if(_purgeHooks.begin(), _purgeHooks.end(),
+                                     [&name](const auto& entry) { return entry.first == name; }),
+                      _purgeHooks.end());
+}
+
+// --- GL state ------------------------------------------------------------
+
+void Director::setProjection(Projection projection) {
+    _projection = projection;
+    const Size size = getWinSize();
+    _projectionSize = size;
+    Mat4 ortho;  // identity while there is no size
+    if (size.width > 0.0f && size.height > 0.0f) {
+        Mat4::createOrthographicOffCenter(0.0f, size.width, 0.0f, size.height, -1024.0f, 1024.0f,
+                                          &ortho);
+    }
+    loadMatrix(MATRIX_STACK_PROJECTION, ortho);
+    loadIdentityMatrix(MATRIX_STACK_MODELVIEW);
+    setViewport();
+}
+
+void Director::setViewport() {
+    if (!_viewportFunction || !_view) return;
+    const Rect& r = _view->getViewPortRect();
+    _viewportFunction(static_cast<int>(std::lround(r.origin.x)),
+                      static_cast<int>(std::lround(r.origin.y)),
+                      static_cast<int>(std::lround(r.size.width)),
+                      static_cast<int>(std::lround(r.size.height)));
+}
+
+void Director::setViewportFunction(std::function<void(int x, int y, int w, int h)> fn) {
+    _viewportFunction = std::move(fn);
+}
+
+// --- matrix stacks -------------------------------------------------------
+
+void Director::logPopOfLastMatrix() {
+    log(LOG_ERROR, kTag, "popMatrix: the stack holds only its top");
+}
+
+void Director::loadIdentityMatrix(MATRIX_STACK_TYPE type) { stack(type).back() = Mat4::IDENTITY; }
+
+void Director::loadMatrix(MATRIX_STACK_TYPE type, const Mat4& mat) { stack(type).back() = mat; }
+
+void Director::multiplyMatrix(MATRIX_STACK_TYPE type, const Mat4& mat) {
+    Mat4& top = stack(type).back();
+    top = top * mat;
+}
+
+const Mat4& Director::getMatrix(MATRIX_STACK_TYPE type) const { return stack(type).back(); }
+
+void Director::resetMatrixStack() {
+    _modelViewStack.assign(1, Mat4::IDENTITY);
+    _projectionStack.assign(1, Mat4::IDENTITY);
+}
+
+// --- tests ---------------------------------------------------------------
+
+void Director::reset() {
+    dropScenes();
+    _scheduler->unscheduleAll();
+    _scheduler->removeAllFunctionsToBePerformedInMainThread();
+    _scheduler->setTimeScale(1.0f);
+    _actionManager->removeAllActions();
+    _eventDispatcher->removeAllEventListeners();
+    _eventDispatcher->setEnabled(true);
+    _renderer->discardCommands();
+    AutoreleasePool::getInstance()->clear();
+
+    resetMatrixStack();
+    setProjection(_projection);
+    _animationStopped = false;
+    _nextDeltaTimeZero = false;
+    _ending = false;
+    _hasLastFrame = false;
+    _lastFrameMs = 0.0;
+    _totalFrames = 0;
+    _deltaTime = 0.0f;
+}
+
+} // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class Event;
+class Node;
+
+// Base of all listeners. A listener is registered with one dispatcher at a
+// time, either on a node (scene-graph priority) or with a fixed priority.
+class EventListener : public Ref {
+public:
+    enum class Type { UNKNOWN, TOUCH_ONE_BY_ONE, TOUCH_ALL_AT_ONCE, KEYBOARD, CUSTOM };
+    using ListenerID = std::string;
+
+    // False when the callbacks the listener needs are missing; the dispatcher
+    // then refuses it.
+    virtual bool checkAvailable() = 0;
+
+    // A disabled listener stays registered but hears nothing.
+    void setEnabled(bool enabled) { _isEnabled = enabled; }
+    bool isEnabled() const { return _isEnabled; }
+
+    Type getType() const { return _type; }
+    const ListenerID& getListenerID() const { return _listenerID; }
+    bool isRegistered() const { return _isRegistered; }
+    // Paused while its node is off stage.
+    bool isPaused() const { return _paused; }
+    // The node for scene-graph priority, else null.
+    Node* getAssociatedNode() const { return _node; }
+    // 0 for scene-graph priority.
+    int getFixedPriority() const { return _fixedPriority; }
+
+protected:
+    EventListener(Type type, const ListenerID& listenerID) : _type(type), _listenerID(listenerID) {}
+
+private:
+    friend class EventDispatcher;
+
+    Type _type;
+    ListenerID _listenerID;
+    bool _isEnabled = true;
+    bool _isRegistered = false;
+    bool _paused = false;
+    Node* _node = nullptr;
+    int _fixedPriority = 0;
+    unsigned long _addOrder = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/BlendFunc.h"
+#include "engine/base/Color.h"
+#include "engine/base/Vec2.h"
+#include "engine/renderer/CustomCommand.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+// Coloured shapes kept as triangles in the node's space and drawn in one
+// call with the vertex-colour program: dots, segments with round ends,
+// (convex) polygons with an optional border, rectangles.
+class DrawNode : public Node {
+public:
+    static DrawNode* create();
+    bool init() override;
+    ~DrawNode() override;
+
+    void drawDot(const Vec2& position, float radius, const Color4F& color);
+    // A band of half-width `radius` with round ends.
+    void drawSegment(const Vec2& from, const Vec2& to, float radius, const Color4F& color);
+    // A one-pixel line.
+    void drawLine(const Vec2& from, const Vec2& to, const Color4F& color);
+    void drawPolygon(const Vec2* vertices, int count, const Color4F& fillColor, float borderWidth,
+                     const Color4F& borderColor);
+    void drawSolidPoly(const Vec2* vertices, unsigned count, const Color4F& color);
+    void drawTriangle(const Vec2& p1, const Vec2& p2, const Vec2& p3, const Color4F& color);
+    void drawRect(const Vec2& origin, const Vec2& destination, const Color4F& color);
+    void drawSolidRect(const Vec2& origin, const Vec2& destination, const Color4F& color);
+    void clear();
+
+    void setBlendFunc(const BlendFunc& blend) { _blendFunc = blend; }
+    const BlendFunc& getBlendFunc() const { return _blendFunc; }
+    size_t getVertexCount() const { return _vertices.size(); }
+
+    void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
+
+protected:
+    DrawNode() = default;
+
+private:
+    struct Vertex {
+        float x, y, z;
+        Color4B color;
+    };
+    void triangle(const Vec2& a, const Vec2& b, const Vec2& c, const Color4B& color);
+    void onDraw(const Mat4& transform);
+
+    std::vector<Vertex> _vertices;
+    BlendFunc _blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
+    CustomCommand _command;
+    Mat4 _transform;
+    Renderer* _renderer = nullptr;
+    uint32_t _vbo = 0;
+    uint32_t _vboGeneration = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,56 @@
+#include "engine/nodes/SpriteFrame.h"
+
+#include "engine/renderer/TextureCache.h"
+
+namespace engine {
+
+SpriteFrame* SpriteFrame::create(const std::string& filename, const Rect& rect) {
+    return create(filename, rect, false, Vec2::ZERO, rect.size);
+}
+
+SpriteFrame* SpriteFrame::create(const std::string& filename, const Rect& rect, bool rotated, const Vec2& offset,
+                                 const Size& originalSize) {
+    auto* frame = new SpriteFrame();
+    frame->_textureFilename = filename;
+    frame->_rect = rect;
+    frame->_rotated = rotated;
+    frame->_offset = offset;
+    frame->_originalSize = originalSize;
+    frame->autorelease();
+    return frame;
+}
+
+SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect) {
+    return createWithTexture(texture, rect, false, Vec2::ZERO, rect.size);
+}
+
+SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
+                                            const Size& originalSize) {
+    auto* frame = new SpriteFrame();
+    frame->_texture = texture;
+    frame->_rect = rect;
+    frame->_rotated = rotated;
+    frame->_offset = offset;
+    frame->_originalSize = originalSize;
+    frame->autorelease();
+    return frame;
+}
+
+Texture2D* SpriteFrame::getTexture() {
+    if (!_texture && !_textureFilename.empty()) _texture = TextureCache::getInstance()->addImage(_textureFilename);
+    return _texture.get();
+}
+
+SpriteFrame* SpriteFrame::clone() const {
+    auto* frame = new SpriteFrame();
+    frame->_texture = _texture;
+    frame->_textureFilename = _textureFilename;
+    frame->_rect = _rect;
+    frame->_rotated = _rotated;
+    frame->_offset = _offset;
+    frame->_originalSize = _originalSize;
+    frame->autorelease();
+    return frame;
+}
+
+} // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "engine/base/Value.h"
+
+// XML property lists: dict, array, string, integer, real, true, false;
+// date and data read as strings. source names the input in log lines.
+namespace engine::plist {
+
+// The root value if it is of the given kind ("dict" or "array"); otherwise a
+// null Value, with the reason in error. Logs nothing.
+Value parseRoot(const char* data, size_t size, const char* kind, std::string* error);
+// The root dictionary; empty (and one log line) if the text is not a plist dictionary.
+ValueMap parseMap(const char* data, size_t size, const std::string& source);
+// The root array; empty (and one log line) if the text is not a plist array.
+ValueVector parseVector(const char* data, size_t size, const std::string& source);
+// The plist text of root (a map or a vector). Dictionary keys are written sorted.
+std::string serialize(const Value& root);
+
+} // namespace engine::plist

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "TempDir.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+
+namespace {
+
+using engine::FileUtils;
+using engine::Value;
+using engine::ValueMap;
+using engine::ValueVector;
+
+struct RoundTripCase {
+    const char* name;
+    Value written;
+    Value expected;  // what reading the file back yields
+};
+
+// Every kind a plist holds survives a write and a read.
+TEST(PlistTest, MapRoundTrips) {
+    const RoundTripCase cases[] = {
+        {"zero", Value(0), Value(0)},
+        {"negative", Value(-17), Value(-17)},
+        {"int max", Value(std::numeric_limits<int>::max()), Value(std::numeric_limits<int>::max())},
+        {"int min", Value(std::numeric_limits<int>::min()), Value(std::numeric_limits<int>::min())},
+        {"unsigned beyond int", Value(4000000000u), Value(4000000000u)},
+        {"double", Value(0.1), Value(0.1)},
+        {"tiny double", Value(1e-300), Value(1e-300)},
+        {"float reads as double", Value(-2.5f), Value(-2.5)},
+        {"true", Value(true), Value(true)},
+        {"false", Value(false), Value(false)},
+        {"empty string", Value(""), Value("")},
+        {"xml specials", Value("<a href=\"x\">&amp; 'q' ]]> </a>"), Value("<a href=\"x\">&amp; 'q' ]]> </a>")},
+        {"spaces and lines", Value("  two\n lines  "), Value("  two\n lines  ")},
+        {"utf-8", Value("h\xC3\xA9llo \xE4\xB8\xAD \xF0\x9F\x98\x80"), Value("h\xC3\xA9llo \xE4\xB8\xAD \xF0\x9F\x98\x80")},
+        {"numeric text stays text", Value("42"), Value("42")},
+        {"array", Value(ValueVector{Value(1), Value("two"), Value(ValueVector{}), Value(false)}),
+         Value(ValueVector{Value(1), Value("two"), Value(ValueVector{}), Value(false)})},
+        {"nested dict", Value(ValueMap{{"inner", Value(ValueMap{{"deep", Value(ValueVector{Value(ValueMap{{"k", Value(3)}})})}})}}),
+         Value(ValueMap{{"inner", Value(ValueMap{{"deep", Value(ValueVector{Value(ValueMap{{"k", Value(3)}})})}})}})},
+        {"empty dict", Value(ValueMap{}), Value(ValueMap{})},
+        {"int keys become text", Value(engine::ValueMapIntKey{{7, Value("seven")}}), Value(ValueMap{{"7", Value("seven")}})},
+    };
+    TempDir dir;
+    FileUtils* files = FileUtils::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string key = std::string("key <&> ") + c.name;
+        std::string path = dir.path() + "case.plist";
+        ASSERT_TRUE(files->writeValueMapToFile(ValueMap{{key, c.written}}, path));
+        ValueMap read = files->getValueMapFromFile(path);
+        ASSERT_EQ(read.size(), 1u);
+        EXPECT_EQ(read[key], c.expected) << files->getStringFromFile(path);
+    }
+}
+
+TEST(PlistTest, VectorRoundTripAndFileText) {
+    TempDir dir;
+    FileUtils* files = FileUtils::getInstance();
+    ValueVector vector{Value(1), Value(2.25f), Value("a&b"), Value(ValueMap{{"b", Value(true)}, {"a", Value(1)}})};
+    std::string path = dir.path() + "list.plist";
+    ASSERT_TRUE(files->writeValueVectorToFile(vector, path));
+    ValueVector read = files->getValueVectorFromFile(path);
+    ASSERT_EQ(read.size(), 4u);
+    EXPECT_EQ(read[1].asFloat(), 2.25f);
+    EXPECT_EQ(read[2].asString(), "a&b");
+    EXPECT_TRUE(read[3].asValueMap().at("b").asBool());
+    std::string text = files->getStringFromFile(path);
+    EXPECT_NE(text.find("a&amp;b"), std::string::npos);
+    // Keys are written in order, so equal content gives an equal file.
+    EXPECT_LT(text.find("<key>a</key>"), text.find("<key>b</key>"));
+    EXPECT_TRUE(files->writeToFile(ValueMap{{"x", Value(1)}}, path));
+    EXPECT_EQ(files->getValueMapFromFile(path).at("x").asInt(), 1);
+}
+
+TEST(PlistTest, ReadsHandWrittenForms) {
+    const std::string text =
+        "<?xml version=\"1.0\"?>\n<plist version=\"1.0\"><dict>"
+        "<key>date</key><date>2026-01-01T00:00:00Z</date>"
+        "<key>data</key><data>AAEC</data>"
+        "<key>lonely</key>"
+        "<key>real</key><real> 3.5 </real>"
+        "<key>big</key><integer>9999999999</integer>"
+        "<key>empty</key><string/>"
+        "<key>unknown</key><thing>1</thing>"
+        "</dict></plist>";
+    ValueMap map = FileUtils::getInstance()->getValueMapFromData(text.data(), text.size());
+    EXPECT_EQ(map["date"].asString(), "2026-01-01T00:00:00Z");
+    EXPECT_EQ(map["data"].asString(), "AAEC");
+    EXPECT_DOUBLE_EQ(map["real"].asDouble(), 3.5);
+    EXPECT_DOUBLE_EQ(map["big"].asDouble(), 9999999999.0);
+    EXPECT_EQ(map["empty"].getType(), Value::Type::STRING);
+    EXPECT_EQ(map.count("lonely"), 0u);
+    EXPECT_EQ(map.count("unknown"), 0u);
+    // A bare dict without the plist wrapper is accepted too.
+    const std::string bare = "<dict><key>a</key><integer>5</integer></dict>";
+    EXPECT_EQ(FileUtils::getInstance()->getValueMapFromData(bare.data(), bare.size())["a"].asInt(), 5);
+}
+
+std::string nestedArrays(int levels) {
+    std::string s;
+    for (int i = 0; i < levels; ++i) s += "<array>";
+    for (int i = 0; i < levels; ++i) s += "</array>";
+    return s;
+}
+
+TEST(PlistTest, DamagedInputYieldsEmptyAndOneLogLine) {
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"empty", ""},
+        {"not xml", "hello world"},
+        {"truncated", "<plist><dict><key>a</key><integer>1</integer>"},
+        {"mismatched", "<plist><dict></array></plist>"},
+        {"wrong root kind", "<plist><array><integer>1</integer></array></plist>"},
+        {"empty plist", "<plist></plist>"},
+        {"nested too deeply", "<plist><dict><key>a</key>" + nestedArrays(300) + "</dict></plist>"},
+        {"binary", std::string("bplist00\x00\xff\x01", 11)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture capture;
+        EXPECT_TRUE(FileUtils::getInstance()->getValueMapFromData(c.text.data(), c.text.size()).empty());
+        EXPECT_EQ(capture.lines().size(), 1u);
+    }
+    engine::LogCapture capture;
+    const std::string dict = "<plist><dict/></plist>";
+    EXPECT_TRUE(FileUtils::getInstance()->getValueVectorFromData(dict.data(), dict.size()).empty());
+    EXPECT_EQ(capture.lines().size(), 1u);
+    EXPECT_TRUE(FileUtils::getInstance()->getValueVectorFromData(nullptr, 0).empty());
+    EXPECT_EQ(capture.lines().size(), 2u);
+}
+
+TEST(PlistTest, DamagedOrMissingFileLogsOnce) {
+    TempDir dir;
+    FileUtils* files = FileUtils::getInstance();
+    std::string damaged = dir.write("bad.plist", "<plist><dict><key>");
+    std::string empty = dir.write("empty.plist", "");
+    for (const std::string& path : {damaged, empty, dir.path() + "missing.plist"}) {
+        SCOPED_TRACE(path);
+        engine::LogCapture capture;
+        EXPECT_TRUE(files->getValueMapFromFile(path).empty());
+        EXPECT_EQ(capture.lines().size(), 1u);
+    }
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+#include "RenderTestSupport.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+#include "engine/base/Mat4.h"
+#include "engine/director/Director.h"
+#include "engine/renderer/EGLView.h"
+#include "engine/renderer/Renderer.h"
+#include "engine/scene/Node.h"
+
+using namespace engine;
+
+namespace render_test {
+
+EGLView* view() {
+    static EGLView* shared = [] {
+        EGLView* v = EGLView::create(Size(kFrameW, kFrameH));
+        if (v) {
+            v->retain();
+            Director::getInstance()->setOpenGLView(v);
+        }
+        return v;
+    }();
+    if (shared) shared->makeCurrent();
+    return shared;
+}
+
+GLView* anyView() {
+    if (EGLView* v = view()) return v;
+    static GLView* headless = [] {
+        GLView* v = GLView::createHeadless(Size(kFrameW, kFrameH));
+        v->retain();
+        return v;
+    }();
+    Director::getInstance()->setOpenGLView(headless);
+    return headless;
+}
+
+bool allowNoGL() {
+    const char* v = std::getenv("ENGINE_ALLOW_NO_GL");
+    return v && std::string(v) == "1";
+}
+
+Image drawFrame(std::initializer_list<Node*> nodes, Color4B clear) {
+    Renderer* renderer = Director::getInstance()->getRenderer();
+    Color4F c(clear);
+    renderer->setClearColor(c.r, c.g, c.b, c.a);
+    renderer->clear();
+    for (Node* node : nodes) node->visit(renderer, Mat4::IDENTITY, 0);
+    renderer->render();
+    Image image;
+    if (EGLView* v = view()) v->readFrame(image);
+    return image;
+}
+
+Color4B pixelAt(const Image& image, int x, int y) {
+    if (x < 0 || y < 0 || x >= image.getWidth() || y >= image.getHeight()) return Color4B(0, 0, 0, 0);
+    const unsigned char* p = image.getData() + (size_t(image.getHeight() - 1 - y) * image.getWidth() + x) * 4;
+    return Color4B(p[0], p[1], p[2], p[3]);
+}
+
+::testing::AssertionResult pixelNear(const Image& image, int x, int y, Color4B expected, int tolerance) {
+    Color4B got = pixelAt(image, x, y);
+    auto near = [tolerance](int a, int b) { return std::abs(a - b) <= tolerance; };
+    if (near(got.r, expected.r) && near(got.g, expected.g) && near(got.b, expected.b) && near(got.a, expected.a)) {
+        return ::testing::AssertionSuccess();
+    }
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "frame";
+    for (char& ch : name) {
+        if (ch == '/') ch = '_';
+    }
+    std::string dir = std::string(YK_BINARY_DIR) + "/render-failures/";
+    std::filesystem::create_directories(dir);
+    std::string path = dir + name + ".png";
+    image.saveToFile(path);
+    return ::testing::AssertionFailure() << "pixel (" << x << "," << y << ") is (" << int(got.r) << ","
+                                         << int(got.g) << "," << int(got.b) << "," << int(got.a)
+                                         << "), expected (" << int(expected.r) << "," << int(expected.g) << ","
+                                         << int(expected.b) << "," << int(expected.a) << ") ±" << tolerance
+                                         << "; frame saved to " << path;
+}
+
+std::string tempDir() {
+    static std::string dir = [] {
+        auto path = std::filesystem::temp_directory_path() / ("yk-render-test-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(path);
+        return path.string() + "/";
+    }();
+    return dir;
+}
+
+} // namespace render_test

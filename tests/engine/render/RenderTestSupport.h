@@ -1,0 +1,57 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "engine/base/Color.h"
+#include "engine/renderer/Image.h"
+
+namespace engine {
+class Node;
+class EGLView;
+class GLView;
+} // namespace engine
+
+namespace render_test {
+
+// Frame of the shared headless view, in pixels.
+constexpr int kFrameW = 64;
+constexpr int kFrameH = 64;
+
+// The shared EGL view (made on first use and set on the Director), or null
+// when this machine has no EGL.
+engine::EGLView* view();
+// The EGL view, or else a headless view of the same size (set on the Director).
+engine::GLView* anyView();
+// True when GL-less runs are allowed (ENGINE_ALLOW_NO_GL=1).
+bool allowNoGL();
+
+// Clears the frame to `clear`, visits the nodes (parentless, identity parent)
+// and renders; returns the frame, row 0 on top.
+engine::Image drawFrame(std::initializer_list<engine::Node*> nodes,
+                        engine::Color4B clear = engine::Color4B(0, 0, 0, 255));
+
+// Pixel at (x, y) counted from the bottom-left, as the scene sees it.
+engine::Color4B pixelAt(const engine::Image& image, int x, int y);
+
+// Checks one pixel within ±tolerance per channel; on failure writes the frame
+// to <build>/render-failures/<test>.png and says so.
+::testing::AssertionResult pixelNear(const engine::Image& image, int x, int y, engine::Color4B expected,
+                                     int tolerance = 2);
+
+// A temporary folder for files a test writes (ends in '/').
+std::string tempDir();
+
+} // namespace render_test
+
+// Pixel tests need the headless GL context; without one they fail, unless
+// ENGINE_ALLOW_NO_GL=1 lets them skip.
+#define REQUIRE_GL()                                                                    \
+    do {                                                                                \
+        if (!render_test::view()) {                                                     \
+            if (render_test::allowNoGL()) GTEST_SKIP() << "no EGL context";             \
+            FAIL() << "no EGL context; set ENGINE_ALLOW_NO_GL=1 to skip pixel tests";   \
+        }                                                                               \
+    } while (0)

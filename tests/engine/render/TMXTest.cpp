@@ -1,0 +1,201 @@
+// Tiled maps: every layer encoding, flip flags, bad files, a missing tileset
+// picture, and the tiles drawn where they belong.
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <vector>
+
+#include "RenderTestSupport.h"
+#include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
+#include "engine/nodes/TMXTiledMap.h"
+#include "engine/renderer/Image.h"
+
+using namespace engine;
+
+namespace {
+
+// 4 x 3 map; tile 1 is red, tile 2 green; one tile is stored flipped.
+const std::vector<uint32_t> kTiles = {1, 2, 0, 1, 2, 1 | TMXTileHorizontalFlag, 2, 0, 0, 0, 1, 2};
+
+std::string base64(const unsigned char* p, size_t n) {
+    static const char* chars = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (size_t i = 0; i < n; i += 3) {
+        unsigned v = unsigned(p[i]) << 16 | (i + 1 < n ? unsigned(p[i + 1]) << 8 : 0) | (i + 2 < n ? p[i + 2] : 0);
+        out += chars[(v >> 18) & 63];
+        out += chars[(v >> 12) & 63];
+        out += i + 1 < n ? chars[(v >> 6) & 63] : '=';
+        out += i + 2 < n ? chars[v & 63] : '=';
+    }
+    return out;
+}
+
+std::vector<unsigned char> littleEndian(const std::vector<uint32_t>& tiles) {
+    std::vector<unsigned char> b;
+    for (uint32_t t : tiles) {
+        for (int k = 0; k < 4; ++k) b.push_back(static_cast<unsigned char>(t >> (8 * k)));
+    }
+    return b;
+}
+
+std::vector<unsigned char> deflateBytes(const std::vector<unsigned char>& in, bool gzip) {
+    z_stream zs{};
+    deflateInit2(&zs, 9, Z_DEFLATED, gzip ? 15 + 16 : 15, 8, Z_DEFAULT_STRATEGY);
+    std::vector<unsigned char> out(deflateBound(&zs, uLong(in.size())) + 32);
+    zs.next_in = const_cast<Bytef*>(in.data());
+    zs.avail_in = uInt(in.size());
+    zs.next_out = out.data();
+    zs.avail_out = uInt(out.size());
+    deflate(&zs, Z_FINISH);
+    out.resize(zs.total_out);
+    deflateEnd(&zs);
+    return out;
+}
+
+std::string dataElement(const std::string& kind) {
+    auto raw = littleEndian(kTiles);
+    if (kind == "csv") {
+        std::string csv;
+        for (size_t i = 0; i < kTiles.size(); ++i) csv += (i ? "," : "") + std::to_string(kTiles[i]);
+        return "<data encoding=\"csv\">\n" + csv + "\n</data>";
+    }
+    if (kind == "xml") {
+        std::string xml = "<data>";
+        for (uint32_t t : kTiles) xml += "<tile gid=\"" + std::to_string(t) + "\"/>";
+        return xml + "</data>";
+    }
+    if (kind == "base64") return "<data encoding=\"base64\">" + base64(raw.data(), raw.size()) + "</data>";
+    auto packed = deflateBytes(raw, kind == "gzip");
+    return "<data encoding=\"base64\" compression=\"" + kind + "\">" + base64(packed.data(), packed.size()) +
+           "</data>";
+}
+
+std::string mapXml(const std::string& data, const std::string& image = "tiles.png") {
+    return "<?xml version=\"1.0\"?>\n<map orientation=\"orthogonal\" width=\"4\" height=\"3\" tilewidth=\"8\" "
+           "tileheight=\"8\">\n<tileset firstgid=\"1\" name=\"t\" tilewidth=\"8\" tileheight=\"8\">"
+           "<image source=\"" + image + "\" width=\"16\" height=\"8\"/></tileset>\n"
+           "<layer name=\"ground\" width=\"4\" height=\"3\">" + data + "</layer>\n</map>\n";
+}
+
+// The tileset picture: a red 8x8 tile, then a green one.
+void writeTilesPng() {
+    std::vector<unsigned char> px(16 * 8 * 4);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            unsigned char* p = &px[(size_t(y) * 16 + x) * 4];
+            p[0] = x < 8 ? 255 : 0;
+            p[1] = x < 8 ? 0 : 255;
+            p[3] = 255;
+        }
+    }
+    Image image;
+    image.initWithRawData(px.data(), px.size(), 16, 8);
+    image.saveToFile(render_test::tempDir() + "tiles.png");
+}
+
+} // namespace
+
+TEST(TMX, EveryLayerEncodingGivesTheSameRawTiles) {
+    writeTilesPng();
+    for (const char* kind : {"csv", "xml", "base64", "zlib", "gzip"}) {
+        SCOPED_TRACE(kind);
+        RefPtr<TMXTiledMap> map = TMXTiledMap::createWithXML(mapXml(dataElement(kind)), render_test::tempDir());
+        ASSERT_TRUE(map);
+        EXPECT_EQ(map->getMapSize(), Size(4, 3));
+        EXPECT_EQ(map->getTileSize(), Size(8, 8));
+        EXPECT_EQ(map->getMapOrientation(), TMXOrientationOrtho);
+        TMXLayer* layer = map->getLayer("ground");
+        ASSERT_TRUE(layer);
+        EXPECT_EQ(std::vector<uint32_t>(layer->getTiles(), layer->getTiles() + 12), kTiles);
+        EXPECT_EQ(map->getLayer("sky"), nullptr);
+    }
+}
+
+TEST(TMX, GidLookupMasksFlipFlags) {
+    RefPtr<TMXTiledMap> map = TMXTiledMap::createWithXML(mapXml(dataElement("csv")), render_test::tempDir());
+    ASSERT_TRUE(map);
+    TMXLayer* layer = map->getLayer("ground");
+    struct Case {
+        Vec2 at;
+        uint32_t gid;
+        uint32_t flags;
+    };
+    const Case cases[] = {
+        {{0, 0}, 1, 0},
+        {{1, 0}, 2, 0},
+        {{1, 1}, 1, TMXTileHorizontalFlag},
+        {{2, 0}, 0, 0},
+        {{3, 2}, 2, 0},
+        {{4, 0}, 0, 0},  // outside
+        {{-1, 0}, 0, 0}, // outside
+        {{0, 3}, 0, 0},  // outside
+    };
+    for (const auto& c : cases) {
+        uint32_t flags = 99;
+        EXPECT_EQ(layer->getTileGIDAt(c.at, &flags), c.gid) << c.at.x << "," << c.at.y;
+        EXPECT_EQ(flags, c.flags) << c.at.x << "," << c.at.y;
+    }
+    EXPECT_EQ(layer->getTileGIDAt(Vec2(1, 1)), 1u);
+    EXPECT_EQ(layer->getPositionAt(Vec2(1, 0)), Vec2(8, 16)); // row 0 is the top
+}
+
+TEST(TMX, DamagedMapsFailWithOneLogLine) {
+    struct Case {
+        const char* name;
+        std::string xml;
+    };
+    const Case cases[] = {
+        {"not xml", "<map"},
+        {"no map", "<?xml version=\"1.0\"?><world/>"},
+        {"zero size", "<map width=\"0\" height=\"3\" tilewidth=\"8\" tileheight=\"8\"/>"},
+        {"huge size", "<map width=\"100000\" height=\"100000\" tilewidth=\"8\" tileheight=\"8\"/>"},
+        {"bad base64", mapXml("<data encoding=\"base64\">@@@@</data>")},
+        {"bad zlib", mapXml("<data encoding=\"base64\" compression=\"zlib\">AAAAAAAA</data>")},
+        {"unknown encoding", mapXml("<data encoding=\"rot13\">x</data>")},
+        {"layer without data", mapXml("")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture capture;
+        EXPECT_EQ(TMXTiledMap::createWithXML(c.xml, render_test::tempDir()), nullptr);
+        EXPECT_EQ(capture.lines().size(), 1u);
+    }
+    LogCapture capture;
+    EXPECT_EQ(TMXTiledMap::create("no/such/map.tmx"), nullptr);
+    EXPECT_EQ(capture.lines().size(), 1u);
+}
+
+TEST(TMX, MissingTilesetPictureStillLoadsTheLayer) {
+    LogCapture capture;
+    RefPtr<TMXTiledMap> map = TMXTiledMap::create(std::string(YK_TEST_DATA_DIR) + "/render/missing_tileset.tmx");
+    ASSERT_TRUE(map);
+    EXPECT_EQ(capture.lines().size(), 1u);
+    TMXLayer* layer = map->getLayer("ground");
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(layer->getTileGIDAt(Vec2(0, 1)), 2u);
+    EXPECT_EQ(layer->getTiles()[3], 2147483650u);
+    EXPECT_EQ(map->getProperty("level").asInt(), 7);
+}
+
+TEST(TMXPixels, TilesAreDrawnWhereTheyBelong) {
+    REQUIRE_GL();
+    writeTilesPng();
+    RefPtr<TMXTiledMap> map = TMXTiledMap::createWithXML(mapXml(dataElement("zlib")), render_test::tempDir());
+    ASSERT_TRUE(map);
+    map->setPosition(8, 8);
+    Image frame = render_test::drawFrame({map.get()});
+    const Color4B red(255, 0, 0, 255), green(0, 255, 0, 255), black(0, 0, 0, 255);
+    // Tile (x, y) centre: (8 + 8x + 4, 8 + 8 * (2 - y) + 4).
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            uint32_t gid = kTiles[size_t(x + 4 * y)] & TMXFlippedMask;
+            Color4B expected = gid == 1 ? red : gid == 2 ? green : black;
+            EXPECT_TRUE(render_test::pixelNear(frame, 12 + 8 * x, 12 + 8 * (2 - y), expected)) << x << "," << y;
+        }
+    }
+    EXPECT_TRUE(render_test::pixelNear(frame, 4, 4, black));
+    map->getLayer("ground")->setVisible(false);
+    Image hidden = render_test::drawFrame({map.get()});
+    EXPECT_TRUE(render_test::pixelNear(hidden, 12, 28, black));
+}

@@ -1,0 +1,151 @@
+// Runs the built host binary headless, as tools/play.sh does.
+#include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct HostRun {
+    bool exited = false; // false: killed by a signal
+    int code = -1;
+    std::string output;  // stdout and stderr
+};
+
+class HostBinary : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/yk-host-test-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        _dir = pattern;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(_dir, ignored);
+    }
+
+    std::string write(const std::string& name, const std::string& text) const {
+        std::string path = (_dir / name).string();
+        std::ofstream(path) << text;
+        return path;
+    }
+
+    HostRun run(std::vector<std::string> args) const {
+        args.insert(args.begin(), YK_HOST_BINARY);
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        const std::string log = (_dir / "output.txt").string();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        HostRun outcome;
+        pid_t pid = 0;
+        int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (rc != 0) return outcome;
+        int status = 0;
+        waitpid(pid, &status, 0);
+        outcome.exited = WIFEXITED(status);
+        outcome.code = outcome.exited ? WEXITSTATUS(status) : -1;
+        std::ifstream in(log);
+        std::stringstream text;
+        text << in.rdbuf();
+        outcome.output = text.str();
+        return outcome;
+    }
+
+    static bool isPng(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        char signature[8] = {};
+        in.read(signature, 8);
+        return in && std::string(signature, 8) == "\x89PNG\r\n\x1a\n";
+    }
+
+    fs::path _dir;
+};
+
+TEST_F(HostBinary, ScriptedHeadlessRunWritesItsScreenshotsAndExitsZero) {
+    const std::string script = write("script.txt",
+                                     "# a drag, a tap, the keys and a trip to the background\n"
+                                     "2 down 0 50 100\n"
+                                     "3 move 0 60 120\n"
+                                     "4 up 0 60 120\n"
+                                     "5 down 1 150 300\n"
+                                     "5 cancel 1 150 300\n"
+                                     "6 shot six.png\n"
+                                     "7 key back\n"
+                                     "7 key menu\n"
+                                     "8 background\n"
+                                     "10 foreground\n"
+                                     "12 shot " + (_dir / "absolute.png").string() + "\n"
+                                     "20 quit\n");
+    const fs::path shots = _dir / "shots";
+    HostRun result = this->run({"--headless", "--frames", "100", "--size", "200x356", "--seed", "7", "--offline",
+                         "--shot-dir", shots.string(), "--shots", "0,3", "--script", script,
+                         "--java-log", (_dir / "java.log").string(), "--data-dir", (_dir / "data").string()});
+    ASSERT_TRUE(result.exited) << result.output;
+    EXPECT_EQ(result.code, 0) << result.output;
+    for (const fs::path& png : {shots / "six.png", _dir / "absolute.png", shots / "frame_000000.png",
+                                shots / "frame_000003.png", shots / "final.png"}) {
+        EXPECT_TRUE(isPng(png)) << png << "\n" << result.output;
+    }
+    EXPECT_NE(result.output.find("headless run: 20 frames"), std::string::npos) << result.output;
+    EXPECT_TRUE(fs::exists(_dir / "java.log")) << result.output;
+}
+
+TEST_F(HostBinary, MalformedScriptLinesAreReportedWithTheirLineNumber) {
+    struct Case {
+        const char* line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"3 jump 0 1 2", "unknown command 'jump'"},
+        {"x down 0 1 2", "'x' is not a frame number"},
+        {"3 down 0 1", "'down' takes 3 arguments, not 2"},
+        {"3 down 0 1 y", "'y' is not a y coordinate"},
+        {"3 down 99 1 2", "'99' is not a touch id"},
+        {"3 key home", "unknown key 'home'"},
+        {"3 quit now", "'quit' takes 0 arguments, not 1"},
+        {"3", "a command must follow the frame number"},
+    };
+    for (const Case& c : cases) {
+        const std::string script = write("bad.txt", std::string("1 down 0 10 10\n\n") + c.line + "\n4 quit\n");
+        HostRun result = this->run({"--headless", "--frames", "10", "--script", script});
+        ASSERT_TRUE(result.exited) << c.line << "\n" << result.output;
+        EXPECT_NE(result.code, 0) << c.line;
+        EXPECT_NE(result.output.find("bad.txt:3: " + std::string(c.message)), std::string::npos)
+            << c.line << "\n" << result.output;
+    }
+}
+
+TEST_F(HostBinary, BadOptionsStopBeforeAnythingRuns) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--headless", "--frames", "zero"},
+        {"--headless", "--bogus"},
+        {"--headless", "--size", "100"},
+        {"--headless", "--shots", "1,2"},
+        {"--headless", "--script", (_dir / "missing.txt").string()},
+    };
+    for (const auto& args : cases) {
+        HostRun result = this->run(args);
+        ASSERT_TRUE(result.exited) << args.back();
+        EXPECT_EQ(result.code, 2) << args.back() << "\n" << result.output;
+    }
+}
+
+} // namespace
