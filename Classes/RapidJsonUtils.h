@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include <rapidjson/document.h>
+#include "RapidJsonDocument.h"
 
 #include "engine/base/Color.h"
 #include "engine/base/Size.h"

@@ -6,7 +6,8 @@
 
 StyleDocument::StyleDocument(const std::string& text)
 {
-    _document.Parse(text.c_str(), text.size());
+    // Iterative parsing: deeply nested damage cannot exhaust the call stack.
+    _document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
     if (_document.HasParseError()) {
         return;
     }

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include <rapidjson/document.h>
+#include "RapidJsonDocument.h"
 
 // A style or tint file: a layout document of the UI editor whose entries are
 // the elements of "Content" > "Content" > "ObjectData" > "Children".
 class StyleDocument {
 public:
-    // Parses `text` (the whole file) with default parsing.
+    // Parses `text` (the whole file).
     explicit StyleDocument(const std::string& text);
 
     // Whether the text parsed and holds the "Children" array.

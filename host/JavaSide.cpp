@@ -3,13 +3,9 @@
 #include <jni.h>
 
 #include "HostOptions.h"
+#include "YKBridgeCallback.h"
 #include "engine/base/Log.h"
 #include "engine/jni/Jni.h"
-
-// The bridge's reply entry, when the game's bridge is linked in.
-extern "C" JNIEXPORT void JNICALL Java_yk_utils_YKUtils_cppcallback(JNIEnv* env, jclass cls, jint value,
-                                                                    jstring text, jint action)
-    __attribute__((weak));
 
 namespace java_side {
 
@@ -19,12 +15,6 @@ const char* const kTag = "host";
 const char* const kBridgeClass = "yk/utils/YKUtils";
 const char* const kHostClass = "yk/utils/HostBridge";
 bool g_running = false;
-
-// Stands in for the bridge's callback while no bridge is linked.
-void JNICALL dropReply(JNIEnv* env, jclass, jint value, jstring text, jint action) {
-    engine::log(engine::LOG_DEBUG, kTag, "reply %d/%d \"%s\" dropped: no bridge", static_cast<int>(action),
-                static_cast<int>(value), engine::jni::jstringToString(env, text).c_str());
-}
 
 } // namespace
 
@@ -39,9 +29,9 @@ bool start(const HostOptions& options, bool windowed) {
         engine::log(engine::LOG_ERROR, kTag, "no Java side: its classes are missing from %s", jar.c_str());
         return false;
     }
-    auto callback = Java_yk_utils_YKUtils_cppcallback ? Java_yk_utils_YKUtils_cppcallback : dropReply;
+    // Replies from the Java side go to the bridge's one native callback.
     JNINativeMethod natives[] = {{const_cast<char*>("cppcallback"), const_cast<char*>("(ILjava/lang/String;I)V"),
-                                  reinterpret_cast<void*>(callback)}};
+                                  reinterpret_cast<void*>(&Java_yk_utils_YKUtils_cppcallback)}};
     if (!jni::registerNatives(kBridgeClass, natives, 1)) return false;
     // In a window the back key on the home screen quits, as on a device.
     if (windowed) {

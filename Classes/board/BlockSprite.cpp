@@ -103,7 +103,9 @@ void BlockSprite::draw(engine::Renderer* renderer, const engine::Mat4& transform
     // program it lets the sprite's own uniforms take effect.
     _drawTransform = transform;
     _customCommand.init(getGlobalZOrder());
-    _customCommand.func = [this] { onDraw(_drawTransform); };
+    if (!_customCommand.func) {
+        _customCommand.func = [this] { onDraw(_drawTransform); };
+    }
     renderer->addCommand(&_customCommand);
     YKSprite::draw(renderer, transform, flags);
 }

@@ -1,7 +1,5 @@
 #include "BlockState.h"
 
-#include <cstring>
-
 #include "BlockSprite.h"
 
 namespace {
@@ -9,16 +7,6 @@ namespace {
 constexpr float kRemoveDelaySeconds = 5.0f;
 
 } // namespace
-
-bool BlockState::initState() { return StateBase::initState(); }
-
-void BlockState::enterState() { StateBase::enterState(); }
-
-void BlockState::exitState() { StateBase::exitState(); }
-
-void BlockState::execute() { StateBase::execute(); }
-
-void BlockState::stepFrame(float dt) { StateBase::stepFrame(dt); }
 
 void BlockState::resetPuzzleSpriteFile(const std::string& file)
 {

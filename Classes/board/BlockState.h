@@ -14,12 +14,6 @@ class BlockState : public StateBase {
 public:
     enum Type { TYPE_NORMAL = 0, TYPE_CHANGE_COLOR = 1, TYPE_CLEAN = 2 };
 
-    bool initState() override;
-    void enterState() override;
-    void exitState() override;
-    void execute() override;
-    void stepFrame(float dt) override;
-
     virtual const std::string& getChangeFileName() const { return _changeFileName; }
     virtual void setChangeFileName(const std::string& file) { _changeFileName = file; }
     // Loads `file` into the owner unless the owner already shows that file.

@@ -9,5 +9,8 @@ public:
     static CleanState* create();
 
     void execute() override {}
+    // The flight of the owner (once): thrown on a parabola, its tile freed at
+    // once; the announcing cell dispatches "checkCanPutBlockLayer" 0.3 s later.
+    void beginClean() override;
     int getBlockStateType() const override { return TYPE_CLEAN; }
 };

@@ -20,9 +20,10 @@ namespace {
 const char* const kTag = "Director";
 }
 
-Director* Director::getInstance() {
+Director* Director::createInstance() {
     // Never destroyed: nodes released during process exit still reach it.
     static Director* const instance = new Director();
+    s_instance.store(instance, std::memory_order_release);
     return instance;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -32,7 +33,10 @@ public:
     // Orthographic, one unit per point, origin at the bottom-left.
     enum class Projection { _2D, DEFAULT = _2D };
 
-    static Director* getInstance();
+    static Director* getInstance() {
+        Director* director = s_instance.load(std::memory_order_acquire);
+        return director ? director : createInstance();
+    }
 
     // One frame timed by engine::clock::monoMs(): pending scene switch,
     // scheduler tick (skipped while the animation is stopped), visit of the
@@ -139,6 +143,10 @@ public:
 private:
     Director();
     ~Director() = delete;
+    // Creates the instance on the first call (thread-safe) and publishes it
+    // in s_instance, which makes later getInstance calls cheap.
+    static Director* createInstance();
+    static inline std::atomic<Director*> s_instance{nullptr};
     Director(const Director&) = delete;
     Director& operator=(const Director&) = delete;
 

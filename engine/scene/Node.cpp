@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "engine/actions/ActionManager.h"
@@ -24,10 +25,10 @@ unsigned s_orderOfArrival = 0;
 
 float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
 
-// parent * local, for a local matrix holding only a 2D affine transform
-// (columns (a, b, 0, 0), (c, d, 0, 0), (0, 0, 1, 0), (tx, ty, 0, 1)): the
-// same result as the full product, with the terms of zero left out.
-Mat4 multiplyByAffine2D(const Mat4& parent, const Mat4& local) {
+// dst = parent * local, for a local matrix holding only a 2D affine
+// transform (columns (a, b, 0, 0), (c, d, 0, 0), (0, 0, 1, 0), (tx, ty, 0, 1)):
+// the same result as the full product, with the terms of zero left out.
+inline void multiplyByAffine2D(const Mat4& parent, const Mat4& local, Mat4& dst) {
     const float* p = parent.m;
     const float a = local.m[0], b = local.m[1], c = local.m[4], d = local.m[5];
     const float tx = local.m[12], ty = local.m[13];
@@ -38,7 +39,7 @@ Mat4 multiplyByAffine2D(const Mat4& parent, const Mat4& local) {
         r[8 + row] = p[8 + row];
         r[12 + row] = p[row] * tx + p[4 + row] * ty + p[12 + row];
     }
-    return Mat4(r);
+    std::memcpy(dst.m, r, sizeof r);
 }
 
 Scheduler* scheduler() { return Director::getInstance()->getScheduler(); }
@@ -641,10 +642,19 @@ uint32_t Node::updateModelView(const Mat4& parentTransform, bool underParent) {
     const Mat4& local = getNodeToParentTransform();
     // The node's own matrix is a 2D affine transform, so only its first two
     // columns and the translation take part.
-    const Mat4 modelView = &local == &_transform ? multiplyByAffine2D(parentTransform, local)
-                                                 : parentTransform * local;
-    if (!changed && modelView == _modelViewTransform) return 0;
-    _modelViewTransform = modelView;
+    const bool affine = &local == &_transform;
+    if (changed && affine) {
+        multiplyByAffine2D(parentTransform, local, _modelViewTransform);
+    } else {
+        Mat4 modelView;
+        if (affine) {
+            multiplyByAffine2D(parentTransform, local, modelView);
+        } else {
+            Mat4::multiply(parentTransform, local, &modelView);
+        }
+        if (!changed && modelView == _modelViewTransform) return 0;
+        _modelViewTransform = modelView;
+    }
     ++_modelViewVersion;
     return FLAGS_TRANSFORM_DIRTY;
 }
@@ -659,11 +669,6 @@ void Node::visitRange(const Vector<Node*>& list, size_t from, size_t to, Rendere
                         uint32_t flags) {
     // Bounds re-checked: a child's draw may change the list.
     for (size_t i = from; i < to && i < list.size(); ++i) {
-        // Siblings lie apart in memory: fetch the next one's frame data early.
-        if (i + 1 < list.size()) {
-            const char* next = reinterpret_cast<const char*>(list.at(i + 1));
-            for (size_t line = 0; line < sizeof(Node); line += 64) __builtin_prefetch(next + line);
-        }
         list.at(i)->visit(renderer, _modelViewTransform, flags);
     }
 }
@@ -675,10 +680,10 @@ void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t paren
     Director* director = Director::getInstance();
     director->pushMatrix(MATRIX_STACK_MODELVIEW, _modelViewTransform);
 
-    sortAllChildren();
     if (_children.empty()) {
         draw(renderer, _modelViewTransform, flags);
     } else {
+        sortAllChildren();
         const size_t split = firstNonNegative(_children);
         visitRange(_children, 0, split, renderer, flags);
         draw(renderer, _modelViewTransform, flags);

@@ -1,5 +1,5 @@
-// The grey program of framework nodes. It is made by the grey shader sprite,
-// which is not part of the framework yet, so there is none to give.
+// The grey program of framework nodes: the grey shader sprite's program.
 #include "YKBase.h"
+#include "YKSpriteShaderGray.h"
 
-engine::GLProgram* YKBase::grayProgram() { return nullptr; }
+engine::GLProgram* YKBase::grayProgram() { return YKSpriteShaderGray::getShader(); }

@@ -35,12 +35,13 @@ public:
     void onEnter() override {
         doOnEnter();
         EngineNode::onEnter();
-        if (_protectedNode) _protectedNode->onEnter();
+        // It may have been made, and entered, during the step above.
+        if (_protectedNode && !_protectedNode->isRunning()) _protectedNode->onEnter();
     }
     void onExit() override {
         doOnExit();
         EngineNode::onExit();
-        if (_protectedNode) _protectedNode->onExit();
+        if (_protectedNode && _protectedNode->isRunning()) _protectedNode->onExit();
     }
     void onEnterTransitionDidFinish() override {
         EngineNode::onEnterTransitionDidFinish();

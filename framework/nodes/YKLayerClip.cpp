@@ -11,6 +11,7 @@
 #include "engine/renderer/GLState.h"
 
 void YKLayer::visit(engine::Renderer* renderer, const engine::Mat4& parentTransform, uint32_t parentFlags) {
+    if (!isVisible()) return;
     if (!_clipEnabled) {
         YKFrameworkNode::visit(renderer, parentTransform, parentFlags);
         return;

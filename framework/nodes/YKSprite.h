@@ -82,6 +82,8 @@ public:
 
 protected:
     YKSprite() = default;
+    // For subclasses that draw their picture themselves (the image view).
+    void setSpriteLoaded(bool loaded) { _loaded = loaded; }
 
 private:
     // Loads the remembered image file, at once or in the background.

@@ -7,41 +7,40 @@
     "uniform sampler2D u_texture;\n"
 
 // RGB to (hue, saturation, lightness) and back, all in 0 to 1.
-#define YK_SHADER_HSL R"(
-vec3 rgbToHsl(vec3 c) {
-    float mx = max(max(c.r, c.g), c.b);
-    float mn = min(min(c.r, c.g), c.b);
-    float d = mx - mn;
-    float l = (mx + mn) / 2.0;
-    if (d == 0.0) return vec3(0.0, 0.0, l);
-    float s = l < 0.5 ? d / (mx + mn) : d / (2.0 - mx - mn);
-    float dR = ((mx - c.r) / 6.0 + d / 2.0) / d;
-    float dG = ((mx - c.g) / 6.0 + d / 2.0) / d;
-    float dB = ((mx - c.b) / 6.0 + d / 2.0) / d;
-    float h;
-    if (c.r == mx) h = dB - dG;
-    else if (c.g == mx) h = 1.0 / 3.0 + dR - dB;
-    else h = 2.0 / 3.0 + dG - dR;
-    if (h < 0.0) h += 1.0;
-    else if (h > 1.0) h -= 1.0;
-    return vec3(h, s, l);
-}
-float hueToChannel(float f1, float f2, float t) {
-    if (t < 0.0) t += 1.0;
-    else if (t > 1.0) t -= 1.0;
-    if (6.0 * t < 1.0) return f1 + (f2 - f1) * 6.0 * t;
-    if (2.0 * t < 1.0) return f2;
-    if (3.0 * t < 2.0) return f1 + (f2 - f1) * (2.0 / 3.0 - t) * 6.0;
-    return f1;
-}
-vec3 hslToRgb(vec3 hsl) {
-    if (hsl.y == 0.0) return vec3(hsl.z);
-    float f2 = hsl.z < 0.5 ? hsl.z * (1.0 + hsl.y) : hsl.z + hsl.y - hsl.y * hsl.z;
-    float f1 = 2.0 * hsl.z - f2;
-    return vec3(hueToChannel(f1, f2, hsl.x + 1.0 / 3.0), hueToChannel(f1, f2, hsl.x),
-                hueToChannel(f1, f2, hsl.x - 1.0 / 3.0));
-}
-)"
+#define YK_SHADER_HSL \
+    "vec3 rgbToHsl(vec3 c) {\n" \
+    "    float mx = max(max(c.r, c.g), c.b);\n" \
+    "    float mn = min(min(c.r, c.g), c.b);\n" \
+    "    float d = mx - mn;\n" \
+    "    float l = (mx + mn) / 2.0;\n" \
+    "    if (d == 0.0) return vec3(0.0, 0.0, l);\n" \
+    "    float s = l < 0.5 ? d / (mx + mn) : d / (2.0 - mx - mn);\n" \
+    "    float dR = ((mx - c.r) / 6.0 + d / 2.0) / d;\n" \
+    "    float dG = ((mx - c.g) / 6.0 + d / 2.0) / d;\n" \
+    "    float dB = ((mx - c.b) / 6.0 + d / 2.0) / d;\n" \
+    "    float h;\n" \
+    "    if (c.r == mx) h = dB - dG;\n" \
+    "    else if (c.g == mx) h = 1.0 / 3.0 + dR - dB;\n" \
+    "    else h = 2.0 / 3.0 + dG - dR;\n" \
+    "    if (h < 0.0) h += 1.0;\n" \
+    "    else if (h > 1.0) h -= 1.0;\n" \
+    "    return vec3(h, s, l);\n" \
+    "}\n" \
+    "float hueToChannel(float f1, float f2, float t) {\n" \
+    "    if (t < 0.0) t += 1.0;\n" \
+    "    else if (t > 1.0) t -= 1.0;\n" \
+    "    if (6.0 * t < 1.0) return f1 + (f2 - f1) * 6.0 * t;\n" \
+    "    if (2.0 * t < 1.0) return f2;\n" \
+    "    if (3.0 * t < 2.0) return f1 + (f2 - f1) * (2.0 / 3.0 - t) * 6.0;\n" \
+    "    return f1;\n" \
+    "}\n" \
+    "vec3 hslToRgb(vec3 hsl) {\n" \
+    "    if (hsl.y == 0.0) return vec3(hsl.z);\n" \
+    "    float f2 = hsl.z < 0.5 ? hsl.z * (1.0 + hsl.y) : hsl.z + hsl.y - hsl.y * hsl.z;\n" \
+    "    float f1 = 2.0 * hsl.z - f2;\n" \
+    "    return vec3(hueToChannel(f1, f2, hsl.x + 1.0 / 3.0), hueToChannel(f1, f2, hsl.x),\n" \
+    "                hueToChannel(f1, f2, hsl.x - 1.0 / 3.0));\n" \
+    "}\n"
 
 // A mask effect taking hue, saturation and lightness from the texture (t)
 // or the mask (m); transparent texels and mask texels keep the texture.

@@ -26,6 +26,8 @@ struct SelfRemovalCase {
     std::string name;
     std::function<FiniteTimeAction*(Node*)> remover;  // an action that removes its node
 };
+// Test names and failures show the case by its name.
+void PrintTo(const SelfRemovalCase& c, std::ostream* os) { *os << c.name; }
 
 class TargetRemovedByItsOwnAction : public ActionTest,
                                     public ::testing::WithParamInterface<SelfRemovalCase> {};

@@ -71,6 +71,23 @@ TEST_F(ActionTest, SequenceGivesEachStepExactlyOneUpdateAtOneEvenWhenOneStepSkip
     EXPECT_FLOAT_EQ(third->times.front(), 0.75f);
 }
 
+TEST_F(ActionTest, SequenceFollowsTimeForwardAndBackWithinAndAcrossSteps) {
+    Node* node = addNode();
+    RefPtr<ProbeInterval> first = ProbeInterval::create(1);
+    RefPtr<ProbeInterval> second = ProbeInterval::create(1);
+    RefPtr<Sequence> seq = Sequence::create(first.get(), second.get(), nullptr);
+    seq->startWithTarget(node);
+    // Times within one step, into the second, back into the first (as an
+    // ease swinging back does), then the end.
+    for (float t : {0.125f, 0.25f, 0.625f, 0.75f, 0.375f, 0.4375f, 1.0f}) seq->update(t);
+    EXPECT_EQ(first->times, (std::vector<float>{0.25f, 0.5f, 1.0f, 0.75f, 0.875f, 1.0f}));
+    EXPECT_EQ(second->times, (std::vector<float>{0.25f, 0.5f, 1.0f}));
+    for (ProbeInterval* p : {first.get(), second.get()}) {
+        EXPECT_EQ(p->starts, 2);
+        EXPECT_EQ(p->stops, 2);
+    }
+}
+
 TEST_F(ActionTest, SequenceStartsEachByStepWhereThePreviousOneLeftTheTarget) {
     Node* node = addNode();
     node->runAction(Sequence::create(MoveBy::create(1, {10, 0}), MoveBy::create(1, {0, 10}),
@@ -130,6 +147,8 @@ struct RepeatCase {
     int expectedCalls;
     bool expectedDone;
 };
+// Test names and failures show the case by its name.
+void PrintTo(const RepeatCase& c, std::ostream* os) { *os << c.name; }
 
 class RepeatCount : public ActionTest, public ::testing::WithParamInterface<RepeatCase> {};
 

@@ -27,6 +27,8 @@ struct Family {
     int in;           // the in type; out and in-out follow it
     float inAtHalf;   // the in curve at 0.5
 };
+// Test names and failures show the case by its name.
+void PrintTo(const Family& c, std::ostream* os) { *os << c.name; }
 
 class EaseFamily : public ::testing::TestWithParam<Family> {};
 

@@ -37,6 +37,8 @@ struct EndCase {
     std::function<FiniteTimeAction*()> make;
     std::function<void(Look&)> expect;  // turns kStart into the expected end look
 };
+// Test names and failures show the case by its name.
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
 class ActionEnds : public ActionTest, public ::testing::WithParamInterface<EndCase> {};
 
@@ -116,6 +118,8 @@ struct TimingCase {
     std::vector<float> dts;
     size_t expectedSteps;  // steps until done
 };
+// Test names and failures show the case by its name.
+void PrintTo(const TimingCase& c, std::ostream* os) { *os << c.name; }
 
 class IntervalTiming : public ActionTest, public ::testing::WithParamInterface<TimingCase> {};
 
@@ -205,6 +209,8 @@ struct ReverseCase {
     std::string name;
     std::function<FiniteTimeAction*()> make;
 };
+// Test names and failures show the case by its name.
+void PrintTo(const ReverseCase& c, std::ostream* os) { *os << c.name; }
 
 class ReverseOfBy : public ActionTest, public ::testing::WithParamInterface<ReverseCase> {};
 

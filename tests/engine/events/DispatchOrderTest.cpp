@@ -8,6 +8,10 @@ using namespace engine;
 namespace {
 
 enum class Kind { Touch, Key, Custom };
+// Test names and failures show the kind by its name.
+void PrintTo(Kind kind, std::ostream* os) {
+    *os << (kind == Kind::Touch ? "Touch" : kind == Kind::Key ? "Key" : "Custom");
+}
 
 // The same order rule holds for touches, keys and custom events.
 class DispatchOrderTest : public EventsTest, public ::testing::WithParamInterface<Kind> {

@@ -19,6 +19,8 @@ struct PolicyCase {
     Rect viewport;
     Size design;  // after the policy (FIXED_* adjust one side)
 };
+// Test names and failures show the case by its name.
+void PrintTo(const PolicyCase& c, std::ostream* os) { *os << c.name; }
 
 class ResolutionPolicyTest : public ::testing::TestWithParam<PolicyCase> {};
 

@@ -12,6 +12,8 @@ struct SwallowCase {
     Calls expected;      // one-by-one calls over down, move, up
     int allAtOnceCalls;  // began + moved + ended calls of the all-at-once listener
 };
+// Test names and failures show the case by its name.
+void PrintTo(const SwallowCase& c, std::ostream* os) { *os << c.name; }
 
 class SwallowTest : public EventsTest, public ::testing::WithParamInterface<SwallowCase> {};
 

@@ -23,6 +23,8 @@ struct GetterCase {
     const char* key;
     Expected expected;
 };
+// Test names and failures show the case by its name.
+void PrintTo(const GetterCase& c, std::ostream* os) { *os << c.label; }
 
 class JsonGetters : public ::testing::TestWithParam<GetterCase> {
 protected:

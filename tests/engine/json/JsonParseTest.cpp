@@ -66,6 +66,8 @@ struct ErrorCase {
     std::string text;
     size_t offset;
 };
+// Test names and failures show the case by its name.
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.label; }
 
 class JsonParseErrors : public ::testing::TestWithParam<ErrorCase> {};
 

@@ -173,3 +173,32 @@ TEST(SpritePixels, CustomCommandBlendEquationHoldsForLaterQuads) {
     Image frame = drawFrame({&reverse, sprite.get(), &restore}, {255, 255, 255, 255});
     EXPECT_TRUE(pixelNear(frame, 32, 32, {0, 127, 127, 0}));
 }
+
+TEST(SpritePixels, RotatedFrameShowsTheRightWayUp) {
+    REQUIRE_GL();
+    // The picture is 4x2: top row red, bottom row green. Stored turned a
+    // quarter clockwise it is 2x4 in the atlas: column 1 red, column 0 green.
+    std::vector<unsigned char> px(2 * 4 * 4);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 2; ++x) {
+            unsigned char* p = &px[(size_t(y) * 2 + x) * 4];
+            p[0] = x == 1 ? 255 : 0;
+            p[1] = x == 0 ? 255 : 0;
+            p[3] = 255;
+        }
+    }
+    RefPtr<Texture2D> atlas(new Texture2D());
+    atlas->release();
+    ASSERT_TRUE(atlas->initWithData(px.data(), 2, 4, true));
+    atlas->setAliasTexParameters();
+    RefPtr<Sprite> sprite = Sprite::createWithTexture(atlas.get(), Rect(0, 0, 4, 2), true);
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->getContentSize(), Size(4, 2));
+    sprite->setPosition(32, 32);
+    sprite->setScale(8); // 32 x 16 pixels: x 16..47, y 24..39
+    Image frame = drawFrame({sprite.get()});
+    EXPECT_TRUE(pixelNear(frame, 20, 36, {255, 0, 0, 255}));
+    EXPECT_TRUE(pixelNear(frame, 44, 36, {255, 0, 0, 255}));
+    EXPECT_TRUE(pixelNear(frame, 20, 27, {0, 255, 0, 255}));
+    EXPECT_TRUE(pixelNear(frame, 32, 42, {0, 0, 0, 255}));
+}

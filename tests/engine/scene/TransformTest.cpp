@@ -48,6 +48,8 @@ struct ConversionCase {
     Vec2 nodePoint;   // in the node's space
     Vec2 worldPoint;  // the same point in world space
 };
+// Test names and failures show the case by its name.
+void PrintTo(const ConversionCase& c, std::ostream* os) { *os << c.name; }
 
 // A node of 100 x 50 unless stated; rotation is clockwise.
 const ConversionCase kConversionCases[] = {
@@ -114,6 +116,8 @@ struct BoxCase {
     NodeSetup node;
     Rect expected;
 };
+// Test names and failures show the case by its name.
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
 
 const BoxCase kBoxCases[] = {
     {"Plain", {{200, 100}, {0, 0}, {100, 50}}, {200, 100, 100, 50}},

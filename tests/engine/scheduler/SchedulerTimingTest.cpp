@@ -31,6 +31,8 @@ struct TimingCase {
     int ticks;
     std::vector<TimerRun> expected;
 };
+// Test names and failures show the case by its name.
+void PrintTo(const TimingCase& c, std::ostream* os) { *os << c.name; }
 
 class SchedulerTiming : public testing::TestWithParam<TimingCase> {};
 

@@ -17,6 +17,8 @@ struct KindCase {
     Values first, second;
     bool tweens;
 };
+// Test names and failures show the case by its name.
+void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
 
 class FrameKinds : public TimelineTest, public ::testing::WithParamInterface<KindCase> {
 protected:
@@ -117,6 +119,8 @@ struct EaseCase {
     int tweenType;
     std::vector<float> params;
 };
+// Test names and failures show the case by its name.
+void PrintTo(const EaseCase& c, std::ostream* os) { *os << c.name; }
 
 class TweenEases : public TimelineTest, public ::testing::WithParamInterface<EaseCase> {};
 

@@ -24,6 +24,8 @@ struct InnerCase {
     bool playing, loop;
     int frame;       // expected current frame of the nested timeline
 };
+// Test names and failures show the case by its name.
+void PrintTo(const InnerCase& c, std::ostream* os) { *os << c.name; }
 
 class InnerActionFrames : public TimelineTest, public ::testing::WithParamInterface<InnerCase> {};
 

@@ -51,6 +51,8 @@ struct LayerFadeCase {
     int depth;
     bool childShown;
 };
+// Test names and failures show the case by its name.
+void PrintTo(const LayerFadeCase& c, std::ostream* os) { *os << c.name; }
 
 class LayerFadeTest : public FrameworkTest, public ::testing::WithParamInterface<LayerFadeCase> {};
 

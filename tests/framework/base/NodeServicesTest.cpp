@@ -104,6 +104,8 @@ struct SavedCase {
     std::function<void(YKTestNode*)> restore;  // with a duration where there is one
     std::function<bool(YKTestNode*)> restored;
 };
+// Test names and failures show the case by its name.
+void PrintTo(const SavedCase& c, std::ostream* os) { *os << c.name; }
 
 class SavedTest : public FrameworkTest, public ::testing::WithParamInterface<SavedCase> {};
 

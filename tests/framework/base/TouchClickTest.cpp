@@ -13,6 +13,8 @@ struct ToleranceCase {
     float dx, dy;
     bool click;
 };
+// Test names and failures show the case by its name.
+void PrintTo(const ToleranceCase& c, std::ostream* os) { *os << c.name; }
 
 class ToleranceTest : public FrameworkTest, public ::testing::WithParamInterface<ToleranceCase> {};
 
@@ -50,6 +52,8 @@ struct DoubleClickCase {
     bool doubleCallback;
     Calls expected;
 };
+// Test names and failures show the case by its name.
+void PrintTo(const DoubleClickCase& c, std::ostream* os) { *os << c.name; }
 
 class DoubleClickTest : public FrameworkTest, public ::testing::WithParamInterface<DoubleClickCase> {};
 
@@ -120,6 +124,8 @@ struct AcceptCase {
     void (*prepare)(YKTestNode* node, Node* parent);
     bool accepted;
 };
+// Test names and failures show the case by its name.
+void PrintTo(const AcceptCase& c, std::ostream* os) { *os << c.name; }
 
 class AcceptTest : public FrameworkTest, public ::testing::WithParamInterface<AcceptCase> {};
 
@@ -240,6 +246,8 @@ struct PriorityCase {
     bool beforeRegistration;
     Calls expected;
 };
+// Test names and failures show the case by its name.
+void PrintTo(const PriorityCase& c, std::ostream* os) { *os << c.name; }
 
 class PriorityTest : public FrameworkTest, public ::testing::WithParamInterface<PriorityCase> {};
 
@@ -293,6 +301,8 @@ struct SelfRemovalCase {
     const char* name;
     int priority;
 };
+// Test names and failures show the case by its name.
+void PrintTo(const SelfRemovalCase& c, std::ostream* os) { *os << c.name; }
 
 class SelfRemovalTest : public FrameworkTest, public ::testing::WithParamInterface<SelfRemovalCase> {};
 

@@ -13,6 +13,8 @@ struct DragCase {
     Vec2 end;  // the finger goes from (150, 150) via (100, 120) to here
     Vec2 expected;
 };
+// Test names and failures show the case by its name.
+void PrintTo(const DragCase& c, std::ostream* os) { *os << c.name; }
 
 class DragTest : public FrameworkTest, public ::testing::WithParamInterface<DragCase> {};
 
@@ -96,6 +98,8 @@ struct DragOutCase {
     float offsetX, offsetY, maxX, maxY;
     bool left, right, up, down, out;
 };
+// Test names and failures show the case by its name.
+void PrintTo(const DragOutCase& c, std::ostream* os) { *os << c.name; }
 
 class DragOutTest : public ::testing::TestWithParam<DragOutCase> {};
 

@@ -33,6 +33,8 @@ struct ZoomCase {
     float from, to;  // finger distances of the two moves
     float expectedX, expectedY;
 };
+// Test names and failures show the case by its name.
+void PrintTo(const ZoomCase& c, std::ostream* os) { *os << c.name; }
 
 class ZoomTest : public PinchTest, public ::testing::WithParamInterface<ZoomCase> {};
 

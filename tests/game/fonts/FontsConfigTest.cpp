@@ -7,8 +7,8 @@
 #include "FontsSingle.h"
 #include "FontsTestSupport.h"
 #include "HSVSingle.h"
+#include "StyleDocument.h"
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
 
 namespace {
 
@@ -102,8 +102,7 @@ TEST_F(StyleFiles, UnusableFilesFindNothingAndLogOnceWhenRead)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder);
         engine::LogCapture capture;
-        engine::FileUtils::getInstance()->setSearchPaths({std::string(YK_TEST_DATA_DIR) + "/" + c.folder});
-        FontsSingle::getInstance()->initFontsCssString();
+        fontstest::useDataFolder(c.folder, true);
         EXPECT_EQ(capture.count(c.logged), 1u);
         capture.clear();
         lookUp("defaultCssStyle", false);
@@ -152,4 +151,15 @@ TEST_F(StyleFiles, TintsReadTheirThreeComponents)
     _HSVConfig tint{7, 7, 7};
     EXPECT_FALSE(HSVSingle::getInstance()->getHSVConfig("absent", tint));
     EXPECT_EQ(tint.x, 7.f);
+}
+
+TEST(StyleDocumentShape, DeeplyNestedDamageIsRejectedWithoutRecursion)
+{
+    std::string deep = R"({"Content": {"Content": {"ObjectData": {"Children": [)" + std::string(200000, '[');
+    EXPECT_FALSE(StyleDocument(deep).isValid());
+    std::string nested = R"({"Content": {"Content": {"ObjectData": {"Children": [)" + std::string(200000, '[') +
+                         std::string(200000, ']') + "]}}}}";
+    StyleDocument document(nested);
+    EXPECT_TRUE(document.isValid());
+    EXPECT_EQ(document.findEntry("x"), nullptr);
 }

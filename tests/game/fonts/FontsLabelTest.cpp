@@ -169,7 +169,7 @@ TEST_F(FontLabels, MissingOrDamagedStyleFileGivesSystemLabels)
 {
     for (const char* folder : {"fonts", "fonts/damaged"}) {
         SCOPED_TRACE(folder);
-        fontstest::useDataFolder(folder);
+        fontstest::useDataFolder(folder, true);
         Label* label = fonts()->initTemValueLabelFromFid("fid_missing", 0);
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->getString(), "error");

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "FontsSingle.h"
 #include "FontsTemplate.h"
@@ -69,9 +71,13 @@ void reload()
 
 }  // namespace
 
-void useDataFolder(const std::string& folder)
+void useDataFolder(const std::string& folder, bool alone)
 {
-    engine::FileUtils::getInstance()->setSearchPaths({std::string(YK_TEST_DATA_DIR) + "/" + folder, YK_RESOURCES_DIR});
+    std::vector<std::string> paths = {std::string(YK_TEST_DATA_DIR) + "/" + folder};
+    if (!alone) {
+        paths.emplace_back(YK_RESOURCES_DIR);
+    }
+    engine::FileUtils::getInstance()->setSearchPaths(paths);
     reload();
 }
 

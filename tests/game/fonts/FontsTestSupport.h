@@ -9,8 +9,9 @@
 namespace fontstest {
 
 // Makes `folder` (under the test data) the first search path, before the
-// game's resources, and has both style singletons read their files again.
-void useDataFolder(const std::string& folder);
+// game's resources (or alone), and has both style singletons read their
+// files again.
+void useDataFolder(const std::string& folder, bool alone = false);
 // Back to the game's resources alone, files read again.
 void useGameResources();
 

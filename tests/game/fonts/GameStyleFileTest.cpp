@@ -22,6 +22,7 @@ TEST(GameStyleFile, DefinesEveryStyleTheGameNamesWithItsBundledFont)
         std::snprintf(name, sizeof name, "fonts_s%02i", color);
         styles.emplace_back(name);
     }
+    FontsTemplate::InitData();
     for (const auto& [key, row] : FontsTemplate::mapdata) {
         if (FontsTemplate::hasRow(key) && !row->cssStyle.empty()) {
             styles.push_back(row->cssStyle);

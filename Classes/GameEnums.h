@@ -1,0 +1,13 @@
+#pragma once
+
+// The icon theme of the game's layouts, kept under "gameTheme".
+enum GameTheme : int {
+    kGameThemeDay = 0,
+    kGameThemeNight = 1,
+};
+
+// The player's A/B team, kept under "gameABTest".
+enum GameABTeam : int {
+    kGameABTeamA = 0,
+    kGameABTeamB = 1,
+};

@@ -1,0 +1,18 @@
+#include "PUtils.h"
+
+#include "SavedGameFile.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+
+bool PUtils::isSavedPListData() {
+    const std::string path = SavedGameFile::path();
+    return !path.empty() && engine::FileUtils::getInstance()->isFileExist(path);
+}
+
+void PUtils::deleteSavePList() {
+    if (!isSavedPListData()) return;
+    const std::string path = SavedGameFile::path();
+    if (!engine::FileUtils::getInstance()->removeFile(path)) {
+        engine::log(engine::LOG_ERROR, "PUtils", "could not remove the saved game %s", path.c_str());
+    }
+}

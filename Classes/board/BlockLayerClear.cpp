@@ -1,0 +1,133 @@
+// The clearing after a drop: full rows, then full columns, their score, the
+// points label, the flight of every cleared cell and the save.
+#include "BlockLayer.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "BlockGameScene.h"
+#include "BlockSound.h"
+#include "BlockSprite.h"
+#include "CleanState.h"
+#include "FontsSingle.h"
+#include "MapManager.h"
+#include "PUtils.h"
+#include "TiledMap.h"
+#include "engine/actions/ColorActions.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/MoveActions.h"
+#include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
+
+namespace {
+
+constexpr int kScoreLabelSize = 50;
+constexpr float kScoreLabelRise = 100.0f;
+constexpr float kScoreLabelStepSeconds = 0.8f;
+constexpr float kLineScoreDelay = 0.5f;
+
+// 10 for one line, 30 for two, 60 for three, 100 for four, 150 for five.
+int lineScore(int lines) { return 5 * lines * (lines + 1); }
+
+} // namespace
+
+int BlockLayer::cleanRowAndColumnSprite(bool rows)
+{
+    const MapManager* board = MapManager::getInstance();
+    const engine::Size size = board->getTilesMapLayerSize();
+    const int lines = static_cast<int>(rows ? size.height : size.width);
+    const int length = static_cast<int>(rows ? size.width : size.height);
+    auto tileOf = [rows](int line, int k) {
+        return rows ? engine::Vec2(static_cast<float>(k), static_cast<float>(line))
+                    : engine::Vec2(static_cast<float>(line), static_cast<float>(k));
+    };
+    int full = 0;
+    for (int line = 0; line < lines; ++line) {
+        bool complete = length > 0;
+        for (int k = 0; k < length && complete; ++k) {
+            complete = board->getTiledOccupancyedBlockSprite(tileOf(line, k)) != nullptr;
+        }
+        if (!complete) {
+            continue;
+        }
+        ++full;
+        for (int k = 0; k < length; ++k) {
+            BlockSprite* sprite = board->getTiledOccupancyedBlockSprite(tileOf(line, k));
+            if (!_willCleanSprites.contains(sprite)) {
+                _willCleanSprites.pushBack(sprite);
+                sprite->setCleanState(CleanState::create());
+            }
+            if (_cells.contains(sprite) && !_ownCleanedSprites.contains(sprite)) {
+                _ownCleanedSprites.pushBack(sprite);
+            }
+        }
+    }
+    return full;
+}
+
+void BlockLayer::removeBlockChild()
+{
+    _willCleanSprites.clear();
+    _ownCleanedSprites.clear();
+    const int rows = cleanRowAndColumnSprite(true);
+    const int columns = cleanRowAndColumnSprite(false);
+    const int lines = rows + columns;
+    if (lines >= 1) {
+        playBlockSoundFromRow("Common:clean");
+        _willCleanSprites.back()->setIsPushNotifiIfClean(true);
+        PUtils::saveOneGameCleanRowAndColoumNum(lines);
+        if (lines != 1) {
+            PUtils::saveHighTwoCleanNum(1);
+        }
+        const int score = lineScore(lines);
+        addGameScore(score, kLineScoreDelay);
+        initAddScoreLabel(score, rows, columns);
+    }
+    for (BlockSprite* sprite : _willCleanSprites) {
+        sprite->beginClean();
+    }
+    if (_isUsedNovice) {
+        if (BlockGameScene* scene = gameScene()) {
+            scene->doEventNoviceCompletedCallBack();
+        }
+        return;
+    }
+    MapManager* board = MapManager::getInstance();
+    if (lines >= 1) {
+        board->saveData(_willCleanSprites);
+        return;
+    }
+    board->saveData();
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kCheckCanPutEvent);
+}
+
+void BlockLayer::initAddScoreLabel(int score, int rows, int columns)
+{
+    engine::Node* parent = getParent();
+    if (!parent) {
+        return;
+    }
+    char style[32];
+    std::snprintf(style, sizeof style, "fonts_s%02i", _shapeColor);
+    engine::Label* label =
+        FontsSingle::getInstance()->initLabelFromCssStyle(style, std::to_string(score), kScoreLabelSize);
+    if (!label) {
+        return;
+    }
+    const TiledMap* map = MapManager::getInstance()->getBoardMap();
+    engine::Vec2 position = map ? map->getPosition() : engine::Vec2();
+    if (!_ownCleanedSprites.empty()) {
+        BlockSprite* over = _ownCleanedSprites.at(static_cast<size_t>(lrand48()) % _ownCleanedSprites.size());
+        position = parent->convertToNodeSpace(over->getParent()->convertToWorldSpace(over->getPosition()));
+    }
+    label->setPosition(position);
+    parent->addChild(label, kScoreLabelZOrder);
+    const engine::Vec2 rise(0.0f, kScoreLabelRise);
+    // The label is removed at the end: one is made for every clearing.
+    label->runAction(engine::Sequence::create(
+        engine::MoveBy::create(kScoreLabelStepSeconds, rise),
+        engine::Spawn::create(engine::MoveBy::create(kScoreLabelStepSeconds, rise),
+                              engine::FadeOut::create(kScoreLabelStepSeconds), nullptr),
+        engine::RemoveSelf::create(), nullptr));
+}

@@ -1,0 +1,40 @@
+#include "TiledMap.h"
+
+#include <new>
+
+#include "FastTmxLayer.h"
+#include "engine/base/Log.h"
+
+TiledMap* TiledMap::create(const std::string& file)
+{
+    auto* map = new (std::nothrow) TiledMap();
+    if (!map) {
+        return nullptr;
+    }
+    if (!map->init(file)) {
+        delete map;
+        return nullptr;
+    }
+    map->autorelease();
+    return map;
+}
+
+bool TiledMap::init(const std::string& file)
+{
+    if (!initWithTMXFile(file)) {
+        return false;
+    }
+    engine::TMXLayer* layer = getLayer(kLayerName);
+    if (!layer) {
+        engine::log(engine::LOG_ERROR, "TiledMap", "%s has no layer \"%s\"", file.c_str(), kLayerName);
+        return false;
+    }
+    FastTmxLayer* wrapper = FastTmxLayer::create(layer);
+    if (!wrapper) {
+        return false;
+    }
+    addChild(wrapper);
+    layer->setVisible(false);
+    _fastTmxLayer = wrapper;
+    return true;
+}

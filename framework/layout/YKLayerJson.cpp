@@ -1,0 +1,178 @@
+// The layout layer base: creation by generation, node creation by kind and
+// the registry of named nodes.
+#include "YKLayerJson.h"
+
+#include <new>
+
+#include "YKButton.h"
+#include "YKLayerJson2x.h"
+#include "YKSprite.h"
+#include "YKSpriteImageView.h"
+#include "engine/base/Log.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/ParticleSystemQuad.h"
+#include "engine/nodes/TMXTiledMap.h"
+
+namespace {
+constexpr const char* kLogTag = "YKLayerJson";
+} // namespace
+
+YKLayerJson* YKLayerJson::create(const std::string& file) {
+    LoadingFileScope loading(file);
+    if (!loading.ok()) return nullptr;
+    engine::json::Tree root = readJsonFromFile(file);
+    if (!root) return nullptr;
+    if (isJson1x(root.get())) {
+        // The 1.x reader is not part of this build.
+        engine::log(engine::LOG_ERROR, kLogTag, "%s: layouts of the 1.x generation cannot be read", file.c_str());
+        return nullptr;
+    }
+    YKLayerJson* layer = new (std::nothrow) YKLayerJson2x();
+    if (!layer) return nullptr;
+    if (!layer->initFromJson(root.get(), file)) {
+        layer->release();
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+engine::Node* YKLayerJson::createJsonNodeByType(const std::string& name, int kind, const std::string& file1,
+                                                const std::string& file2, bool horizontal) {
+    switch (kind) {
+    case JSON_NODE_LAYER:
+        return YKLayer::create();
+    case JSON_NODE_SPRITE:
+        return YKSprite::create();
+    case JSON_NODE_BUTTON:
+        return YKButton::create();
+    case JSON_NODE_LABEL:
+    case JSON_NODE_BMFONT:
+        return engine::Label::create();
+    case JSON_NODE_SKELETON:
+        // Skeleton nodes are not part of this build.
+        engine::log(engine::LOG_WARN, kLogTag, "%s: skeleton node \"%s\" (%s) skipped", _jsonFileName.c_str(),
+                    name.c_str(), file1.c_str());
+        return nullptr;
+    case JSON_NODE_SCROLLVIEW:
+    case JSON_NODE_LISTVIEW:
+    case JSON_NODE_PAGEVIEW:
+        // Scroll layers are not part of this build.
+        engine::log(engine::LOG_WARN, kLogTag, "%s: scroll node \"%s\" (kind %d) skipped", _jsonFileName.c_str(),
+                    name.c_str(), kind);
+        return nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+bool YKLayerJson::initFromJson(const engine::json::Item*, const std::string& file) {
+    _jsonFileName = file;
+    removeAllChildrenWithCleanup(true);
+    _entries.clear();
+    return true;
+}
+
+// --- registry -------------------------------------------------------------
+
+int YKLayerJson::getSubNodeIndexByKey(const std::string& key) const {
+    for (size_t i = 0; i < _entries.size(); ++i) {
+        if (_entries[i].first == key) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+const char* YKLayerJson::getSubKeyByNode(const engine::Node* node) const {
+    for (const auto& entry : _entries) {
+        if (entry.second.get() == node) return entry.first.c_str();
+    }
+    return nullptr;
+}
+
+const char* YKLayerJson::getSubKeyByIndex(int index) const {
+    if (index < 0 || index >= getSubNodeCount()) return nullptr;
+    return _entries[static_cast<size_t>(index)].first.c_str();
+}
+
+engine::Node* YKLayerJson::getSubNodeByIndex(int index) const {
+    if (index < 0 || index >= getSubNodeCount()) return nullptr;
+    return _entries[static_cast<size_t>(index)].second.get();
+}
+
+YKBase* YKLayerJson::getSubBase(const std::string& key) const { return dynamic_cast<YKBase*>(getSubNode(key)); }
+YKSprite* YKLayerJson::getSubSprite(const std::string& key) const { return dynamic_cast<YKSprite*>(getSubNode(key)); }
+YKSpriteImageView* YKLayerJson::getSubImageView(const std::string& key) const {
+    return dynamic_cast<YKSpriteImageView*>(getSubNode(key));
+}
+YKLayer* YKLayerJson::getSubLayer(const std::string& key) const { return dynamic_cast<YKLayer*>(getSubNode(key)); }
+YKButton* YKLayerJson::getSubButton(const std::string& key) const { return dynamic_cast<YKButton*>(getSubNode(key)); }
+engine::Label* YKLayerJson::getSubLabel(const std::string& key) const {
+    return dynamic_cast<engine::Label*>(getSubNode(key));
+}
+engine::ParticleSystemQuad* YKLayerJson::getSubParticle(const std::string& key) const {
+    return dynamic_cast<engine::ParticleSystemQuad*>(getSubNode(key));
+}
+YKLayerJson* YKLayerJson::getSubLayerJson(const std::string& key) const {
+    return dynamic_cast<YKLayerJson*>(getSubNode(key));
+}
+engine::TMXTiledMap* YKLayerJson::getSubTMXTiledMap(const std::string& key) const {
+    return dynamic_cast<engine::TMXTiledMap*>(getSubNode(key));
+}
+
+void YKLayerJson::addSubNode(const std::string& key, engine::Node* node) { _entries.emplace_back(key, node); }
+
+void YKLayerJson::setSubNode(const std::string& key, engine::Node* node) {
+    const int index = getSubNodeIndexByKey(key);
+    if (index < 0) {
+        addSubNode(key, node);
+        return;
+    }
+    _entries[static_cast<size_t>(index)].second = node;
+}
+
+void YKLayerJson::removeSubNode(const std::string& key, bool cleanup) {
+    const int index = getSubNodeIndexByKey(key);
+    if (index < 0) return;
+    auto it = _entries.begin() + index;
+    engine::RefPtr<engine::Node> node = it->second;  // kept until both steps are done
+    if (!node) return;
+    node->removeFromParentAndCleanup(cleanup);
+    _entries.erase(it);
+}
+
+void YKLayerJson::replaceSubNode(const std::string& key, engine::Node* node, bool copyProperties) {
+    const int index = getSubNodeIndexByKey(key);
+    if (index < 0 || !node) return;
+    engine::RefPtr<engine::Node> old = _entries[static_cast<size_t>(index)].second;
+    if (old.get() == node) return;
+    if (old) {
+        node->setName(old->getName());
+        if (copyProperties) {
+            node->setPosition(old->getPosition());
+            node->setScale(old->getScale());
+            node->setRotation(old->getRotation());
+            node->setOpacity(old->getOpacity());
+            node->setColor(old->getColor());
+        }
+        if (engine::Node* parent = old->getParent()) {
+            parent->addChild(node, old->getLocalZOrder(), old->getTag());
+        }
+        old->removeFromParentAndCleanup(true);
+    }
+    _entries[static_cast<size_t>(index)].second = node;
+}
+
+YKBase* YKLayerJson::setSubNodeOnClick(const std::string& key, const YKBase::TouchCallback& callback, int effect,
+                                       int touchPriority, bool swallow) {
+    YKBase* base = getSubBase(key);
+    if (!base) return nullptr;
+    base->setOnClick(callback);
+    if (effect == 0) {
+        base->noClickMoveEffect();
+    } else if (effect == 1) {
+        base->defaultClickMoveEffect();
+    }
+    base->setTouchSwallowsTouches(swallow);
+    base->setTouchPriority(touchPriority);
+    return base;
+}

@@ -1,0 +1,147 @@
+#include "BoardTestSupport.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+#include "ItemTemplate.h"
+#include "LevelTemplate.h"
+#include "MapManager.h"
+#include "ConfigLanguageSetting.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Mat4.h"
+#include "engine/director/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/renderer/EGLView.h"
+#include "engine/renderer/Renderer.h"
+
+namespace board_test {
+namespace {
+
+engine::EGLView* s_eglView = nullptr;
+engine::GLView* s_view = nullptr;
+std::string s_writableDir;
+
+template <class T>
+void emptyTable()
+{
+    for (auto& entry : T::mapdata) {
+        delete entry.second;
+    }
+    T::mapdata.clear();
+    T::arr.clear();
+    T::isInstance = false;
+}
+
+class BoardEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        const auto dir = std::filesystem::temp_directory_path() / ("yk-board-test-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        s_writableDir = dir.string() + "/";
+        auto* files = engine::FileUtils::getInstance();
+        files->setSearchPaths({std::string(YK_RESOURCES_DIR) + "/"});
+        files->setWritablePath(s_writableDir);
+        engine::KeyValueStore::getInstance()->setFolder(s_writableDir);
+        s_eglView = engine::EGLView::create(engine::Size(kFrameSize, kFrameSize));
+        s_view = s_eglView ? static_cast<engine::GLView*>(s_eglView)
+                           : engine::GLView::createHeadless(engine::Size(kFrameSize, kFrameSize));
+        s_view->retain();
+        engine::Director::getInstance()->setOpenGLView(s_view);
+    }
+
+    void TearDown() override
+    {
+        engine::Director::getInstance()->reset();
+        emptyTable<ItemTemplate>();
+        emptyTable<LevelTemplate>();
+        ConfigLanguageSetting::release();
+        engine::KeyValueStore::getInstance()->setFolder("");
+        std::filesystem::remove_all(s_writableDir);
+    }
+};
+
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new BoardEnvironment);
+
+} // namespace
+
+const std::string& writableDir() { return s_writableDir; }
+
+engine::EGLView* eglView()
+{
+    if (s_eglView) {
+        s_eglView->makeCurrent();
+    }
+    return s_eglView;
+}
+
+bool allowNoGL()
+{
+    const char* value = std::getenv("ENGINE_ALLOW_NO_GL");
+    return value && std::string(value) == "1";
+}
+
+engine::Image drawFrame(engine::Node* node)
+{
+    engine::Renderer* renderer = engine::Director::getInstance()->getRenderer();
+    renderer->setClearColor(0, 0, 0, 1);
+    renderer->clear();
+    node->visit(renderer, engine::Mat4::IDENTITY, 0);
+    renderer->render();
+    engine::Image image;
+    if (engine::EGLView* view = eglView()) {
+        view->readFrame(image);
+    }
+    return image;
+}
+
+engine::Color4B pixelAt(const engine::Image& image, int x, int y)
+{
+    if (x < 0 || y < 0 || x >= image.getWidth() || y >= image.getHeight()) {
+        return engine::Color4B(0, 0, 0, 0);
+    }
+    const unsigned char* p = image.getData() + (size_t(image.getHeight() - 1 - y) * image.getWidth() + x) * 4;
+    return engine::Color4B(p[0], p[1], p[2], p[3]);
+}
+
+engine::Color4B filePixel(const std::string& file, int x, int y)
+{
+    engine::Image image;
+    if (!image.initWithImageFile(engine::FileUtils::getInstance()->fullPathForFilename(file)) || x < 0 || y < 0 ||
+        x >= image.getWidth() || y >= image.getHeight()) {
+        return engine::Color4B(0, 0, 0, 0);
+    }
+    const unsigned char* p = image.getData() + (size_t(y) * image.getWidth() + x) * 4;
+    return engine::Color4B(p[0], p[1], p[2], p[3]);
+}
+
+void BoardTest::SetUp()
+{
+    engine::Director::getInstance()->reset();
+    engine::Director::getInstance()->setOpenGLView(s_view);
+    scene = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(scene);
+    std::filesystem::remove(s_writableDir + "map_data.plist");
+    engine::KeyValueStore::getInstance()->deleteValueForKey(MapManager::kCompletedGameKey);
+}
+
+void BoardTest::TearDown()
+{
+    MapManager::getInstance()->initProperties(nullptr, nullptr);
+    engine::Director::getInstance()->reset();
+    scene = nullptr;
+    engine::AutoreleasePool::getInstance()->clear();
+}
+
+void BoardTest::step(float dt) { engine::Director::getInstance()->step(dt); }
+
+void BoardTest::run(float seconds)
+{
+    for (float t = 0; t < seconds - 1e-4f; t += 0.1f) {
+        step(0.1f);
+    }
+}
+
+} // namespace board_test

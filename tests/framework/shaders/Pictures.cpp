@@ -1,0 +1,2 @@
+// The framework node tests' pictures.
+#include "framework/nodes/TestPictures.cpp"
