@@ -44,20 +44,8 @@ std::string YKUtils::callaction_retstr(int action, const char* arg) {
     if (s_queryHandler) {
         return s_queryHandler(action, text);
     }
-    engine::jni::MethodInfo info;
-    if (!engine::jni::getStaticMethodInfo(info, kJavaClass, "cpp_action_retstring",
-                                          "(ILjava/lang/String;)Ljava/lang/String;")) {
-        return "";
-    }
-    JNIEnv* env = info.env;
-    engine::jni::LocalRef<jclass> cls(env, info.classID);
-    engine::jni::LocalRef<jstring> jarg(env, engine::jni::stringToJstring(env, text));
-    engine::jni::LocalRef<jstring> result(
-        env, static_cast<jstring>(env->CallStaticObjectMethod(cls.get(), info.methodID, action, jarg.get())));
-    if (engine::jni::checkException(env, "cpp_action_retstring")) {
-        return "";
-    }
-    return engine::jni::jstringToString(env, result.get());
+    return engine::jni::callStaticStringMethod(kJavaClass, "cpp_action_retstring",
+                                               "(ILjava/lang/String;)Ljava/lang/String;", action, text);
 }
 
 extern "C" JNIEXPORT void JNICALL Java_yk_utils_YKUtils_cppcallback(JNIEnv* env, jclass, jint value, jstring text,

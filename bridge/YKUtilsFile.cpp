@@ -111,6 +111,10 @@ void YKUtils::getFolderFiles(const std::string& folder, std::vector<std::string>
                              int sortMode) {
     if (startWith(folder, kPrivateStoragePrefix)) {
         yk_detail::listFolderFiles(folder, suffix, out);
+    } else if (folder.find('|') != std::string::npos || suffix.find('|') != std::string::npos) {
+        // The Java side splits the request at '|': such a folder would be
+        // asked for as another one.
+        engine::log(engine::LOG_ERROR, "YKUtils", "%s: %s", "getFolderFiles cannot ask for", folder.c_str());
     } else {
         // The answer lists names, each followed by '|'.
         const std::string answer = callaction_retstr(kActionFolderFiles, (folder + "|" + suffix).c_str());

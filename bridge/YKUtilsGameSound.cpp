@@ -2,7 +2,6 @@
 #include "YKUtilsSoundState.h"
 
 #include "engine/audio/AudioEngine.h"
-#include "engine/platform/KeyValueStore.h"
 
 using engine::AudioEngine;
 using namespace yk_sound;
@@ -14,21 +13,13 @@ const char kEffectMuteKey[] = "isEffectMute";
 } // namespace
 
 bool YKUtils::getIsEffectMute() {
-    if (s_effectMute == -1) {
-        s_effectMute = engine::KeyValueStore::getInstance()->getIntegerForKey(kEffectMuteKey, 0);
-    }
-    return s_effectMute == 1;
+    return readMuteFlag(s_effectMute, kEffectMuteKey);
 }
 
 void YKUtils::setIsEffectMute(bool mute) {
-    const int value = mute ? 1 : 0;
-    if (value == s_effectMute) {
+    if (!writeMuteFlag(s_effectMute, kEffectMuteKey, mute)) {
         return;
     }
-    s_effectMute = value;
-    engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
-    store->setIntegerForKey(kEffectMuteKey, value);
-    store->flush();
     AudioEngine::setAllVolume(mute ? 0.0f : 1.0f, s_bgMusicEffectId);
 }
 

@@ -24,6 +24,25 @@ std::vector<std::string> s_effectVector;
 std::vector<std::string> s_effectKeyVector;
 bool s_volume0ToMute = true;
 
+bool readMuteFlag(int& cache, const char* key) {
+    if (cache == -1) {
+        cache = engine::KeyValueStore::getInstance()->getIntegerForKey(key, 0);
+    }
+    return cache == 1;
+}
+
+bool writeMuteFlag(int& cache, const char* key, bool mute) {
+    const int value = mute ? 1 : 0;
+    if (value == cache) {
+        return false;
+    }
+    cache = value;
+    engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
+    store->setIntegerForKey(key, value);
+    store->flush();
+    return true;
+}
+
 } // namespace yk_sound
 
 using namespace yk_sound;
@@ -80,21 +99,13 @@ int YKUtils::getBackgroundMusicId() {
 }
 
 bool YKUtils::getIsBGMusicMute() {
-    if (s_bgMusicMute == -1) {
-        s_bgMusicMute = engine::KeyValueStore::getInstance()->getIntegerForKey(kBGMusicMuteKey, 0);
-    }
-    return s_bgMusicMute == 1;
+    return readMuteFlag(s_bgMusicMute, kBGMusicMuteKey);
 }
 
 void YKUtils::setIsBGMusicMute(bool mute) {
-    const int value = mute ? 1 : 0;
-    if (value == s_bgMusicMute) {
+    if (!writeMuteFlag(s_bgMusicMute, kBGMusicMuteKey, mute)) {
         return;
     }
-    s_bgMusicMute = value;
-    engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
-    store->setIntegerForKey(kBGMusicMuteKey, value);
-    store->flush();
     if (s_bgMusicIsPlaying && isValidId(s_bgMusicEffectId)) {
         AudioEngine::setVolume(s_bgMusicEffectId, mute ? 0.0f : s_bgMusicVolume, true);
     }

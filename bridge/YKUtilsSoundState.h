@@ -21,4 +21,11 @@ extern bool s_volume0ToMute;
 // Whether an audio id names a track at all.
 inline bool isValidId(int id) { return id != -1; }
 
+// A mute flag stored under key in the key-value store and cached in `cache`
+// (-1 until first read): the flag, read from the store on first use.
+bool readMuteFlag(int& cache, const char* key);
+// Stores and flushes the flag unless it already holds that value; true when
+// it changed.
+bool writeMuteFlag(int& cache, const char* key, bool mute);
+
 } // namespace yk_sound

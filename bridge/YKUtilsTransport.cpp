@@ -20,30 +20,14 @@ int s_lastCallbackType = 0;
 } // namespace
 
 void YKUtils::callaction_void(int action, const char* arg) {
-    engine::jni::MethodInfo info;
-    if (!engine::jni::getStaticMethodInfo(info, kJavaClass, "cpp_actionvoid", "(ILjava/lang/String;)V")) {
-        return;
-    }
-    JNIEnv* env = info.env;
-    engine::jni::LocalRef<jclass> cls(env, info.classID);
-    engine::jni::LocalRef<jstring> jarg(env, engine::jni::stringToJstring(env, arg ? arg : ""));
-    env->CallStaticVoidMethod(cls.get(), info.methodID, static_cast<jint>(action), jarg.get());
-    engine::jni::checkException(env, "cpp_actionvoid");
+    engine::jni::callStaticVoidMethod(kJavaClass, "cpp_actionvoid", "(ILjava/lang/String;)V", action, arg);
 }
 
 void YKUtils::callaction_void_callback(int action, int value, const char* arg, YKActionCallback cb) {
     s_lastCallbackType = action;
     s_heldCallback = cb ? std::make_shared<const YKActionCallback>(std::move(cb)) : nullptr;
-    engine::jni::MethodInfo info;
-    if (!engine::jni::getStaticMethodInfo(info, kJavaClass, "cpp_actionvoid_callback", "(IILjava/lang/String;)V")) {
-        return;
-    }
-    JNIEnv* env = info.env;
-    engine::jni::LocalRef<jclass> cls(env, info.classID);
-    engine::jni::LocalRef<jstring> jarg(env, engine::jni::stringToJstring(env, arg ? arg : ""));
-    env->CallStaticVoidMethod(cls.get(), info.methodID, static_cast<jint>(action), static_cast<jint>(value),
-                              jarg.get());
-    engine::jni::checkException(env, "cpp_actionvoid_callback");
+    engine::jni::callStaticVoidMethod(kJavaClass, "cpp_actionvoid_callback", "(IILjava/lang/String;)V", action, value,
+                                      arg);
 }
 
 void YKUtils::clearActionCallback() {

@@ -3,7 +3,7 @@
 # otherwise headless, writing its pictures to build/play/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ -DCMAKE_C_COMPILER=gcc >/dev/null
 cmake --build build/release -j "$(nproc)" --target host
 host=build/release/host/host
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then

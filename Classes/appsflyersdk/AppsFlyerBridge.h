@@ -40,5 +40,4 @@ public:
     static void setCurrency(const std::string& currency) {}
     static void setMainCustomerUserId(const std::string& id) {}
     static void setUserEmails(const std::vector<std::string>& emails, int type) {}
-    static void setUseSecureTransport(bool secure) {}
 };

@@ -17,16 +17,6 @@ void FBEventHelper::logCustomEvent(const std::string& name, const std::string& k
 }
 
 void FBEventHelper::java_log_custom_event(const std::string& name, const std::string& params) {
-    namespace jni = engine::jni;
-    jni::MethodInfo info;
-    if (!jni::getStaticMethodInfo(info, "com/orvane/AppActivity", "logFacebookEvent",
-                                  "(Ljava/lang/String;Ljava/lang/String;)V")) {
-        return;
-    }
-    JNIEnv* env = info.env;
-    jni::LocalRef<jclass> cls(env, info.classID);
-    jni::LocalRef<jstring> jname(env, jni::stringToJstring(env, name));
-    jni::LocalRef<jstring> jparams(env, jni::stringToJstring(env, params));
-    env->CallStaticVoidMethod(cls.get(), info.methodID, jname.get(), jparams.get());
-    jni::checkException(env, "logFacebookEvent");
+    engine::jni::callStaticVoidMethod("com/orvane/AppActivity", "logFacebookEvent",
+                                      "(Ljava/lang/String;Ljava/lang/String;)V", name, params);
 }

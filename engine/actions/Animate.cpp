@@ -57,11 +57,6 @@ void Animation::addSpriteFrame(SpriteFrame* frame) {
     _totalDelayUnits += 1.f;
 }
 
-void Animation::addSpriteFrameWithFile(const std::string& filename) {
-    Texture2D* texture = TextureCache::getInstance()->addImage(filename);
-    if (texture) addSpriteFrameWithTexture(texture, Rect(Vec2::ZERO, texture->getContentSize()));
-}
-
 void Animation::addSpriteFrameWithTexture(Texture2D* texture, const Rect& rect) {
     if (texture) addSpriteFrame(SpriteFrame::createWithTexture(texture, rect));
 }

@@ -40,8 +40,6 @@ public:
     static Animation* create(const Vector<AnimationFrame*>& frames, float delayPerUnit, unsigned loops = 1);
 
     void addSpriteFrame(SpriteFrame* frame);
-    // Null-safe: a file that cannot be loaded adds nothing.
-    void addSpriteFrameWithFile(const std::string& filename);
     void addSpriteFrameWithTexture(Texture2D* texture, const Rect& rect);
 
     const Vector<AnimationFrame*>& getFrames() const { return _frames; }

@@ -227,10 +227,6 @@ void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
     s.backend->setFinishHandler(onBackendFinished);
 }
 
-AudioBackend* AudioEngine::getBackend() {
-    return state().backend.get();
-}
-
 void AudioEngine::end() {
     setBackend(nullptr);
     state().nextId = 1;

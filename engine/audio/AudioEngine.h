@@ -66,7 +66,6 @@ public:
 
     // Installs a backend (null: the silent one); stops every track first.
     static void setBackend(std::unique_ptr<AudioBackend> backend);
-    static AudioBackend* getBackend();
     // Stops everything, drops the backend and starts over (ids from 1, factor 1).
     static void end();
 };

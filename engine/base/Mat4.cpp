@@ -139,11 +139,6 @@ bool Mat4::inverse() {
     return true;
 }
 
-void Mat4::transpose() {
-    for (int col = 0; col < 4; ++col)
-        for (int row = col + 1; row < 4; ++row) std::swap(m[col * 4 + row], m[row * 4 + col]);
-}
-
 void Mat4::setIdentity() { std::memcpy(m, kIdentity, sizeof m); }
 
 bool Mat4::isIdentity() const { return std::memcmp(m, kIdentity, sizeof m) == 0; }

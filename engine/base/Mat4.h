@@ -61,7 +61,6 @@ public:
     bool inverse();
     Mat4 getInversed() const { Mat4 r = *this; r.inverse(); return r; }
     float determinant() const;
-    void transpose();
 
     void setIdentity();
     bool isIdentity() const;

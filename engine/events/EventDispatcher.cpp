@@ -103,14 +103,6 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
     if (listener) unregister(listener);
 }
 
-void EventDispatcher::removeEventListenersForType(EventListener::Type type) {
-    std::vector<EventListener*> doomed;
-    for (EventListener* l : _listeners) {
-        if (l->getType() == type) doomed.push_back(l);
-    }
-    for (EventListener* l : doomed) unregister(l);
-}
-
 void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive) {
     if (!target) return;
     std::vector<EventListener*> doomed;

@@ -41,7 +41,6 @@ public:
                                                 const std::function<void(EventCustom*)>& callback);
 
     void removeEventListener(EventListener* listener);
-    void removeEventListenersForType(EventListener::Type type);
     void removeEventListenersForTarget(Node* target, bool recursive = false);
     void removeCustomEventListeners(const std::string& eventName);
     void removeAllEventListeners();

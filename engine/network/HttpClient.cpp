@@ -60,29 +60,14 @@ void HttpClient::setTimeoutForConnect(double seconds) {
     _timeouts.connectMs = toMs(seconds);
 }
 
-double HttpClient::getTimeoutForConnect() const {
-    std::lock_guard<std::mutex> lock(_mutex);
-    return _timeouts.connectMs / 1000.0;
-}
-
 void HttpClient::setTimeoutForRead(double seconds) {
     std::lock_guard<std::mutex> lock(_mutex);
     _timeouts.readMs = toMs(seconds);
 }
 
-double HttpClient::getTimeoutForRead() const {
-    std::lock_guard<std::mutex> lock(_mutex);
-    return _timeouts.readMs / 1000.0;
-}
-
 void HttpClient::setTransport(std::shared_ptr<HttpTransport> transport) {
     std::lock_guard<std::mutex> lock(_mutex);
     _transport = transport ? std::move(transport) : makeCurlTransport();
-}
-
-std::shared_ptr<HttpTransport> HttpClient::getTransport() const {
-    std::lock_guard<std::mutex> lock(_mutex);
-    return _transport;
 }
 
 void HttpClient::run() {

@@ -37,15 +37,12 @@ public:
     void send(HttpRequest* request);
 
     void setTimeoutForConnect(double seconds);
-    double getTimeoutForConnect() const;
     // Limit for the rest of the transfer once connected.
     void setTimeoutForRead(double seconds);
-    double getTimeoutForRead() const;
 
     // Replaces how requests travel (e.g. a recording transport); null
     // restores libcurl. Takes effect from the next request.
     void setTransport(std::shared_ptr<HttpTransport> transport);
-    std::shared_ptr<HttpTransport> getTransport() const;
 
 private:
     struct Job {

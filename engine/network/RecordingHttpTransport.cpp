@@ -11,11 +11,6 @@ HttpResult RecordingHttpTransport::perform(const HttpRequest& request, const Htt
     return _reply;
 }
 
-void RecordingHttpTransport::setReply(HttpResult reply) {
-    std::lock_guard<std::mutex> lock(_mutex);
-    _reply = std::move(reply);
-}
-
 std::vector<RecordingHttpTransport::Record> RecordingHttpTransport::records() const {
     std::lock_guard<std::mutex> lock(_mutex);
     return _records;

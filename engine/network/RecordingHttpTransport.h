@@ -23,7 +23,6 @@ public:
     HttpResult perform(const HttpRequest& request, const HttpTimeouts& timeouts,
                        const std::atomic<bool>& cancel) override;
 
-    void setReply(HttpResult reply);
     std::vector<Record> records() const;
 
 private:

@@ -100,23 +100,6 @@ void DrawNode::drawSolidPoly(const Vec2* vertices, unsigned count, const Color4F
     drawPolygon(vertices, int(count), color, 0, Color4F());
 }
 
-void DrawNode::drawTriangle(const Vec2& p1, const Vec2& p2, const Vec2& p3, const Color4F& color) {
-    triangle(p1, p2, p3, premultiplied(color));
-}
-
-void DrawNode::drawRect(const Vec2& origin, const Vec2& destination, const Color4F& color) {
-    Vec2 a = origin, b(destination.x, origin.y), c = destination, d(origin.x, destination.y);
-    drawLine(a, b, color);
-    drawLine(b, c, color);
-    drawLine(c, d, color);
-    drawLine(d, a, color);
-}
-
-void DrawNode::drawSolidRect(const Vec2& origin, const Vec2& destination, const Color4F& color) {
-    Vec2 corners[] = {origin, Vec2(destination.x, origin.y), destination, Vec2(origin.x, destination.y)};
-    drawSolidPoly(corners, 4, color);
-}
-
 void DrawNode::clear() { _vertices.clear(); }
 
 void DrawNode::draw(Renderer* renderer, const Mat4& transform, uint32_t) {

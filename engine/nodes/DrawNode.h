@@ -27,9 +27,6 @@ public:
     void drawPolygon(const Vec2* vertices, int count, const Color4F& fillColor, float borderWidth,
                      const Color4F& borderColor);
     void drawSolidPoly(const Vec2* vertices, unsigned count, const Color4F& color);
-    void drawTriangle(const Vec2& p1, const Vec2& p2, const Vec2& p3, const Color4F& color);
-    void drawRect(const Vec2& origin, const Vec2& destination, const Color4F& color);
-    void drawSolidRect(const Vec2& origin, const Vec2& destination, const Color4F& color);
     void clear();
 
     void setBlendFunc(const BlendFunc& blend) { _blendFunc = blend; }

@@ -355,11 +355,6 @@ void Label::setDimensions(float width, float height) {
     updateContent();
 }
 
-void Label::setMaxLineWidth(float width) {
-    _maxLineWidth = std::max(0.f, width);
-    updateContent();
-}
-
 void Label::setAlignment(TextHAlignment h) { setAlignment(h, _vAlignment); }
 
 void Label::setAlignment(TextHAlignment h, TextVAlignment v) {
@@ -386,13 +381,6 @@ void Label::enableShadow(const Color4B& color, const Size& offset, int) {
     _shadowEnabled = true;
     _shadowColor = color;
     _shadowOffset = offset;
-    updateContent();
-}
-
-void Label::disableEffect() {
-    _shadowEnabled = false;
-    _outlineSize = 0;
-    _ttfConfig.outlineSize = 0;
     updateContent();
 }
 

@@ -63,13 +63,11 @@ public:
     bool setBMFontFilePath(const std::string& fntFile);
     void setSystemFontSize(float size);
     float getSystemFontSize() const { return _ttfConfig.fontSize; }
-    void setSystemFontName(const std::string&) {}
 
     void setDimensions(float width, float height);
     Size getDimensions() const { return _dimensions; }
     void setWidth(float width) { setDimensions(width, _dimensions.height); }
     void setHeight(float height) { setDimensions(_dimensions.width, height); }
-    void setMaxLineWidth(float width);
 
     void setAlignment(TextHAlignment h);
     void setAlignment(TextHAlignment h, TextVAlignment v);
@@ -86,7 +84,6 @@ public:
     void enableOutline(const Color4B& color, int size = -1);
     // A copy of the glyphs (and outline) offset by `offset` pixels (y up); blur is not supported.
     void enableShadow(const Color4B& color = Color4B::BLACK, const Size& offset = Size(2, -2), int blurRadius = 0);
-    void disableEffect();
 
     // Line height in pixels of the current font.
     float getLineHeight() const { return float(_lineHeight); }

@@ -12,10 +12,7 @@
 namespace engine {
 namespace {
 
-int& defaultFontSize() {
-    static int size = 28;
-    return size;
-}
+constexpr float kDefaultFontSize = 28;
 
 } // namespace
 
@@ -117,23 +114,13 @@ void MenuItemLabel::setEnabled(bool enabled) {
 
 MenuItemFont* MenuItemFont::create(const std::string& text, const Callback& callback) {
     auto* item = new MenuItemFont();
-    Label* label = Label::createWithSystemFont(text, "", float(defaultFontSize()));
+    Label* label = Label::createWithSystemFont(text, "", kDefaultFontSize);
     if (!label || !item->initWithLabel(label, callback)) {
         item->release();
         return nullptr;
     }
     item->autorelease();
     return item;
-}
-
-void MenuItemFont::setFontSize(int size) { defaultFontSize() = size; }
-int MenuItemFont::getFontSize() { return defaultFontSize(); }
-
-void MenuItemFont::setFontSizeObj(int size) {
-    if (auto* label = dynamic_cast<Label*>(getLabel())) {
-        label->setSystemFontSize(float(size));
-        setContentSize(label->getContentSize());
-    }
 }
 
 Menu* Menu::create() { return createWithArray(Vector<MenuItem*>()); }
@@ -241,28 +228,6 @@ void Menu::onTouchCancelled(Touch*) {
     _tracking = false;
     if (_selectedItem) _selectedItem->unselected();
     _selectedItem = nullptr;
-}
-
-void Menu::alignItemsVertically(float padding) {
-    float height = -padding;
-    for (Node* child : getChildren()) height += child->getContentSize().height * child->getScaleY() + padding;
-    float y = height / 2.0f;
-    for (Node* child : getChildren()) {
-        float h = child->getContentSize().height * child->getScaleY();
-        child->setPosition(0, y - h / 2.0f);
-        y -= h + padding;
-    }
-}
-
-void Menu::alignItemsHorizontally(float padding) {
-    float width = -padding;
-    for (Node* child : getChildren()) width += child->getContentSize().width * child->getScaleX() + padding;
-    float x = -width / 2.0f;
-    for (Node* child : getChildren()) {
-        float w = child->getContentSize().width * child->getScaleX();
-        child->setPosition(x + w / 2.0f, 0);
-        x += w + padding;
-    }
 }
 
 } // namespace engine

@@ -70,9 +70,6 @@ private:
 class MenuItemFont : public MenuItemLabel {
 public:
     static MenuItemFont* create(const std::string& text, const Callback& callback = nullptr);
-    static void setFontSize(int size);
-    static int getFontSize();
-    void setFontSizeObj(int size);
 
 protected:
     MenuItemFont() = default;
@@ -94,8 +91,6 @@ public:
     void addChild(Node* child, int z, int tag) override;
     using Layer::addChild;
 
-    void alignItemsVertically(float padding = 5.f);
-    void alignItemsHorizontally(float padding = 5.f);
     void setEnabled(bool enabled) { _enabled = enabled; }
     bool isEnabled() const { return _enabled; }
     MenuItem* getSelectedItem() const { return _selectedItem; }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace engine {
 namespace {
 
@@ -24,8 +23,6 @@ ParallaxNode* ParallaxNode::create() {
 }
 
 void ParallaxNode::setVisitOffset(const Vec2& offset) { visitOffset() = offset; }
-
-const Vec2& ParallaxNode::getVisitOffset() { return visitOffset(); }
 
 void ParallaxNode::addChild(Node* child, int z, const Vec2& ratio, const Vec2& offset) {
     if (!child) return;

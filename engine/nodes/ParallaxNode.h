@@ -22,7 +22,6 @@ public:
 
     // Added to every parallax node's position when children are placed.
     static void setVisitOffset(const Vec2& offset);
-    static const Vec2& getVisitOffset();
 
     void visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) override;
 

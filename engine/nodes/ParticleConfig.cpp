@@ -3,7 +3,8 @@
 #include <zlib.h>
 
 #include <cmath>
-#include <cstring>
+
+#include "engine/base/Base64.h"
 
 namespace engine {
 namespace {
@@ -35,35 +36,11 @@ Color4F color(const ValueMap& d, const char* prefix) {
                    number(d, (p + "Alpha").c_str()));
 }
 
-bool base64(const std::string& in, std::vector<unsigned char>& out) {
-    static const signed char* table = [] {
-        static signed char t[256];
-        std::memset(t, -1, sizeof(t));
-        const char* chars = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-        for (int i = 0; i < 64; ++i) t[static_cast<unsigned char>(chars[i])] = static_cast<signed char>(i);
-        return t;
-    }();
-    out.clear();
-    unsigned buffer = 0;
-    int bits = 0;
-    for (unsigned char c : in) {
-        if (c == '=' || c == ' ' || c == '\n' || c == '\r' || c == '\t') continue;
-        if (table[c] < 0) return false;
-        buffer = (buffer << 6) | unsigned(table[c]);
-        bits += 6;
-        if (bits >= 8) {
-            bits -= 8;
-            out.push_back(static_cast<unsigned char>((buffer >> bits) & 0xFF));
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 std::vector<unsigned char> ParticleConfig::decodeEmbeddedImage(const std::string& encoded) {
     std::vector<unsigned char> packed;
-    if (!base64(encoded, packed) || packed.empty()) return {};
+    if (!base64Decode(encoded, packed) || packed.empty()) return {};
     bool compressed = (packed.size() > 2 && packed[0] == 0x1f && packed[1] == 0x8b) ||
                       (packed.size() > 2 && (packed[0] & 0x0f) == 8 && ((packed[0] << 8) | packed[1]) % 31 == 0);
     if (!compressed) return packed;

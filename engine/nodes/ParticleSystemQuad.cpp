@@ -33,16 +33,6 @@ ParticleSystemQuad* ParticleSystemQuad::create(const std::string& plistFile) {
     return p;
 }
 
-ParticleSystemQuad* ParticleSystemQuad::createWithDictionary(const ValueMap& dict, const std::string& dirname) {
-    auto* p = new ParticleSystemQuad();
-    if (!p->initWithDictionary(dict, dirname)) {
-        p->release();
-        return nullptr;
-    }
-    p->autorelease();
-    return p;
-}
-
 bool ParticleSystemQuad::initWithFile(const std::string& plistFile) {
     FileUtils* files = FileUtils::getInstance();
     std::string full = files->fullPathForFilename(plistFile);
@@ -95,11 +85,6 @@ bool ParticleSystemQuad::initWithDictionary(const ValueMap& dict, const std::str
 
 void ParticleSystemQuad::setTexture(Texture2D* texture) { _texture = texture; }
 
-void ParticleSystemQuad::setTotalParticles(int total) {
-    _config.maxParticles = std::max(0, total);
-    if (int(_particles.size()) > _config.maxParticles) _particles.resize(size_t(_config.maxParticles));
-}
-
 void ParticleSystemQuad::onEnter() {
     Node::onEnter();
     scheduleUpdate();
@@ -114,13 +99,6 @@ void ParticleSystemQuad::stopSystem() {
     _active = false;
     _elapsed = _config.duration;
     _emitCounter = 0;
-}
-
-void ParticleSystemQuad::resetSystem() {
-    _active = true;
-    _elapsed = 0;
-    _emitCounter = 0;
-    _particles.clear();
 }
 
 Vec2 ParticleSystemQuad::emitterOrigin() const {

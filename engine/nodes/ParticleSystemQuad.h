@@ -22,8 +22,6 @@ public:
 
     // Null (one log line) for a missing or damaged file.
     static ParticleSystemQuad* create(const std::string& plistFile);
-    // `dirname` is where a texture file name is looked up first.
-    static ParticleSystemQuad* createWithDictionary(const ValueMap& dict, const std::string& dirname = "");
 
     virtual bool initWithFile(const std::string& plistFile);
     virtual bool initWithDictionary(const ValueMap& dict, const std::string& dirname);
@@ -35,12 +33,9 @@ public:
 
     // Stops emitting; live particles finish their lives.
     void stopSystem();
-    // Starts again from no particles.
-    void resetSystem();
     bool isActive() const { return _active; }
     int getParticleCount() const { return int(_particles.size()); }
     int getTotalParticles() const { return _config.maxParticles; }
-    void setTotalParticles(int total);
     float getEmissionRate() const { return _config.emissionRate; }
     void setEmissionRate(float rate) { _config.emissionRate = rate; }
     float getDuration() const { return _config.duration; }

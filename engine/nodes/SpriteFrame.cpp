@@ -4,13 +4,10 @@
 
 namespace engine {
 
-SpriteFrame* SpriteFrame::create(const std::string& filename, const Rect& rect) {
-    return create(filename, rect, false, Vec2::ZERO, rect.size);
-}
-
-SpriteFrame* SpriteFrame::create(const std::string& filename, const Rect& rect, bool rotated, const Vec2& offset,
-                                 const Size& originalSize) {
+SpriteFrame* SpriteFrame::make(Texture2D* texture, const std::string& filename, const Rect& rect, bool rotated,
+                               const Vec2& offset, const Size& originalSize) {
     auto* frame = new SpriteFrame();
+    frame->_texture = texture;
     frame->_textureFilename = filename;
     frame->_rect = rect;
     frame->_rotated = rotated;
@@ -20,20 +17,22 @@ SpriteFrame* SpriteFrame::create(const std::string& filename, const Rect& rect, 
     return frame;
 }
 
+SpriteFrame* SpriteFrame::create(const std::string& filename, const Rect& rect) {
+    return create(filename, rect, false, Vec2::ZERO, rect.size);
+}
+
+SpriteFrame* SpriteFrame::create(const std::string& filename, const Rect& rect, bool rotated, const Vec2& offset,
+                                 const Size& originalSize) {
+    return make(nullptr, filename, rect, rotated, offset, originalSize);
+}
+
 SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect) {
     return createWithTexture(texture, rect, false, Vec2::ZERO, rect.size);
 }
 
 SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
                                             const Size& originalSize) {
-    auto* frame = new SpriteFrame();
-    frame->_texture = texture;
-    frame->_rect = rect;
-    frame->_rotated = rotated;
-    frame->_offset = offset;
-    frame->_originalSize = originalSize;
-    frame->autorelease();
-    return frame;
+    return make(texture, "", rect, rotated, offset, originalSize);
 }
 
 Texture2D* SpriteFrame::getTexture() {
@@ -42,15 +41,7 @@ Texture2D* SpriteFrame::getTexture() {
 }
 
 SpriteFrame* SpriteFrame::clone() const {
-    auto* frame = new SpriteFrame();
-    frame->_texture = _texture;
-    frame->_textureFilename = _textureFilename;
-    frame->_rect = _rect;
-    frame->_rotated = _rotated;
-    frame->_offset = _offset;
-    frame->_originalSize = _originalSize;
-    frame->autorelease();
-    return frame;
+    return make(_texture.get(), _textureFilename, _rect, _rotated, _offset, _originalSize);
 }
 
 } // namespace engine

@@ -43,6 +43,8 @@ public:
 
 private:
     SpriteFrame() = default;
+    static SpriteFrame* make(Texture2D* texture, const std::string& filename, const Rect& rect, bool rotated,
+                             const Vec2& offset, const Size& originalSize);
 
     RefPtr<Texture2D> _texture;
     std::string _textureFilename;

@@ -155,23 +155,11 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture
     addFrames(sheet, texture, plist);
 }
 
-void SpriteFrameCache::addSpriteFramesWithFileContent(const std::string& plistContent, Texture2D* texture) {
-    SheetDef sheet;
-    ValueMap dict = FileUtils::getInstance()->getValueMapFromData(plistContent.data(), plistContent.size());
-    if (!texture || !parseSheet(dict, sheet)) {
-        log(LOG_ERROR, kTag, "cannot load sprite sheet from memory");
-        return;
-    }
-    addFrames(sheet, texture, "");
-}
-
 void SpriteFrameCache::addFrames(const SheetDef& sheet, Texture2D* texture, const std::string& plist) {
-    auto& names = _framesByPlist[plist];
     for (const auto& def : sheet.frames) {
         if (_frames.count(def.name)) continue; // the first sheet to define a name wins
         SpriteFrame* frame = SpriteFrame::createWithTexture(texture, def.rect, def.rotated, def.offset, def.originalSize);
         _frames[def.name] = frame;
-        names.push_back(def.name);
         for (const auto& alias : def.aliases) _aliases[alias] = def.name;
     }
     if (!plist.empty()) _loadedFiles.insert(plist);
@@ -200,18 +188,9 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
 
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { _frames.erase(name); }
 
-void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
-    auto it = _framesByPlist.find(plist);
-    if (it == _framesByPlist.end()) return;
-    for (const auto& name : it->second) _frames.erase(name);
-    _framesByPlist.erase(it);
-    _loadedFiles.erase(plist);
-}
-
 void SpriteFrameCache::removeSpriteFrames() {
     _frames.clear();
     _aliases.clear();
-    _framesByPlist.clear();
     _loadedFiles.clear();
 }
 

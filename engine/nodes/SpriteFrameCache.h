@@ -45,7 +45,6 @@ public:
     void addSpriteFramesWithFile(const std::string& plist);
     void addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile);
     void addSpriteFramesWithFile(const std::string& plist, Texture2D* texture);
-    void addSpriteFramesWithFileContent(const std::string& plistContent, Texture2D* texture);
     bool isSpriteFramesWithFileLoaded(const std::string& plist) const;
 
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
@@ -53,7 +52,6 @@ public:
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
 
     void removeSpriteFrameByName(const std::string& name);
-    void removeSpriteFramesFromFile(const std::string& plist);
     void removeSpriteFrames();
     // Frees the frames nobody else holds.
     void removeUnusedSpriteFrames();
@@ -65,7 +63,6 @@ private:
 
     std::unordered_map<std::string, RefPtr<SpriteFrame>> _frames;
     std::unordered_map<std::string, std::string> _aliases;
-    std::unordered_map<std::string, std::vector<std::string>> _framesByPlist;
     std::unordered_set<std::string> _loadedFiles;
 };
 

@@ -156,14 +156,6 @@ int GLProgram::getUniformLocation(const std::string& name) {
     return location;
 }
 
-int GLProgram::getAttribLocation(const std::string& name) {
-    if (!_program || _generation != gl::contextGeneration() || !gl::isContextCurrent()) {
-        auto it = _attribBindings.find(name);
-        return it == _attribBindings.end() ? -1 : int(it->second);
-    }
-    return glGetAttribLocation(_program, name.c_str());
-}
-
 // The setters act on this program, making it current first.
 #define YK_UNIFORM_GUARD                                              \
     if (location < 0 || !gl::isContextCurrent() || !build()) return; \

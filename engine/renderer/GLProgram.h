@@ -52,7 +52,6 @@ public:
 
     // -1 when the program has no such uniform (or no context).
     int getUniformLocation(const std::string& name);
-    int getAttribLocation(const std::string& name);
 
     void setUniformLocationWith1i(int location, int value);
     void setUniformLocationWith1f(int location, float value);

@@ -52,8 +52,6 @@ void ProgramCache::loadDefaultGLPrograms() {
     }
 }
 
-void ProgramCache::reloadDefaultGLPrograms() { loadDefaultGLPrograms(); }
-
 GLProgram* ProgramCache::getGLProgram(const std::string& key) const {
     auto it = _programs.find(key);
     return it == _programs.end() || !it->second->isUsable() ? nullptr : it->second.get();
@@ -67,8 +65,6 @@ bool ProgramCache::addGLProgram(GLProgram* program, const std::string& key) {
     _programs[key] = program;
     return true;
 }
-
-void ProgramCache::removeGLProgram(const std::string& key) { _programs.erase(key); }
 
 const char* ProgramCache::getVertexSource(const std::string& key) {
     const Builtin* b = findBuiltin(key);

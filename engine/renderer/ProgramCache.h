@@ -30,9 +30,6 @@ public:
     // Stores `program` under `key`, replacing what was there; false for a
     // null or failed program.
     bool addGLProgram(GLProgram* program, const std::string& key);
-    void removeGLProgram(const std::string& key);
-    // Makes the built-in programs again (after a context change).
-    void reloadDefaultGLPrograms();
 
     // The vertex source of a built-in program ("" for other names).
     static const char* getVertexSource(const std::string& key);

@@ -38,8 +38,6 @@ ProgramState* ProgramState::getOrCreateWithGLProgram(GLProgram* program) {
     return state;
 }
 
-void ProgramState::purgeSharedStates() { sharedStates().clear(); }
-
 ProgramState::~ProgramState() = default;
 
 void ProgramState::setGLProgram(GLProgram* program) {

@@ -20,8 +20,6 @@ public:
     static ProgramState* create(GLProgram* program);
     // The state shared by every node that uses `program` without own uniforms.
     static ProgramState* getOrCreateWithGLProgram(GLProgram* program);
-    // Drops the shared states (tests, context loss).
-    static void purgeSharedStates();
 
     ~ProgramState() override;
 

@@ -40,6 +40,18 @@ void main() {
 }
 )";
 
+const char* const textureColorGrayFrag = R"(
+precision mediump float;
+varying vec4 v_color;
+varying vec2 v_texCoord;
+uniform sampler2D u_texture;
+void main() {
+    vec4 c = v_color * texture2D(u_texture, v_texCoord);
+    float g = dot(c.rgb, vec3(0.299, 0.587, 0.114));
+    gl_FragColor = vec4(g, g, g, c.a);
+}
+)";
+
 const char* const vertexColorVert = R"(
 attribute vec4 a_position;
 attribute vec4 a_color;

@@ -13,6 +13,8 @@ extern const char* const textureColorVert;
 extern const char* const textureColorNoMvpVert;
 // v_color * texture2D(u_texture, v_texCoord).
 extern const char* const textureColorFrag;
+// textureColorFrag turned to its luminance (0.299 R + 0.587 G + 0.114 B), alpha kept.
+extern const char* const textureColorGrayFrag;
 // Position by u_mvp, colour per vertex.
 extern const char* const vertexColorVert;
 extern const char* const vertexColorFrag;

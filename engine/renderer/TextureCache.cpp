@@ -225,21 +225,9 @@ void TextureCache::removeTextureForKey(const std::string& key) {
     if (_textures.erase(key) == 0 && !full.empty()) _textures.erase(full);
 }
 
-void TextureCache::removeTexture(Texture2D* texture) {
-    std::lock_guard<std::mutex> lock(_mutex);
-    for (auto it = _textures.begin(); it != _textures.end();) {
-        it = it->second.get() == texture ? _textures.erase(it) : std::next(it);
-    }
-}
-
 void TextureCache::removeAllTextures() {
     std::lock_guard<std::mutex> lock(_mutex);
     _textures.clear();
-}
-
-size_t TextureCache::getTextureCount() const {
-    std::lock_guard<std::mutex> lock(_mutex);
-    return _textures.size();
 }
 
 void TextureCache::setNamedTexture(const std::string& name, Texture2D* texture) {

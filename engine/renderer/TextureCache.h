@@ -49,9 +49,7 @@ public:
     // Frees the textures nobody else holds.
     void removeUnusedTextures();
     void removeTextureForKey(const std::string& key);
-    void removeTexture(Texture2D* texture);
     void removeAllTextures();
-    size_t getTextureCount() const;
 
     // Named textures: a registry beside the cache (retained, thread-safe).
     void setNamedTexture(const std::string& name, Texture2D* texture);

@@ -53,8 +53,6 @@ void LayerColor::setContentSize(const Size& size) {
     _quad.tr.vertices = {size.width, size.height, 0};
 }
 
-void LayerColor::changeWidth(float width) { setContentSize(Size(width, getContentSize().height)); }
-void LayerColor::changeHeight(float height) { setContentSize(Size(getContentSize().width, height)); }
 void LayerColor::changeWidthAndHeight(float width, float height) { setContentSize(Size(width, height)); }
 
 void LayerColor::updateColor() {

@@ -21,8 +21,6 @@ public:
     virtual bool initWithColor(const Color4B& color, float width, float height);
 
     void setContentSize(const Size& size) override;
-    void changeWidth(float width);
-    void changeHeight(float height);
     void changeWidthAndHeight(float width, float height);
 
     void setBlendFunc(const BlendFunc& blend) { _blendFunc = blend; }

@@ -396,8 +396,6 @@ private:
     void onFreeStarted(engine::EventCustom* event);
     void followStep();
     void applyGrayProgram(engine::Node* node, bool gray);
-    void runFadeToOnNode(engine::Node* node, float duration, int opacity, float delay, bool show, bool stopOthers);
-    static void runFadeOutOnNode(engine::Node* node, float duration, float delay, bool hide, bool stopOthers);
 
     // Touch settings.
     bool _clickAble = false;

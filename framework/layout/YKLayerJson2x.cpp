@@ -40,6 +40,12 @@ bool YKLayerJson2x::initFromJson(const json::Item* root, const std::string& file
         _timeline = nullptr;
     }
     YKLayerJson::initFromJson(root, file);
+    // The backgrounds the previous root entry gave the layer go as well.
+    if (hasProtectedNode()) {
+        while (engine::Node* background = getProtectedNode()->getChildByTag(BACKGROUND_TAG)) {
+            background->removeFromParentAndCleanup(true);
+        }
+    }
     const json::Item* content = json::getItem(json::getItem(root, "Content"), "Content");
     if (const json::Item* objectData = json::getItem(content, "ObjectData")) readJsonNode(objectData, this);
     if (YKActionTimeline* timeline = YKActionTimeline::createActionTimeline(content)) {

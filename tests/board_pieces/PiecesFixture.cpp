@@ -5,9 +5,15 @@
 #include <unistd.h>
 
 #include "BlockSprite.h"
+#include "ConfigLanguageSetting.h"
+#include "FontsTemplate.h"
+#include "ItemTemplate.h"
+#include "LevelHighTemplate.h"
+#include "LevelTemplate.h"
 #include "MapManager.h"
 #include "PUtils.h"
 #include "SavedGameFile.h"
+#include "SoundTemplate.h"
 #include "YKBase.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/director/Director.h"
@@ -18,6 +24,19 @@
 namespace {
 
 std::string s_writableDir;
+
+// The compiled-in tables keep their rows for the process; emptied at the end
+// so that the leak checker sees only real leaks.
+template <class T>
+void emptyTable()
+{
+    for (auto& entry : T::mapdata) {
+        delete entry.second;
+    }
+    T::mapdata.clear();
+    T::arr.clear();
+    T::isInstance = false;
+}
 
 class PiecesEnvironment : public ::testing::Environment {
 public:
@@ -35,6 +54,12 @@ public:
     void TearDown() override
     {
         engine::Director::getInstance()->reset();
+        emptyTable<ItemTemplate>();
+        emptyTable<LevelTemplate>();
+        emptyTable<LevelHighTemplate>();
+        emptyTable<FontsTemplate>();
+        emptyTable<SoundTemplate>();
+        ConfigLanguageSetting::release();
         engine::KeyValueStore::getInstance()->setFolder("");
         std::filesystem::remove_all(s_writableDir);
     }
@@ -89,8 +114,8 @@ void PiecesTest::TearDown()
 
 void PiecesTest::step()
 {
-    engine::Director::getInstance()->step(kFrame);
     now += kFrame;
+    engine::Director::getInstance()->step(kFrame);
 }
 
 void PiecesTest::run(float seconds)

@@ -18,7 +18,7 @@
 // is window pixel (x, 1280 - y)), resources from Resources/, a fresh
 // writable folder, a manual clock and a seeded random generator. Touches go
 // through the view's entry points; frames are stepped by hand, and `now`
-// counts the seconds stepped. "checkCanPutBlockLayer" is recorded.
+// counts the seconds stepped (events during a frame see its end time). "checkCanPutBlockLayer" is recorded.
 class PiecesTest : public ::testing::Test {
 protected:
     static constexpr float kWidth = 768;

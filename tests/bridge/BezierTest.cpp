@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
+#include "support/TempDir.h"
 #include "YKUtils.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
@@ -44,7 +44,7 @@ protected:
         return temp.write("curve" + std::to_string(++count) + ".plist", bezierPlist(points, curves));
     }
 
-    TempFolder temp;
+    TempDir temp;
     int count = 0;
 };
 

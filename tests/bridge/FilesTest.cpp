@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
+#include "support/TempDir.h"
 #include "YKUtils.h"
 #include "YKUtilsDetail.h"
 #include "engine/base/Log.h"
@@ -30,7 +30,7 @@ protected:
         engine::FileUtils::getInstance()->setWritablePath("");  // back to the default
     }
 
-    TempFolder temp;
+    TempDir temp;
 };
 
 } // namespace

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "TempFolder.h"
+#include "support/TempDir.h"
 #include "YKUtils.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
@@ -41,7 +41,7 @@ protected:
         engine::AutoreleasePool::getInstance()->clear();
     }
 
-    TempFolder temp;
+    TempDir temp;
     std::string plist;
     engine::RefPtr<engine::Node> parent = engine::Node::create();
 };

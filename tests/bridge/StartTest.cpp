@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "support/TempDir.h"
 #include "YKUtils.h"
 #include "engine/platform/KeyValueStore.h"
 
@@ -23,7 +23,7 @@ protected:
         YKUtils::resetBridgeState();
     }
 
-    TempFolder temp;
+    TempDir temp;
 };
 
 } // namespace

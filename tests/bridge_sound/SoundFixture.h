@@ -1,7 +1,5 @@
 #pragma once
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -12,6 +10,7 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/director/Director.h"
 #include "engine/platform/KeyValueStore.h"
+#include "support/TempDir.h"
 
 // A recording audio backend, a key-value store in a fresh temporary folder,
 // a clean scheduler and a sound state as at launch. Sound files are written
@@ -19,9 +18,7 @@
 class SoundFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "yksound-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern + "/";
+        ASSERT_FALSE(folder.empty());
         engine::Director::getInstance()->reset();
         engine::AudioEngine::end();
         auto backend = std::make_unique<engine::RecordingAudioBackend>();
@@ -35,16 +32,10 @@ protected:
         engine::Director::getInstance()->reset();
         engine::AudioEngine::end();
         engine::KeyValueStore::getInstance()->setFolder("");
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
 
     // Writes a sound file and answers its path.
-    std::string soundFile(const std::string& name) const {
-        const std::string path = folder + name;
-        std::ofstream(path, std::ios::binary) << "x";
-        return path;
-    }
+    std::string soundFile(const std::string& name) const { return temp.write(name, "x"); }
     // As at the next launch: unflushed values are lost, the caches read again.
     void relaunch() {
         engine::KeyValueStore::getInstance()->reload();
@@ -54,6 +45,7 @@ protected:
     // The effective volume a live track sounds at (-1 when not live).
     float heard(int id) const { return audio->effectiveVolume(id); }
 
-    std::string folder;
+    TempDir temp;
+    const std::string folder = temp.path();
     engine::RecordingAudioBackend* audio = nullptr;
 };

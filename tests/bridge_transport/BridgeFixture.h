@@ -4,7 +4,7 @@
 
 #include "JavaSide.h"
 #include "YKUtils.h"
-#include "bridge/TempFolder.h"
+#include "support/TempDir.h"
 #include "engine/base/Clock.h"
 #include "engine/director/Director.h"
 #include "engine/platform/KeyValueStore.h"
@@ -41,6 +41,6 @@ protected:
 
     engine::ManualClock clock{kEpochMs};
     engine::ClockScope clockScope{&clock};
-    TempFolder temp;
+    TempDir temp;
     FrameLoop loop{clock};
 };

@@ -1,22 +1,13 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/base/Clock.h"
+#include "support/JavaStandIn.h"
 
 // The real JVM running the stand-in Java side, as the bridge sees it on a
 // device: requests are read back from its record, replies go through the
 // bridge's native callback.
 namespace java_side {
 
-// Forgets the record, the queued replies and any changed setting.
-void reset();
-// Every request recorded since reset: "transport action value text".
-std::vector<std::string> recorded();
-void setProperty(const std::string& key, const std::string& value);
-// Sends the replies due at nowMs; returns how many went out.
-int pump(long nowMs);
 // Calls the native callback from Java, as the Java side does; a null text
 // is sent as a Java null.
 void reply(int value, const char* text, int action);

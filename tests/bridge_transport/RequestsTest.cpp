@@ -78,6 +78,25 @@ TEST_F(BridgeTest, EveryRequestCarriesItsActionAndExactText) {
         {"os name", [] { YKUtils::getDeviceOSFullname(); }, {"retstring 106 0 "}},
         {"bi device type", [] { YKUtils::getTesselBIStyleDeviceType(); }, {"retstring 107 0 "}},
         {"localized", [] { YKUtils::getLocalizedString("key"); }, {"retstring 114 0 key"}},
+        {"temporary folder", [] { YKUtils::getTemporaryFolderPath(); }, {"retstring 40 0 "}},
+        {"folder files",
+         [] {
+             std::vector<std::string> out;
+             YKUtils::getFolderFiles("/sd/shots", out, ".png", 0);
+         },
+         {"retstring 28 0 /sd/shots|.png"}},
+        {"folder files, private storage is listed locally",
+         [] {
+             std::vector<std::string> out;
+             YKUtils::getFolderFiles("/data/data/no.such.app/files", out, ".png", 0);
+         },
+         {}},
+        {"folder files, a separator in the folder is refused",
+         [] {
+             std::vector<std::string> out;
+             YKUtils::getFolderFiles("/sd/a|b", out, ".png", 0);
+         },
+         {}},
         {"vibrate", [] { YKUtils::playVibrateEffect(); }, {"void 117 0 "}},
         {"clear notifications", [] { YKUtils::clearAllLocalNotifications(); }, {"void 49 0 "}},
         {"notification", [] { YKUtils::addLocalNotification("Come|back", 1.5f, true, nullptr); },

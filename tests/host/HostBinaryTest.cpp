@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TempDir.h"
+
 extern char** environ;
 
 namespace {
@@ -27,21 +29,9 @@ struct HostRun {
 
 class HostBinary : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/yk-host-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        _dir = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(_dir, ignored);
-    }
+    void SetUp() override { ASSERT_FALSE(_temp.path().empty()); }
 
-    std::string write(const std::string& name, const std::string& text) const {
-        std::string path = (_dir / name).string();
-        std::ofstream(path) << text;
-        return path;
-    }
+    std::string write(const std::string& name, const std::string& text) const { return _temp.write(name, text); }
 
     HostRun run(std::vector<std::string> args) const {
         args.insert(args.begin(), YK_HOST_BINARY);
@@ -76,7 +66,8 @@ protected:
         return in && std::string(signature, 8) == "\x89PNG\r\n\x1a\n";
     }
 
-    fs::path _dir;
+    TempDir _temp;
+    const fs::path _dir{_temp.path()};
 };
 
 TEST_F(HostBinary, ScriptedHeadlessRunWritesItsScreenshotsAndExitsZero) {

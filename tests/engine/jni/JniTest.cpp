@@ -4,24 +4,26 @@
 
 #include <gtest/gtest.h>
 #include <jvmti.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
+#include "support/JavaStandIn.h"
+#include "support/TempDir.h"
 
 namespace {
 
 namespace jni = engine::jni;
 
-const char* const kBridge = "yk/utils/YKUtils";
-const char* const kHost = "yk/utils/HostBridge";
+using java_side::kBridge;
+using java_side::kHost;
+using java_side::pump;
+using java_side::recordedAt;
+using java_side::recordedCount;
+using java_side::setProperty;
 
 struct Reply {
     int value;
@@ -38,14 +40,7 @@ void JNICALL testCallback(JNIEnv* env, jclass, jint value, jstring text, jint ac
 class JvmEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        engine::markMainThread();
-        ASSERT_TRUE(jni::createJavaVM(YK_HOST_JAR, {"-Xcheck:jni"}));
-        ASSERT_TRUE(jni::cacheClasses({kBridge, kHost, "com/orvane/AppActivity"}));
-        JNINativeMethod natives[] = {
-            {const_cast<char*>("cppcallback"), const_cast<char*>("(ILjava/lang/String;I)V"),
-             reinterpret_cast<void*>(&testCallback)},
-        };
-        ASSERT_TRUE(jni::registerNatives(kBridge, natives, 1));
+        ASSERT_TRUE(java_side::startJvm(reinterpret_cast<void*>(&testCallback), {"com/orvane/AppActivity"}));
     }
 };
 const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new JvmEnvironment);
@@ -60,19 +55,6 @@ void sendWithCallback(int action, int value, const std::string& text) {
 std::string query(int action, const std::string& text = "") {
     return jni::callStaticStringMethod(kBridge, "cpp_action_retstring", "(ILjava/lang/String;)Ljava/lang/String;",
                                        action, text);
-}
-
-int pump(long nowMs) {
-    return jni::callStaticIntMethod(kHost, "hostPump", "(J)I", nowMs);
-}
-std::string recordedAt(int i) {
-    return jni::callStaticStringMethod(kHost, "recordedAt", "(I)Ljava/lang/String;", i);
-}
-int recordedCount() {
-    return jni::callStaticIntMethod(kHost, "recordedCount", "()I");
-}
-void setProperty(const std::string& key, const std::string& value) {
-    jni::callStaticVoidMethod(kHost, "setProperty", "(Ljava/lang/String;Ljava/lang/String;)V", key, value);
 }
 
 // Live JNI local references of all threads, counted through JVMTI.
@@ -108,7 +90,7 @@ int countJavaThreads() {
 class JniBridge : public ::testing::Test {
 protected:
     void SetUp() override {
-        jni::callStaticVoidMethod(kHost, "reset", "()V");
+        java_side::reset();
         g_replies.clear();
         pump(kStart); // the stand-in's clock starts here
     }
@@ -156,24 +138,19 @@ TEST_F(JniBridge, CallbackRequestIsAnsweredOnlyByThePumpAfterItsDelay) {
 }
 
 TEST_F(JniBridge, SettingsFileAndLogFile) {
-    char dir[] = "/tmp/yk-jni-test-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string settings = std::string(dir) + "/java.properties";
-    const std::string logFile = std::string(dir) + "/java.log";
-    std::ofstream(settings) << "ret.33=Phone\ndelay.callback=40\n";
+    TempDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    const std::string settings = dir.write("java.properties", "ret.33=Phone\ndelay.callback=40\n");
+    const std::string logFile = dir.path() + "java.log";
     const char* const setter = "(Ljava/lang/String;)Z";
     EXPECT_TRUE(jni::callStaticBooleanMethod(kHost, "loadProperties", setter, settings));
-    EXPECT_FALSE(jni::callStaticBooleanMethod(kHost, "loadProperties", setter, std::string(dir) + "/missing"));
+    EXPECT_FALSE(jni::callStaticBooleanMethod(kHost, "loadProperties", setter, dir.path() + "missing"));
     ASSERT_TRUE(jni::callStaticBooleanMethod(kHost, "setLogFile", setter, logFile));
     EXPECT_EQ(query(33), "Phone");
     sendWithCallback(950, 2, "ping");
     pump(kStart + 40);
-    jni::callStaticVoidMethod(kHost, "reset", "()V"); // closes the log
-    std::ifstream in(logFile);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_EQ(text.str(), "request retstring 33 0 \nrequest callback 950 2 ping\nreply 950 2 \n");
-    std::filesystem::remove_all(dir);
+    java_side::reset(); // closes the log
+    EXPECT_EQ(readWholeFile(logFile), "request retstring 33 0 \nrequest callback 950 2 ping\nreply 950 2 \n");
 }
 
 TEST_F(JniBridge, RawMethodInfoCallsLikeTheBridge) {

@@ -59,13 +59,7 @@ TEST(Image, PngRoundTripKeepsRowsAndPremultipliesOnRequest) {
 }
 
 TEST(Image, JpegRoundTripIsClose) {
-    std::vector<unsigned char> px(16 * 16 * 4);
-    for (size_t i = 0; i < px.size(); i += 4) {
-        px[i] = 40;
-        px[i + 1] = 160;
-        px[i + 2] = 220;
-        px[i + 3] = 255;
-    }
+    std::vector<unsigned char> px = solidPixels(16, 16, {40, 160, 220, 255});
     Image image;
     ASSERT_TRUE(image.initWithRawData(px.data(), px.size(), 16, 16));
     std::string path = tempDir() + "solid.JPG";

@@ -92,4 +92,12 @@ std::string tempDir() {
     return dir;
 }
 
+RefPtr<Texture2D> solidTexture(Color4B c, bool premultiplied, int w, int h) {
+    std::vector<unsigned char> px = solidPixels(w, h, c);
+    RefPtr<Texture2D> t(new Texture2D());
+    t->release();
+    EXPECT_TRUE(t->initWithData(px.data(), w, h, premultiplied));
+    return t;
+}
+
 } // namespace render_test

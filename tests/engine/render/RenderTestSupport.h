@@ -6,7 +6,10 @@
 #include <string>
 
 #include "engine/base/Color.h"
+#include "engine/base/RefPtr.h"
 #include "engine/renderer/Image.h"
+#include "engine/renderer/Texture2D.h"
+#include "support/SolidPixels.h"
 
 namespace engine {
 class Node;
@@ -43,6 +46,9 @@ engine::Color4B pixelAt(const engine::Image& image, int x, int y);
 
 // A temporary folder for files a test writes (ends in '/').
 std::string tempDir();
+
+// A w x h texture of one colour.
+engine::RefPtr<engine::Texture2D> solidTexture(engine::Color4B c, bool premultiplied, int w = 4, int h = 4);
 
 } // namespace render_test
 

@@ -22,14 +22,7 @@ namespace {
 constexpr int kSide = 16;
 
 RefPtr<Sprite> redSquare() {
-    std::vector<unsigned char> px(4 * 4 * 4);
-    for (size_t i = 0; i < px.size(); i += 4) {
-        px[i] = 255;
-        px[i + 3] = 255;
-    }
-    RefPtr<Texture2D> t(new Texture2D());
-    t->release();
-    t->initWithData(px.data(), 4, 4, true);
+    RefPtr<Texture2D> t = render_test::solidTexture({255, 0, 0, 255}, true);
     RefPtr<Sprite> s = Sprite::createWithTexture(t.get());
     s->setPosition(4, 12); // covers x 2..5, y 10..13 of the target: near the top left
     return s;

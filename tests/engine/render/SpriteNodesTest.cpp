@@ -21,22 +21,9 @@
 
 using namespace engine;
 using render_test::pixelNear;
+using render_test::solidTexture;
 
 namespace {
-
-RefPtr<Texture2D> texture(int w, int h, Color4B fill) {
-    std::vector<unsigned char> px(size_t(w) * h * 4);
-    for (size_t i = 0; i < px.size(); i += 4) {
-        px[i] = fill.r;
-        px[i + 1] = fill.g;
-        px[i + 2] = fill.b;
-        px[i + 3] = fill.a;
-    }
-    RefPtr<Texture2D> t(new Texture2D());
-    t->release();
-    t->initWithData(px.data(), w, h, true);
-    return t;
-}
 
 size_t quadsDrawn(Node* node) {
     Renderer renderer;
@@ -48,8 +35,8 @@ size_t quadsDrawn(Node* node) {
 } // namespace
 
 TEST(Sprite, ReInitResetsLookButKeepsChildrenPositionAndScale) {
-    auto a = texture(8, 4, Color4B::WHITE);
-    auto b = texture(2, 2, Color4B::WHITE);
+    auto a = solidTexture(Color4B::WHITE, true, 8, 4);
+    auto b = solidTexture(Color4B::WHITE, true, 2, 2);
     RefPtr<Sprite> sprite = Sprite::createWithTexture(a.get());
     RefPtr<Node> child = Node::create();
     sprite->addChild(child.get());
@@ -78,14 +65,14 @@ TEST(Sprite, UntexturedSpriteIsEmptyAndDrawsNothing) {
     ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite->getContentSize(), Size::ZERO);
     EXPECT_EQ(quadsDrawn(sprite.get()), 0u);
-    auto t = texture(4, 4, Color4B::WHITE);
+    auto t = solidTexture(Color4B::WHITE, true, 4, 4);
     sprite->setTexture(t.get());
     sprite->setTextureRect(Rect(0, 0, 4, 4));
     EXPECT_EQ(quadsDrawn(sprite.get()), 1u);
 }
 
 TEST(Sprite, FlipsSwapTextureCoordinates) {
-    auto t = texture(4, 4, Color4B::WHITE);
+    auto t = solidTexture(Color4B::WHITE, true, 4, 4);
     RefPtr<Sprite> sprite = Sprite::createWithTexture(t.get(), Rect(0, 0, 2, 4));
     EXPECT_FLOAT_EQ(sprite->getQuad().tl.texCoords.u, 0.f);
     EXPECT_FLOAT_EQ(sprite->getQuad().tr.texCoords.u, 0.5f);
@@ -142,7 +129,7 @@ TEST(SpriteFrameCache, ReadsSheetsWithRotatedAndTrimmedFrames) {
 }
 
 TEST(NineSliceSprite, SlicesStretchEdgesAndKeepCorners) {
-    auto t = texture(30, 30, Color4B::WHITE);
+    auto t = solidTexture(Color4B::WHITE, true, 30, 30);
     RefPtr<Sprite> source = Sprite::createWithTexture(t.get());
     RefPtr<NineSliceSprite> nine = NineSliceSprite::create();
     ASSERT_TRUE(nine->initWithSprite(source.get(), Rect(10, 10, 10, 10)));

@@ -20,22 +20,9 @@
 using namespace engine;
 using render_test::drawFrame;
 using render_test::pixelNear;
+using render_test::solidTexture;
 
 namespace {
-
-RefPtr<Texture2D> solidTexture(Color4B c, bool premultiplied, int w = 4, int h = 4) {
-    std::vector<unsigned char> px(size_t(w) * h * 4);
-    for (size_t i = 0; i < px.size(); i += 4) {
-        px[i] = c.r;
-        px[i + 1] = c.g;
-        px[i + 2] = c.b;
-        px[i + 3] = c.a;
-    }
-    RefPtr<Texture2D> t(new Texture2D());
-    t->release();
-    EXPECT_TRUE(t->initWithData(px.data(), w, h, premultiplied));
-    return t;
-}
 
 // A 4x4 sprite scaled to cover 32x32 pixels in the middle of the frame.
 RefPtr<Sprite> centreSprite(Texture2D* texture) {
@@ -128,18 +115,8 @@ TEST(SpritePixels, ScissorClipsDrawing) {
 
 TEST(SpritePixels, GreyProgramTurnsColourToLuminance) {
     REQUIRE_GL();
-    const char* greyFrag = R"(
-precision mediump float;
-varying vec4 v_color;
-varying vec2 v_texCoord;
-uniform sampler2D u_texture;
-void main() {
-    vec4 c = v_color * texture2D(u_texture, v_texCoord);
-    float g = dot(c.rgb, vec3(0.299, 0.587, 0.114));
-    gl_FragColor = vec4(g, g, g, c.a);
-}
-)";
-    RefPtr<GLProgram> grey = GLProgram::createWithByteArrays(shaders::textureColorNoMvpVert, greyFrag);
+    RefPtr<GLProgram> grey =
+        GLProgram::createWithByteArrays(shaders::textureColorNoMvpVert, shaders::textureColorGrayFrag);
     ASSERT_TRUE(grey);
     auto texture = solidTexture({200, 100, 50, 255}, true);
     auto sprite = centreSprite(texture.get());

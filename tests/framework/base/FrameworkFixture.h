@@ -1,53 +1,28 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "YKTestNode.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
-#include "engine/base/RefPtr.h"
-#include "engine/director/Director.h"
-#include "engine/director/GLView.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/scene/Scene.h"
+#include "support/RunningSceneTest.h"
 
-// A running scene on a headless 768x1024 view (no design resolution: world
-// point (x, y) is window pixel (x, 1024 - y)), a manual clock, and real
-// touches driven through the view's entry points, in world points.
-class FrameworkTest : public ::testing::Test {
+// A running scene on a headless 768x1024 view, a manual clock, and the
+// framework's touch state reset around each test.
+class FrameworkTest : public RunningSceneTest {
 protected:
-    static constexpr float kWidth = 768;
-    static constexpr float kHeight = 1024;
+    FrameworkTest() : RunningSceneTest(768, 1024) {}
 
     void SetUp() override {
-        engine::Director::getInstance()->reset();
-        dispatcher()->removeAllEventListeners();
         YKBase::globalMovingTouchId = -1;
-        view = engine::GLView::createHeadless(engine::Size(kWidth, kHeight));
-        engine::Director::getInstance()->setOpenGLView(view);
-        scene = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(scene);
+        RunningSceneTest::SetUp();
     }
 
     void TearDown() override {
-        engine::Director::getInstance()->reset();
-        dispatcher()->removeAllEventListeners();
-        scene = nullptr;
-        engine::AutoreleasePool::getInstance()->clear();
+        RunningSceneTest::TearDown();
         YKBase::globalMovingTouchId = -1;
     }
 
-    static engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
-
-    // One touch; ids are the platform's pointer ids.
-    void down(intptr_t id, float x, float y) { send(&engine::GLView::handleTouchesBegin, {{id, x, y}}); }
-    void move(intptr_t id, float x, float y) { send(&engine::GLView::handleTouchesMove, {{id, x, y}}); }
-    void up(intptr_t id, float x, float y) { send(&engine::GLView::handleTouchesEnd, {{id, x, y}}); }
-    void cancel(intptr_t id, float x, float y) { send(&engine::GLView::handleTouchesCancel, {{id, x, y}}); }
     void tap(float x, float y) {
         down(0, x, y);
         up(0, x, y);
@@ -83,30 +58,6 @@ protected:
         }
     }
 
-    std::vector<std::string> takeCalls() {
-        std::vector<std::string> taken;
-        taken.swap(calls);
-        return taken;
-    }
-
-    struct Point {
-        intptr_t id;
-        float x, y;
-    };
-    void send(void (engine::GLView::*entry)(int, intptr_t[], float[], float[]), std::vector<Point> points) {
-        std::vector<intptr_t> ids;
-        std::vector<float> xs, ys;
-        for (const Point& p : points) {
-            ids.push_back(p.id);
-            xs.push_back(p.x);
-            ys.push_back(kHeight - p.y);
-        }
-        (view.get()->*entry)(static_cast<int>(points.size()), ids.data(), xs.data(), ys.data());
-    }
-
     engine::ManualClock clock{1'700'000'000'000};
     engine::ClockScope clockScope{&clock};
-    engine::RefPtr<engine::GLView> view;
-    engine::RefPtr<engine::Scene> scene;
-    std::vector<std::string> calls;
 };

@@ -5,6 +5,7 @@
 
 #include "YKSprite.h"
 #include "engine/json/Json.h"
+#include "engine/scene/LayerColor.h"
 
 namespace {
 
@@ -59,6 +60,19 @@ TEST_F(LayoutLayerTest, RootOfUnknownKindLeavesTheLayerAloneButReadsItsChildren)
     EXPECT_NE(layer->getTag(), 3);
     EXPECT_NE(layer->getSubNode("child"), nullptr);
     EXPECT_EQ(layer->getJsonFileName(), "inline");
+}
+
+TEST_F(LayoutLayerTest, ReloadingReplacesTheRootsBackground) {
+    json::Tree root = json::parse(R"({"Content": {"Content": {"ObjectData": {
+        "ctype": "LayerObjectData", "Size": {"X": 5, "Y": 5}, "ComboBoxIndex": 2}}}})");
+    YKLayerJson2x* layer = YKLayerJson2x::create("empty.json");
+    ASSERT_TRUE(layer->initFromJson(root.get(), "inline"));
+    ASSERT_TRUE(layer->initFromJson(root.get(), "inline"));
+    ASSERT_TRUE(layer->hasProtectedNode());
+    EXPECT_EQ(layer->getProtectedNode()->getChildrenCount(), 1u);
+    EXPECT_NE(dynamic_cast<engine::LayerGradient*>(
+                  layer->getProtectedNode()->getChildByTag(YKLayerJson2x::BACKGROUND_TAG)),
+              nullptr);
 }
 
 TEST_F(LayoutLayerTest, RegistryFindsRemovesAndReplacesByFirstMatch) {

@@ -7,6 +7,7 @@
 
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
+#include "support/SolidPixels.h"
 
 namespace test_pictures {
 
@@ -24,13 +25,7 @@ const std::string& folder() {
 } // namespace
 
 std::string write(const std::string& name, int w, int h, engine::Color4B c) {
-    std::vector<unsigned char> px(size_t(w) * h * 4);
-    for (size_t i = 0; i < px.size(); i += 4) {
-        px[i] = c.r;
-        px[i + 1] = c.g;
-        px[i + 2] = c.b;
-        px[i + 3] = c.a;
-    }
+    std::vector<unsigned char> px = solidPixels(w, h, c);
     engine::Image image;
     image.initWithRawData(px.data(), px.size(), w, h);
     image.saveToFile(folder() + name);

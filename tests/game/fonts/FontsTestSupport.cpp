@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,17 +10,12 @@
 #include "FontsTemplate.h"
 #include "HSVSingle.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/KeyValueStore.h"
+#include "support/EmptyTable.h"
+#include "support/GameSettingsScope.h"
 
 namespace fontstest {
 namespace {
-
-class TestApplication : public engine::Application {
-public:
-    bool applicationDidFinishLaunching() override { return true; }
-};
 
 class DrainPool : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo&) override { engine::AutoreleasePool::getInstance()->clear(); }
@@ -32,33 +25,20 @@ class FontsEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        char pattern[] = "/tmp/fonts_test_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_folder = pattern;
-        engine::KeyValueStore::getInstance()->setFolder(m_folder);
-        engine::Application::setLanguageOverride("en_US.UTF-8");
-        m_application = std::make_unique<TestApplication>();
+        m_settings = std::make_unique<GameSettingsScope>("en_US.UTF-8");
+        ASSERT_TRUE(m_settings->ready());
         ::testing::UnitTest::GetInstance()->listeners().Append(new DrainPool);
         useGameResources();
     }
 
     void TearDown() override
     {
-        for (auto& entry : FontsTemplate::mapdata) {
-            delete entry.second;
-        }
-        FontsTemplate::mapdata.clear();
-        FontsTemplate::isInstance = false;
-        ConfigLanguageSetting::release();
-        m_application.reset();
-        engine::Application::setLanguageOverride("");
-        engine::KeyValueStore::getInstance()->setFolder("");
-        std::filesystem::remove_all(m_folder);
+        emptyTable<FontsTemplate>();
+        m_settings.reset();
     }
 
 private:
-    std::string m_folder;
-    std::unique_ptr<TestApplication> m_application;
+    std::unique_ptr<GameSettingsScope> m_settings;
 };
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new FontsEnvironment);

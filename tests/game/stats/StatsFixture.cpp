@@ -6,17 +6,13 @@
 #include "ConfigLanguageSetting.h"
 #include "FontsTemplate.h"
 #include "YKBridgeCallback.h"
-#include "engine/base/MainThread.h"
-#include "engine/jni/Jni.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
-
-namespace jni = engine::jni;
+#include "support/EmptyTable.h"
+#include "support/JavaStandIn.h"
 
 namespace {
 
-const char* const kBridge = "yk/utils/YKUtils";
-const char* const kHost = "yk/utils/HostBridge";
 const std::string kTrackPrefix = "void 44001 0 ";
 
 // One JVM running the stand-in Java side for the whole binary; local dates
@@ -26,19 +22,10 @@ public:
     void SetUp() override {
         setenv("TZ", "UTC", 1);
         tzset();
-        engine::markMainThread();
-        ASSERT_TRUE(jni::createJavaVM(YK_HOST_JAR, {"-Xcheck:jni"}));
-        ASSERT_TRUE(jni::cacheClasses({kBridge, kHost}));
-        JNINativeMethod natives[] = {
-            {const_cast<char*>("cppcallback"), const_cast<char*>("(ILjava/lang/String;I)V"),
-             reinterpret_cast<void*>(&Java_yk_utils_YKUtils_cppcallback)},
-        };
-        ASSERT_TRUE(jni::registerNatives(kBridge, natives, 1));
+        ASSERT_TRUE(java_side::startJvm(reinterpret_cast<void*>(&Java_yk_utils_YKUtils_cppcallback)));
     }
     void TearDown() override {
-        for (auto& entry : FontsTemplate::mapdata) delete entry.second;
-        FontsTemplate::mapdata.clear();
-        FontsTemplate::isInstance = false;
+        emptyTable<FontsTemplate>();
         ConfigLanguageSetting::release();
     }
 };
@@ -50,7 +37,7 @@ void StatsTest::SetUp() {
     ASSERT_FALSE(temp.path().empty());
     engine::FileUtils::getInstance()->setWritablePath(temp.path());
     engine::KeyValueStore::getInstance()->setFolder(temp.path());
-    jni::callStaticVoidMethod(kHost, "reset", "()V");
+    java_side::reset();
 }
 
 void StatsTest::TearDown() {
@@ -60,12 +47,10 @@ void StatsTest::TearDown() {
 
 std::vector<std::string> StatsTest::takeEvents() {
     std::vector<std::string> events;
-    const int n = jni::callStaticIntMethod(kHost, "recordedCount", "()I");
-    for (int i = 0; i < n; ++i) {
-        std::string line = jni::callStaticStringMethod(kHost, "recordedAt", "(I)Ljava/lang/String;", i);
+    for (const std::string& line : java_side::recorded()) {
         events.push_back(line.rfind(kTrackPrefix, 0) == 0 ? line.substr(kTrackPrefix.size()) : "other: " + line);
     }
-    jni::callStaticVoidMethod(kHost, "reset", "()V");
+    java_side::reset();
     return events;
 }
 

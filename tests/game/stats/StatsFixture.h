@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "bridge/TempFolder.h"
+#include "support/TempDir.h"
 #include "engine/base/Clock.h"
 
 // Each test gets a fresh writable folder (key-value store and saved game), a
@@ -29,5 +29,5 @@ protected:
 
     engine::ManualClock clock{kJan31NoonMs};
     engine::ClockScope clockScope{&clock};
-    TempFolder temp;
+    TempDir temp;
 };

@@ -19,6 +19,15 @@ TEST_F(ControllerTiming, DelayedStartReturnsThePreviousIdAndStartsWhenCountedDow
     EXPECT_EQ(sound.play("T:delayed"), first); // the row's own 0.4 s delay
 }
 
+TEST_F(ControllerTiming, DelayedStartKeepsTheLoopAndVolumeOfItsPlay) {
+    sound.play("T:delayed", 0.0f, 0.2f, true, nullptr, 0.7f);
+    frame(0.2f);
+    const int id = sound.conParams["T:delayed"]->effectId;
+    ASSERT_NE(id, -1);
+    EXPECT_TRUE(AudioEngine::isLoop(id));
+    EXPECT_FLOAT_EQ(audio->effectiveVolume(id), 0.7f);
+}
+
 TEST_F(ControllerTiming, TimedStopNeedsMoreThanTheDuration) {
     const int id = sound.play("T:timed");
     ASSERT_NE(id, -1);

@@ -3,14 +3,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
-// A fresh folder under the system temp folder, removed with its contents.
+// A fresh folder under the system temp folder, removed with its contents when
+// the object goes. path() ends in '/', and is empty if the folder could not
+// be made.
 class TempDir {
 public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "engine-platform-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "yk-test-XXXXXX").string();
         char* made = ::mkdtemp(pattern.data());
         _path = made ? std::string(made) + "/" : "";
     }
@@ -21,7 +24,6 @@ public:
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
-    // The folder, ending in '/'.
     const std::string& path() const { return _path; }
 
     // Writes text to a file below the folder (creating folders) and returns its full path.
@@ -45,3 +47,8 @@ public:
 private:
     std::string _path;
 };
+
+inline std::string readWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
