@@ -11,3 +11,9 @@ enum GameABTeam : int {
     kGameABTeamA = 0,
     kGameABTeamB = 1,
 };
+
+// The number of a game scene, by which the scene registry finds it.
+enum GameNumber : int {
+    kGameNumberWelcome = 1,
+    kGameNumberGame = 2,
+};

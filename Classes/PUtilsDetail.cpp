@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "engine/base/Clock.h"
+#include "QuillwickHelper.h"
 #include "engine/platform/KeyValueStore.h"
 
 namespace putils_detail {
@@ -27,9 +27,7 @@ void flush() {
 }
 
 int64_t epochSeconds() {
-    const int64_t ms = engine::clock::wallMs();
-    // Round down also before 1970, so that -1 ms is second -1.
-    return ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
+    return QuillwickHelper::getEpochTimeInSecond();
 }
 
 int saturatingAdd(int a, int64_t b) {

@@ -6,7 +6,6 @@
 #include "FontsSingle.h"
 #include "RefText.h"
 #include "YKButton.h"
-#include "YKLabelFont.h"
 #include "YKSprite.h"
 #include "YKUtils.h"
 #include "FontsTemplate.h"
@@ -84,7 +83,7 @@ engine::Node* YKLayerJsonEx::readJsonNodeOptionsLabel(const json::Item* entry, e
         label->setTTFConfig(config);
         if (style.outlineEnabled) label->enableOutline(style.outlineColor, style.outlineSize);
     } else {
-        ykSetLabelSystemFontSize(label, static_cast<float>(fontSize));
+        label->setSystemFontSize(static_cast<float>(fontSize));
     }
     if (style.shadowEnabled) label->enableShadow(style.shadowColor, style.shadowOffset, 0);
     label->setTextColor(style.color);

@@ -21,6 +21,13 @@ class ParticleSystemQuad;
 class Scene;
 } // namespace engine
 
+// Screen capture and screenshots.
+namespace engine {
+class Image;
+class RenderTexture;
+class Texture2D;
+} // namespace engine
+
 // One entry of a Bézier curve file: a point on the path, its incoming
 // handle and its outgoing handle.
 struct YKBezierEntry {
@@ -468,6 +475,34 @@ public:
                                              std::function<void()> completion);
     static std::string stopEffectFadeOut(int id, float duration, float delay, std::function<void()> completion);
     static void breakEffectVolumeFade(const std::string& key);
+
+    // ---- Screen capture and the kept screenshot (YKUtilsCapture.cpp, YKUtilsScreenshot.cpp)
+    // Renders the node's rectangle (a zero-width one: the visible area) into
+    // a picture, in screen pixels with frameSize, keeps it as the screenshot
+    // and returns its texture (cached under "_K_YK_SC"); the node is left as
+    // it was. Null when nothing could be captured.
+    static engine::Texture2D* captureScreen(engine::Node* node, const engine::Rect& rect, bool frameSize);
+    static engine::Texture2D* captureScreen(engine::Node* node, bool frameSize);
+    // Keeps the render texture's content as the screenshot.
+    static engine::Texture2D* captureScreenFromRender(engine::RenderTexture* renderTexture);
+    // Keeps the file as the screenshot; null (and nothing kept) when it
+    // does not load.
+    static engine::Texture2D* captureScreenFromFile(const std::string& path);
+    static engine::Texture2D* getLastScreenShotTexture();
+    static engine::Image* getLastScreenShotImage();
+    static void releaseLastScreenShot();
+    // Writes the screenshot to path, dividing the colours by their alpha
+    // first when unblendAlpha (the kept image is not changed); true only when
+    // the file was written.
+    static bool saveLastScreenShot(const std::string& path, bool asRGB, bool unblendAlpha);
+    // To the temporary folder as "screenshot.jpg" or ".png"; the path, or ""
+    // when nothing was saved (also when the folder is empty or holds "..").
+    static std::string saveLastScreenShot(bool jpg, bool unblendAlpha);
+    // To the Java side's album folder, named by the album name (without '/')
+    // and the local time, then tells the album (actions 17, 34). False, and
+    // nothing sent, when the folder is empty or leaves itself through "..",
+    // or the save fails.
+    static bool saveLastScreenShotToSystemAlbum(const char* albumName, bool jpg, bool unblendAlpha);
 
     // ---- Screen capture state (read by clipped framework layers) ----------
     // True only while a screen capture renders.

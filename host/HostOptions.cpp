@@ -58,8 +58,8 @@ const char* hostUsage() {
            "  --seed N              seeds srand48 and the engine's generator (default 1)\n"
            "  --offline             HTTP requests are recorded, not sent\n"
            "  --size WxH            frame size (headless) or window shape (default 768x1363)\n"
-           "  --shot-dir DIR        where screenshots go; a last one is taken at the end\n"
-           "  --shots F1,F2,...     also take screenshots at these frames\n"
+           "  --shot-dir DIR        where screenshots go; headless, a last one is taken at the end\n"
+           "  --shots F1,F2,...     headless, also take screenshots at these frames\n"
            "  --script FILE         scripted input: '<frame> down|move|up|cancel <id> <x> <y>',\n"
            "                        '<frame> key back|menu', '<frame> background|foreground',\n"
            "                        '<frame> shot <png>', '<frame> quit'\n"
@@ -70,7 +70,8 @@ const char* hostUsage() {
            "  --data-dir DIR        the writable folder (saved games, settings)\n"
            "  --lang LOCALE         the device language, e.g. fr_FR\n"
            "  --autoplay            let the autoplayer play\n"
-           "  --help                this text\n";
+           "  --help                this text\n"
+           "window: the left mouse button is one finger, Escape the back key, F1 the menu key\n";
 }
 
 bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& error) {

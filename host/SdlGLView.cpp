@@ -45,7 +45,10 @@ SdlGLView* SdlGLView::create(const std::string& title, int width, int height) {
 }
 
 SdlGLView::~SdlGLView() {
-    if (_context) SDL_GL_DeleteContext(_context);
+    if (_context) {
+        SDL_GL_DeleteContext(_context);
+        engine::gl::noteContextChange();
+    }
     if (_window) SDL_DestroyWindow(_window);
 }
 
@@ -54,7 +57,10 @@ bool SdlGLView::isOpenGLReady() {
 }
 
 void SdlGLView::makeCurrent() {
-    if (_context) SDL_GL_MakeCurrent(_window, _context);
+    if (_context) {
+        SDL_GL_MakeCurrent(_window, _context);
+        engine::gl::noteContextChange();
+    }
 }
 
 void SdlGLView::swapBuffers() {

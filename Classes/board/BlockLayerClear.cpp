@@ -8,6 +8,7 @@
 #include "BlockGameScene.h"
 #include "BlockSound.h"
 #include "BlockSprite.h"
+#include "BoardLines.h"
 #include "CleanState.h"
 #include "FontsSingle.h"
 #include "MapManager.h"
@@ -35,25 +36,19 @@ int lineScore(int lines) { return 5 * lines * (lines + 1); }
 int BlockLayer::cleanRowAndColumnSprite(bool rows)
 {
     const MapManager* board = MapManager::getInstance();
-    const engine::Size size = board->getTilesMapLayerSize();
-    const int lines = static_cast<int>(rows ? size.height : size.width);
-    const int length = static_cast<int>(rows ? size.width : size.height);
-    auto tileOf = [rows](int line, int k) {
-        return rows ? engine::Vec2(static_cast<float>(k), static_cast<float>(line))
-                    : engine::Vec2(static_cast<float>(line), static_cast<float>(k));
-    };
+    const BoardLines lines(board->getTilesMapLayerSize(), rows);
     int full = 0;
-    for (int line = 0; line < lines; ++line) {
-        bool complete = length > 0;
-        for (int k = 0; k < length && complete; ++k) {
-            complete = board->getTiledOccupancyedBlockSprite(tileOf(line, k)) != nullptr;
+    for (int line = 0; line < lines.count; ++line) {
+        bool complete = lines.length > 0;
+        for (int k = 0; k < lines.length && complete; ++k) {
+            complete = board->getTiledOccupancyedBlockSprite(lines.tile(line, k)) != nullptr;
         }
         if (!complete) {
             continue;
         }
         ++full;
-        for (int k = 0; k < length; ++k) {
-            BlockSprite* sprite = board->getTiledOccupancyedBlockSprite(tileOf(line, k));
+        for (int k = 0; k < lines.length; ++k) {
+            BlockSprite* sprite = board->getTiledOccupancyedBlockSprite(lines.tile(line, k));
             if (!_willCleanSprites.contains(sprite)) {
                 _willCleanSprites.pushBack(sprite);
                 sprite->setCleanState(CleanState::create());

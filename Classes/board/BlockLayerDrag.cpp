@@ -9,6 +9,7 @@
 #include "BlockNormalState.h"
 #include "BlockSound.h"
 #include "BlockSprite.h"
+#include "BoardLines.h"
 #include "MapManager.h"
 #include "PUtils.h"
 #include "TiledGrid.h"
@@ -224,17 +225,11 @@ void BlockLayer::showMapTiledTipsBlockSprite()
 void BlockLayer::getWillCleanBlockSprite(bool rows)
 {
     const MapManager* board = MapManager::getInstance();
-    const engine::Size size = board->getTilesMapLayerSize();
-    const int lines = static_cast<int>(rows ? size.height : size.width);
-    const int length = static_cast<int>(rows ? size.width : size.height);
-    auto tileOf = [rows](int line, int k) {
-        return rows ? engine::Vec2(static_cast<float>(k), static_cast<float>(line))
-                    : engine::Vec2(static_cast<float>(line), static_cast<float>(k));
-    };
-    for (int line = 0; line < lines; ++line) {
+    const BoardLines lines(board->getTilesMapLayerSize(), rows);
+    for (int line = 0; line < lines.count; ++line) {
         bool complete = true;
-        for (int k = 0; k < length && complete; ++k) {
-            const engine::Vec2 tile = tileOf(line, k);
+        for (int k = 0; k < lines.length && complete; ++k) {
+            const engine::Vec2 tile = lines.tile(line, k);
             if (!board->getTiledOccupancyedBlockSprite(tile)) {
                 const BlockSprite* hint = board->getTiledMapSpriteFromCoord(tile);
                 complete = hint && hint->isVisible();
@@ -243,8 +238,8 @@ void BlockLayer::getWillCleanBlockSprite(bool rows)
         if (!complete) {
             continue;
         }
-        for (int k = 0; k < length; ++k) {
-            BlockSprite* sprite = board->getTiledOccupancyedBlockSprite(tileOf(line, k));
+        for (int k = 0; k < lines.length; ++k) {
+            BlockSprite* sprite = board->getTiledOccupancyedBlockSprite(lines.tile(line, k));
             if (sprite && !_willCleanSprites.contains(sprite)) {
                 _willCleanSprites.pushBack(sprite);
             }

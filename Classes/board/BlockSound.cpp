@@ -1,28 +1,17 @@
-// The pieces' sounds go through one process-wide keyed sound controller.
-// The game shell's global controller takes its place here once it exists.
+// The pieces' sounds go through the game's global sound controller.
 #include "BlockSound.h"
 
-#include "KTAudioControllerT.h"
+#include "Common.h"
 #include "SoundTemplate.h"
-
-namespace {
-
-KTAudioControllerT<SoundTemplate>& soundController()
-{
-    static KTAudioControllerT<SoundTemplate> controller;
-    return controller;
-}
-
-} // namespace
 
 void playBlockSound(const std::string& key, float volume)
 {
-    soundController().play(key, 0.0f, 0.0f, false, nullptr, volume);
+    Common::sound.play(key, 0.0f, 0.0f, false, nullptr, volume);
 }
 
 void playBlockSoundFromRow(const std::string& key)
 {
     if (SoundTemplate::isSoundKeyConfigured(key)) {
-        soundController().play(key);
+        Common::sound.play(key);
     }
 }

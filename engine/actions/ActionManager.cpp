@@ -26,6 +26,7 @@ ActionManager::ActionManager() = default;
 ActionManager::~ActionManager() {
     std::vector<Node*> targets;
     for (auto& element : _elements) {
+        if (element->dead) continue;
         for (Slot& slot : element->slots)
             if (slot.action) _released.push_back(slot.action);
         targets.push_back(element->target);
@@ -65,8 +66,14 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     action->retain();
     element->slots.push_back(Slot{action, _updating});
-    if (_updating) _needsCollect = true;
+    if (_updating) markDirty(element);
     action->startWithTarget(target);
+}
+
+void ActionManager::markDirty(Element* element) {
+    if (element->dirty) return;
+    element->dirty = true;
+    _dirty.push_back(element);
 }
 
 void ActionManager::takeSlot(Element* element, size_t index) {
@@ -74,33 +81,40 @@ void ActionManager::takeSlot(Element* element, size_t index) {
     if (!slot.action) return;
     _released.push_back(slot.action);
     slot.action = nullptr;
-    _needsCollect = true;
+    markDirty(element);
 }
 
 void ActionManager::collect() {
     if (_updating) return;
+    std::vector<Element*> dirty;
+    dirty.swap(_dirty);
     std::vector<Node*> emptied;
-    if (_needsCollect) {
-        _needsCollect = false;
-        for (auto& element : _elements) {
-            auto& slots = element->slots;
-            slots.erase(std::remove_if(slots.begin(), slots.end(),
-                                       [](const Slot& s) { return s.action == nullptr; }),
-                        slots.end());
-            for (Slot& slot : slots) slot.fresh = false;
-            if (slots.empty()) {
-                _byTarget.erase(element->target);
-                emptied.push_back(element->target);
-            }
+    for (Element* element : dirty) {
+        element->dirty = false;
+        auto& slots = element->slots;
+        slots.erase(std::remove_if(slots.begin(), slots.end(), [](const Slot& s) { return s.action == nullptr; }),
+                    slots.end());
+        for (Slot& slot : slots) slot.fresh = false;
+        if (slots.empty()) {
+            _byTarget.erase(element->target);
+            emptied.push_back(element->target);
+            element->target = nullptr;
+            element->dead = true;
+            ++_deadCount;
         }
-        _elements.erase(std::remove_if(_elements.begin(), _elements.end(),
-                                       [](const std::unique_ptr<Element>& e) {
-                                           return e->slots.empty();
-                                       }),
-                        _elements.end());
     }
+    // Sweeping once the dead outnumber the live keeps removal amortised O(1).
+    if (_deadCount * 2 > _elements.size()) sweepDead();
     releaseAll(_released);
     releaseAll(emptied);
+}
+
+void ActionManager::sweepDead() {
+    if (_deadCount == 0 || _updating) return;
+    _elements.erase(std::remove_if(_elements.begin(), _elements.end(),
+                                   [](const std::unique_ptr<Element>& e) { return e->dead; }),
+                    _elements.end());
+    _deadCount = 0;
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -210,7 +224,7 @@ bool ActionManager::isTargetPaused(const Node* target) const {
 std::vector<Node*> ActionManager::pauseAllRunningActions() {
     std::vector<Node*> paused;
     for (auto& element : _elements) {
-        if (!element->paused) {
+        if (!element->dead && !element->paused) {
             element->paused = true;
             paused.push_back(element->target);
         }
@@ -227,6 +241,7 @@ void ActionManager::update(float dt) {
         log(LOG_ERROR, kTag, "update: called from inside an action's step");
         return;
     }
+    sweepDead();
     _updating = true;
     // Elements are only appended during the loop, and owned through
     // unique_ptr, so indexes and Element pointers stay valid.

@@ -65,25 +65,32 @@ private:
         bool fresh;       // added during the current update(): not stepped yet
     };
     struct Element {
-        Node* target;     // retained
+        Node* target;     // retained while the element is live
         std::vector<Slot> slots;
         bool paused;
+        bool dirty = false;  // has emptied or fresh slots: listed in _dirty
+        bool dead = false;   // left without actions; swept from _elements later
     };
 
     Element* find(const Node* target) const;
+    void markDirty(Element* element);
     // Takes the slot's action out; it is released by the next collect().
     void takeSlot(Element* element, size_t index);
-    // Outside update(): drops emptied slots and elements, then releases the
-    // actions taken out and the targets left without actions. During
-    // update() it waits for the end of the update, so an action removed by
-    // its own step lives until that step has returned.
+    // Outside update(): tidies the elements marked dirty (drops emptied
+    // slots; an element left empty dies), then releases the actions taken
+    // out and the targets left without actions. During update() it waits
+    // for the end of the update, so an action removed by its own step lives
+    // until that step has returned. Costs the dirty elements only.
     void collect();
+    // Drops dead elements from _elements (never during update()).
+    void sweepDead();
 
-    std::vector<std::unique_ptr<Element>> _elements;
-    std::unordered_map<const Node*, Element*> _byTarget;
+    std::vector<std::unique_ptr<Element>> _elements;  // in order of first action
+    std::unordered_map<const Node*, Element*> _byTarget;  // live elements only
+    std::vector<Element*> _dirty;
+    size_t _deadCount = 0;
     std::vector<Action*> _released;  // taken out, not yet released
     bool _updating = false;
-    bool _needsCollect = false;
 };
 
 } // namespace engine

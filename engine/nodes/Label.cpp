@@ -342,12 +342,18 @@ bool Label::setBMFontFilePath(const std::string& fntFile) {
 }
 
 void Label::setSystemFontSize(float size) {
-    TTFConfig config = _ttfConfig;
-    config.fontSize = size;
-    if (_kind == FontKind::TTF) {
-        _ttfConfig = config;
-        updateContent();
+    if (_kind == FontKind::BMFONT) return;
+    if (_kind == FontKind::NONE) {
+        // No font yet: the label becomes a system-font label at this size.
+        setTTFConfig(TTFConfig(FontFreeType::SYSTEM_FONT_PATH, size, _outlineSize));
+        return;
     }
+    _ttfConfig.fontSize = size;
+    updateContent();
+}
+
+void Label::setSystemFontName(const std::string&) {
+    if (_kind == FontKind::NONE) setSystemFontSize(_ttfConfig.fontSize);
 }
 
 void Label::setDimensions(float width, float height) {

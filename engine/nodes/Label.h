@@ -61,7 +61,12 @@ public:
     bool setTTFConfig(const TTFConfig& config);
     const TTFConfig& getTTFConfig() const { return _ttfConfig; }
     bool setBMFontFilePath(const std::string& fntFile);
+    // A label without a font yet becomes a system-font label (DejaVu Sans) at
+    // this size; a bitmap-font label ignores it.
     void setSystemFontSize(float size);
+    // Gives a label without a font yet the system font at its current size;
+    // the name is not used (system labels are always DejaVu Sans).
+    void setSystemFontName(const std::string& fontName);
     float getSystemFontSize() const { return _ttfConfig.fontSize; }
 
     void setDimensions(float width, float height);

@@ -2,6 +2,9 @@
 
 #include <EGL/egl.h>
 #include <GLES2/gl2.h>
+#include <pthread.h>
+
+#include <atomic>
 
 namespace engine::gl {
 namespace {
@@ -27,6 +30,22 @@ uint32_t& generation() {
     return g;
 }
 
+// Asking EGL costs a system call (its dispatch layer checks for a fork on
+// every call), and the question comes many times a frame. Each thread keeps
+// its last answer with the epoch it was asked in; any context change bumps
+// the epoch, and so does a fork, since a child starts with no current context.
+std::atomic<uint32_t> s_contextEpoch{1};
+
+struct CurrentAnswer {
+    uint32_t epoch = 0;
+    bool current = false;
+};
+thread_local CurrentAnswer t_currentAnswer;
+
+void onForkChild() { s_contextEpoch.fetch_add(1, std::memory_order_relaxed); }
+
+[[maybe_unused]] const int s_forkHandlerRegistered = pthread_atfork(nullptr, nullptr, &onForkChild);
+
 void activeUnit(uint32_t unit) {
     auto& c = cache();
     if (c.activeUnit != unit) {
@@ -37,11 +56,22 @@ void activeUnit(uint32_t unit) {
 
 } // namespace
 
-bool isContextCurrent() { return eglGetCurrentContext() != EGL_NO_CONTEXT; }
+bool isContextCurrent() {
+    const uint32_t epoch = s_contextEpoch.load(std::memory_order_acquire);
+    CurrentAnswer& answer = t_currentAnswer;
+    if (answer.epoch != epoch) {
+        answer.current = eglGetCurrentContext() != EGL_NO_CONTEXT;
+        answer.epoch = epoch;
+    }
+    return answer.current;
+}
+
+void noteContextChange() { s_contextEpoch.fetch_add(1, std::memory_order_acq_rel); }
 
 uint32_t contextGeneration() { return generation(); }
 
 void bumpContextGeneration() {
+    noteContextChange();
     ++generation();
     cache() = StateCache{};
 }

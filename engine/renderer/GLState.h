@@ -9,10 +9,14 @@ namespace engine::gl {
 // thread. Whatever context is current is used: the headless EGL context of
 // tests and headless runs, or the host's window context.
 
-// True when a GL context is current on the calling thread.
+// True when a GL context is current on the calling thread. The answer is
+// kept per thread and asked of EGL again after noteContextChange (or
+// bumpContextGeneration) and in a forked child.
 bool isContextCurrent();
+// Call after making a context current, releasing or deleting one.
+void noteContextChange();
 // Bumped whenever the engine creates a new context; GL names made under an
-// older generation are stale.
+// older generation are stale. Implies noteContextChange.
 uint32_t contextGeneration();
 void bumpContextGeneration();
 

@@ -104,7 +104,10 @@ HeadlessGLContext::~HeadlessGLContext() {
 
 bool HeadlessGLContext::makeCurrent() {
     if (!_display || !_context) return false;
-    if (!isCurrent() && !eglMakeCurrent(_display, _surface, _surface, _context)) return false;
+    if (!isCurrent()) {
+        if (!eglMakeCurrent(_display, _surface, _surface, _context)) return false;
+        gl::noteContextChange();
+    }
     bindFramebuffer();
     return true;
 }

@@ -212,6 +212,7 @@ public:
     // Click handling is on while a click or double-click callback is set.
     void setOnClick(const TouchCallback& callback);
     void setOnDoubleClick(const TouchCallback& callback);
+    const TouchCallback& getOnClick() const { return _onClick; }
     // Dragging is on while a moving, will-move or move-ended callback is set.
     void setOnMoving(const TouchCallback& callback);
     void setOnMoveEnded(const TouchCallback& callback);

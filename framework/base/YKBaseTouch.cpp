@@ -171,7 +171,9 @@ void YKBase::touchEnded(engine::Touch* touch, engine::Event* event) {
     std::unique_ptr<YKTouchEvent> touchEvent(newTouchEvent(touch));
     if (_clickAble && _isClick && !_pinchHappened && isEnabled()) {
         const int64_t now = YKUtils::millisecond();
-        if (now - _lastClickTime > getDoubleClickSpeed() || !_onDoubleClick) {
+        // A clock that went back counts as a long pause: a plain click.
+        const int64_t sinceLastClick = now - _lastClickTime;
+        if (sinceLastClick < 0 || sinceLastClick > getDoubleClickSpeed() || !_onDoubleClick) {
             doEventClick(node, touchEvent.get());
         } else {
             doEventDblClick(node, touchEvent.get());

@@ -1,6 +1,5 @@
 // The button: creation, title label and settings.
 #include "YKButton.h"
-#include "YKLabelFont.h"
 
 #include <new>
 
@@ -44,8 +43,8 @@ void YKButton::checkLabelControl() {
     if (_titleLabel) return;
     engine::Label* label = engine::Label::create();
     if (!label) return;
-    // The engine's empty label has no font until it is given one.
-    ykSetLabelSystemFontSize(label, label->getTTFConfig().fontSize);
+    // The empty label takes the system font at its default size.
+    label->setSystemFontSize(label->getSystemFontSize());
     label->setVisible(false);
     attachTitle(label);
 }
@@ -95,7 +94,7 @@ void YKButton::setTitleFontSize(float size) {
     if (!_titleLabel) return;
     engine::TTFConfig config = _titleLabel->getTTFConfig();
     if (config.fontFilePath.empty()) {
-        ykSetLabelSystemFontSize(_titleLabel, size);
+        _titleLabel->setSystemFontSize(size);
         return;
     }
     config.fontSize = static_cast<float>(static_cast<int>(size));

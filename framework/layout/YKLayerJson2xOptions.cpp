@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "YKButton.h"
-#include "YKLabelFont.h"
 #include "YKSprite.h"
 #include "YKSpriteImageView.h"
 #include "YKUtils.h"
@@ -211,7 +210,7 @@ engine::Node* YKLayerJson2x::readJsonNodeOptionsLabel(const json::Item* entry, e
                                  json::getInt(entry, "OutlineSize", 1));
         }
     } else {
-        ykSetLabelSystemFontSize(label, static_cast<float>(fontSize));
+        label->setSystemFontSize(static_cast<float>(fontSize));
     }
     if (json::getBool(entry, "ShadowEnabled", false)) {
         label->enableShadow(engine::Color4B(colorOf(entry, "ShadowColor"), 255),

@@ -1,8 +1,7 @@
 #include "BoardTestSupport.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
+#include <memory>
 
 #include "ItemTemplate.h"
 #include "LevelTemplate.h"
@@ -15,36 +14,21 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/renderer/EGLView.h"
 #include "engine/renderer/Renderer.h"
+#include "support/EmptyTable.h"
+#include "support/GameFilesScope.h"
 
 namespace board_test {
 namespace {
 
 engine::EGLView* s_eglView = nullptr;
 engine::GLView* s_view = nullptr;
-std::string s_writableDir;
-
-template <class T>
-void emptyTable()
-{
-    for (auto& entry : T::mapdata) {
-        delete entry.second;
-    }
-    T::mapdata.clear();
-    T::arr.clear();
-    T::isInstance = false;
-}
+std::unique_ptr<GameFilesScope> s_files;
 
 class BoardEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        const auto dir = std::filesystem::temp_directory_path() / ("yk-board-test-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        s_writableDir = dir.string() + "/";
-        auto* files = engine::FileUtils::getInstance();
-        files->setSearchPaths({std::string(YK_RESOURCES_DIR) + "/"});
-        files->setWritablePath(s_writableDir);
-        engine::KeyValueStore::getInstance()->setFolder(s_writableDir);
+        s_files = std::make_unique<GameFilesScope>();
         s_eglView = engine::EGLView::create(engine::Size(kFrameSize, kFrameSize));
         s_view = s_eglView ? static_cast<engine::GLView*>(s_eglView)
                            : engine::GLView::createHeadless(engine::Size(kFrameSize, kFrameSize));
@@ -58,8 +42,7 @@ public:
         emptyTable<ItemTemplate>();
         emptyTable<LevelTemplate>();
         ConfigLanguageSetting::release();
-        engine::KeyValueStore::getInstance()->setFolder("");
-        std::filesystem::remove_all(s_writableDir);
+        s_files.reset();
     }
 };
 
@@ -67,7 +50,7 @@ const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new BoardEn
 
 } // namespace
 
-const std::string& writableDir() { return s_writableDir; }
+const std::string& writableDir() { return s_files->writablePath(); }
 
 engine::EGLView* eglView()
 {
@@ -123,7 +106,7 @@ void BoardTest::SetUp()
     engine::Director::getInstance()->setOpenGLView(s_view);
     scene = engine::Scene::create();
     engine::Director::getInstance()->runWithScene(scene);
-    std::filesystem::remove(s_writableDir + "map_data.plist");
+    std::filesystem::remove(writableDir() + "map_data.plist");
     engine::KeyValueStore::getInstance()->deleteValueForKey(MapManager::kCompletedGameKey);
 }
 

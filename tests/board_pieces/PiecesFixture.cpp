@@ -1,8 +1,7 @@
 #include "PiecesFixture.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
+#include <memory>
 
 #include "BlockSprite.h"
 #include "ConfigLanguageSetting.h"
@@ -18,37 +17,19 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
+#include "support/EmptyTable.h"
+#include "support/GameFilesScope.h"
 
 namespace {
 
-std::string s_writableDir;
-
-// The compiled-in tables keep their rows for the process; emptied at the end
-// so that the leak checker sees only real leaks.
-template <class T>
-void emptyTable()
-{
-    for (auto& entry : T::mapdata) {
-        delete entry.second;
-    }
-    T::mapdata.clear();
-    T::arr.clear();
-    T::isInstance = false;
-}
+std::unique_ptr<GameFilesScope> s_files;
 
 class PiecesEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        const auto dir = std::filesystem::temp_directory_path() / ("yk-pieces-test-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        s_writableDir = dir.string() + "/";
-        auto* files = engine::FileUtils::getInstance();
-        files->setSearchPaths({std::string(YK_RESOURCES_DIR) + "/"});
-        files->setWritablePath(s_writableDir);
-        engine::KeyValueStore::getInstance()->setFolder(s_writableDir);
+        s_files = std::make_unique<GameFilesScope>();
     }
 
     void TearDown() override
@@ -60,8 +41,7 @@ public:
         emptyTable<FontsTemplate>();
         emptyTable<SoundTemplate>();
         ConfigLanguageSetting::release();
-        engine::KeyValueStore::getInstance()->setFolder("");
-        std::filesystem::remove_all(s_writableDir);
+        s_files.reset();
     }
 };
 
@@ -88,7 +68,7 @@ void PiecesTest::SetUp()
     YKBase::globalMovingTouchId = -1;
     view = engine::GLView::createHeadless(engine::Size(kWidth, kHeight));
     director->setOpenGLView(view);
-    std::filesystem::remove(s_writableDir + SavedGameFile::kFileName);
+    std::filesystem::remove(s_files->writablePath() + SavedGameFile::kFileName);
     engine::KeyValueStore::getInstance()->deleteValueForKey("gameABTest");
     scene = PieceTestScene::create();
     ASSERT_TRUE(scene);

@@ -140,7 +140,9 @@ TEST_P(IntervalTiming, GivesRisingTimesInZeroOneAndEndsWithExactlyOneUpdateAtOne
     for (size_t i = 0; i < probe->times.size(); ++i) {
         EXPECT_GE(probe->times[i], 0.0f);
         EXPECT_LE(probe->times[i], 1.0f);
-        if (i > 0) EXPECT_GE(probe->times[i], probe->times[i - 1]);
+        if (i > 0) {
+            EXPECT_GE(probe->times[i], probe->times[i - 1]);
+        }
     }
     EXPECT_EQ(probe->updatesAtOne(), 1);
     EXPECT_EQ(probe->times.back(), 1.0f);

@@ -77,6 +77,35 @@ TEST(Label, SizeIsExactAfterSetStringWithoutDrawing) {
     EXPECT_EQ(label->getContentSize().width, 0);
 }
 
+TEST(Label, EmptyLabelGivenASystemFontSizeOrNameBecomesASystemLabel) {
+    struct Case {
+        const char* name;
+        void (*giveFont)(Label*);
+        float expectedSize;
+        bool before; // the font arrives before the text
+    };
+    const Case cases[] = {
+        {"size, then text", [](Label* l) { l->setSystemFontSize(20); }, 20, true},
+        {"text, then size", [](Label* l) { l->setSystemFontSize(20); }, 20, false},
+        {"name keeps the default size", [](Label* l) { l->setSystemFontName("Arial"); }, 12, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RefPtr<Label> label = Label::create();
+        ASSERT_TRUE(label);
+        if (c.before) c.giveFont(label.get());
+        label->setString("Hi there");
+        if (!c.before) c.giveFont(label.get());
+        RefPtr<Label> system = Label::createWithSystemFont("Hi there", "", c.expectedSize);
+        EXPECT_EQ(label->getSystemFontSize(), c.expectedSize);
+        EXPECT_GT(label->getContentSize().width, 0);
+        EXPECT_EQ(label->getContentSize(), system->getContentSize());
+        label->setString("Hi");
+        system->setString("Hi");
+        EXPECT_EQ(label->getContentSize(), system->getContentSize());
+    }
+}
+
 TEST(Label, DimensionsWrapAndFixTheBox) {
     RefPtr<Label> label =
         Label::createWithSystemFont("one two three four five", "", 16, Size(60, 0), TextHAlignment::CENTER);

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ToleranceTest,
 
 struct DoubleClickCase {
     const char* name;
-    std::vector<double> gapsMs;  // before each tap after the first
+    std::vector<double> gapsMs;  // before each tap after the first; negative sets the clock back
     bool doubleCallback;
     Calls expected;
 };
@@ -63,7 +63,12 @@ TEST_P(DoubleClickTest, ASecondClickWithinTheIntervalIsADoubleClick) {
     recordClicks(node, c.doubleCallback);
     tap(150, 150);
     for (double gap : c.gapsMs) {
-        advanceMs(gap);
+        // A negative gap sets the wall clock back, as a user changing the time would.
+        if (gap < 0) {
+            clock.set(clock.wallMs() + static_cast<int64_t>(gap));
+        } else {
+            advanceMs(gap);
+        }
         tap(150, 150);
     }
     EXPECT_EQ(takeCalls(), c.expected);
@@ -74,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DoubleClickCase{"Within250", {250}, true, {"click", "double"}},
                       DoubleClickCase{"After251", {251}, true, {"click", "click"}},
                       DoubleClickCase{"ThreeQuickTaps", {100, 100}, true, {"click", "double", "double"}},
-                      DoubleClickCase{"NoDoubleCallback", {100}, false, {"click", "click"}}),
+                      DoubleClickCase{"NoDoubleCallback", {100}, false, {"click", "click"}},
+                      DoubleClickCase{"ClockWentBack", {-1000}, true, {"click", "click"}}),
     [](const ::testing::TestParamInfo<DoubleClickCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FrameworkTest, TheEventCarriesOffsetsMaximaAndElapsedTime) {

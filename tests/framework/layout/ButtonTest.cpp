@@ -1,8 +1,6 @@
 // The image view's sizing and the button's title, sound and animations.
 #include "LayoutFixture.h"
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "YKButton.h"
@@ -12,6 +10,7 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/nodes/NineSliceSprite.h"
 #include "engine/platform/KeyValueStore.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -101,23 +100,19 @@ class ButtonTest : public LayoutTest {
 protected:
     void SetUp() override {
         LayoutTest::SetUp();
-        std::string pattern = (std::filesystem::temp_directory_path() / "yklayout-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern + "/";
+        ASSERT_FALSE(folder.path().empty());
         engine::AudioEngine::end();
         auto backend = std::make_unique<engine::RecordingAudioBackend>();
         audio = backend.get();
         engine::AudioEngine::setBackend(std::move(backend));
-        engine::KeyValueStore::getInstance()->setFolder(folder);
+        engine::KeyValueStore::getInstance()->setFolder(folder.path());
         YKUtils::resetSoundState();
-        std::ofstream(folder + "click.mp3") << "x";
-        YKUtils::addEffect("click", folder + "click.mp3");
+        YKUtils::addEffect("click", folder.write("click.mp3", "x"));
     }
     void TearDown() override {
         YKUtils::resetSoundState();
         engine::AudioEngine::end();
         engine::KeyValueStore::getInstance()->setFolder("");
-        std::filesystem::remove_all(folder);
         LayoutTest::TearDown();
     }
 
@@ -138,7 +133,7 @@ protected:
         return count;
     }
 
-    std::string folder;
+    TempDir folder;
     engine::RecordingAudioBackend* audio = nullptr;
     int clicks = 0;
 };
@@ -166,18 +161,18 @@ TEST_F(ButtonTest, PulseSwallowsASecondTapWhileItRuns) {
 TEST_F(ButtonTest, SquashButtonBouncesWhenTheFingerLeavesAndNeverMoves) {
     YKButton* button = addButton(2);
     EXPECT_TRUE(button->isMoveAble());
-    touch(&engine::GLView::handleTouchesBegin, 200, 200);
+    down(0, 200, 200);
     EXPECT_TRUE(button->isPressed());
     ASSERT_NE(button->getActionByTag(YKButton::TAG_SQUASH), nullptr);
     frames(6);
     EXPECT_NEAR(button->getScaleX(), 2.2f, 1e-3f);
     EXPECT_NEAR(button->getScaleY(), 1.6f, 1e-3f);
-    touch(&engine::GLView::handleTouchesMove, 300, 300);
+    move(0, 300, 300);
     EXPECT_FALSE(button->isPressed());
     EXPECT_NE(button->getActionByTag(YKButton::TAG_BOUNCE), nullptr);
     EXPECT_EQ(button->getPosition(), engine::Vec2(200, 200));
     frames(60);
-    touch(&engine::GLView::handleTouchesEnd, 300, 300);
+    up(0, 300, 300);
     EXPECT_EQ(button->getActionByTag(YKButton::TAG_BOUNCE), nullptr);  // no bounce on release
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(plays(), 0);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -16,6 +15,7 @@
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
+#include "support/TempDir.h"
 
 using Controller = KTAudioControllerT<TestSound>;
 
@@ -24,25 +24,26 @@ using Controller = KTAudioControllerT<TestSound>;
 class SoundFilesEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "yksoundctl-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder() = pattern + "/";
-        std::filesystem::create_directories(folder() + "sound");
+        _dir = std::make_unique<TempDir>();
+        ASSERT_FALSE(_dir->path().empty());
+        folder() = _dir->path();
         for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "m"}) {
-            std::ofstream(folder() + "sound/" + name + ".mp3", std::ios::binary) << "x";
+            _dir->write(std::string("sound/") + name + ".mp3", "x");
         }
         engine::FileUtils::getInstance()->addSearchPath(folder());
         engine::KeyValueStore::getInstance()->setFolder(folder() + "store");
     }
     void TearDown() override {
         engine::KeyValueStore::getInstance()->setFolder("");
-        std::error_code ignored;
-        std::filesystem::remove_all(folder(), ignored);
+        _dir.reset();
     }
     static std::string& folder() {
         static std::string path;
         return path;
     }
+
+private:
+    std::unique_ptr<TempDir> _dir;
 };
 
 // A fresh controller on a recording backend, a clean scheduler, a fixed

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "KTModalDialog.h"
+
+class YKLayerJsonEx;
+
+// The base of the game's dialogs: a modal dialog whose content is a game
+// layout, centred on the window and scaled to the screen height, with the
+// conventional "close" and "confirm" buttons. A click on either makes the
+// button not click-able, runs its callback and closes the dialog. The
+// back key does not close these dialogs unless a subclass turns it on.
+class FBModalDialog : public KTModalDialog {
+public:
+    using ButtonCallback = std::function<void(FBModalDialog*)>;
+
+    static constexpr const char* CLOSE_BUTTON = "close";
+    static constexpr const char* CONFIRM_BUTTON = "confirm";
+    static constexpr const char* BUTTON_SOUND = "Common:button";
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    using KTModalDialog::show;
+    void show(KTModalDialogAnimationType type) override;
+
+    virtual YKLayerJsonEx* getLayerJson() const { return _layerJson; }
+    // Replaces the stored pointer only.
+    virtual void setLayerJson(YKLayerJsonEx* layer) { _layerJson = layer; }
+    // Wires the "close" (given tag 3104) and "confirm" buttons; either may be missing.
+    virtual void initButtonEvent();
+    virtual void onClickClose(engine::Node* node, YKTouchEvent* event);
+    virtual void onClickConfirm(engine::Node* node, YKTouchEvent* event);
+    // Closes with the opening animation, then purges the engine's caches.
+    virtual void closeMySelf();
+    using KTModalDialog::init;
+    // Loads the layout, wires the buttons and turns the back-key close off.
+    virtual bool init(const std::string& path);
+    virtual bool initFromJsonFile(const std::string& path);
+
+    void setOnConfirmCallBack(const ButtonCallback& callback) { _confirmCallback = callback; }
+    void setOnCloseCallBack(const ButtonCallback& callback) { _closeButtonCallback = callback; }
+    void doEventClickConfirm();
+    void doEventClickClose();
+
+protected:
+    FBModalDialog() = default;
+
+    int _dialogValue = 0;  // free for subclasses; nothing here reads it
+
+private:
+    YKLayerJsonEx* _layerJson = nullptr;  // the content node, owned by the scene graph
+    ButtonCallback _confirmCallback;
+    ButtonCallback _closeButtonCallback;
+};

@@ -1,0 +1,20 @@
+// One JVM running the stand-in Java side for the whole binary, beside the
+// engine's shared headless EGL view; and the engine's pixel-test helpers.
+#include <gtest/gtest.h>
+
+#include "YKBridgeCallback.h"
+#include "support/JavaStandIn.h"
+
+#include "engine/render/RenderTestSupport.cpp"
+
+namespace {
+
+class JvmEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        ASSERT_TRUE(java_side::startJvm(reinterpret_cast<void*>(&Java_yk_utils_YKUtils_cppcallback)));
+    }
+};
+const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new JvmEnvironment);
+
+} // namespace
