@@ -6,6 +6,7 @@
 
 #include "YKButton.h"
 #include "YKLayerJson2x.h"
+#include "YKScrollLayer.h"
 #include "YKSprite.h"
 #include "YKSpriteImageView.h"
 #include "engine/base/Log.h"
@@ -57,10 +58,8 @@ engine::Node* YKLayerJson::createJsonNodeByType(const std::string& name, int kin
     case JSON_NODE_SCROLLVIEW:
     case JSON_NODE_LISTVIEW:
     case JSON_NODE_PAGEVIEW:
-        // Scroll layers are not part of this build.
-        engine::log(engine::LOG_WARN, kLogTag, "%s: scroll node \"%s\" (kind %d) skipped", _jsonFileName.c_str(),
-                    name.c_str(), kind);
-        return nullptr;
+        if (horizontal) return YKHScrollLayer::create();
+        return YKVScrollLayer::create();
     default:
         return nullptr;
     }
@@ -111,6 +110,9 @@ engine::Label* YKLayerJson::getSubLabel(const std::string& key) const {
 }
 engine::ParticleSystemQuad* YKLayerJson::getSubParticle(const std::string& key) const {
     return dynamic_cast<engine::ParticleSystemQuad*>(getSubNode(key));
+}
+YKScrollLayer* YKLayerJson::getSubScrollLayer(const std::string& key) const {
+    return dynamic_cast<YKScrollLayer*>(getSubNode(key));
 }
 YKLayerJson* YKLayerJson::getSubLayerJson(const std::string& key) const {
     return dynamic_cast<YKLayerJson*>(getSubNode(key));

@@ -19,6 +19,7 @@ class TMXTiledMap;
 
 class YKActionTimeline;
 class YKButton;
+class YKScrollLayer;
 class YKSprite;
 class YKSpriteImageView;
 
@@ -104,6 +105,7 @@ public:
     YKLayer* getSubLayer(const std::string& key) const;
     YKButton* getSubButton(const std::string& key) const;
     engine::Label* getSubLabel(const std::string& key) const;
+    YKScrollLayer* getSubScrollLayer(const std::string& key) const;
     engine::ParticleSystemQuad* getSubParticle(const std::string& key) const;
     YKLayerJson* getSubLayerJson(const std::string& key) const;
     engine::TMXTiledMap* getSubTMXTiledMap(const std::string& key) const;

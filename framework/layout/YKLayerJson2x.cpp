@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "YKActionTimeline.h"
+#include "YKScrollLayer.h"
 #include "YKSpriteImageView.h"
 #include "engine/nodes/ParticleSystemQuad.h"
 #include "engine/nodes/TMXTiledMap.h"
@@ -154,8 +155,27 @@ engine::Node* YKLayerJson2x::readJsonNode(const json::Item* entry, engine::Node*
         z += 10;
         node->addChild(child, z);
         if (YKBase* base = dynamic_cast<YKBase*>(child)) base->saveCurrentProperties();
+        if (childKind == JSON_NODE_SCROLLVIEW || childKind == JSON_NODE_LISTVIEW || childKind == JSON_NODE_PAGEVIEW) {
+            // The children read from the file become the scroll layer's items.
+            auto* scroll = dynamic_cast<YKScrollLayer*>(child);
+            if (scroll) scroll->initWithSubNodes(scroll->isClipAreaEnabled());
+        }
     }
+    if (kind == JSON_NODE_LISTVIEW) alignListViewTop(node);
     return node;
+}
+
+void YKLayerJson2x::alignListViewTop(engine::Node* node) {
+    auto* list = dynamic_cast<YKScrollLayer*>(node);
+    if (!list || list->isHScrollbox() || list->getChildren().empty()) return;
+    engine::Node* first = list->getChildren().at(0);
+    const float over = first->getPositionY() + first->getContentSize().height * (1.0f - first->getAnchorPoint().y) -
+                       list->getContentSize().height;
+    if (over <= 0.0f) return;
+    for (engine::Node* child : list->getChildren()) {
+        child->setPositionY(child->getPositionY() - over);
+        if (YKBase* base = dynamic_cast<YKBase*>(child)) base->saveCurrentPosition();
+    }
 }
 
 engine::Node* YKLayerJson2x::readJsonNodeOptions(const json::Item* entry, engine::Node* node, int* kind) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "YKButton.h"
+#include "YKScrollLayer.h"
 #include "YKSprite.h"
 #include "YKSpriteImageView.h"
 #include "YKUtils.h"
@@ -243,9 +244,14 @@ engine::Node* YKLayerJson2x::readJsonNodeOptionsScrollLayer(const json::Item* en
                                                             int kind) {
     const char* key = kind == JSON_NODE_SCROLLVIEW ? "ScrollDirectionType" : "DirectionType";
     const bool horizontal = std::string(json::getString(entry, key, "")) != "Vertical";
-    engine::Node* layer = createJsonNodeByType(name, kind, "", "", horizontal);
-    if (!layer) return nullptr;
-    return readJsonNodeOptionsLayer(entry, layer);
+    engine::Node* node = createJsonNodeByType(name, kind, "", "", horizontal);
+    if (!node || !readJsonNodeOptionsLayer(entry, node)) return nullptr;
+    if (auto* layer = dynamic_cast<YKScrollLayer*>(node)) {
+        // A layout background stays put while the content scrolls.
+        if (layer->hasProtectedNode()) layer->lockLayerJsonBackground();
+        layer->pageMode = kind == JSON_NODE_PAGEVIEW;
+    }
+    return node;
 }
 
 engine::Node* YKLayerJson2x::readJsonNodeOptionsParticle(const json::Item* entry, const std::string& name) {

@@ -24,8 +24,6 @@ public:
     engine::Node* getContentNode() const { return _base ? _base->nodeInstance() : nullptr; }
     float getWidth() const { return _width; }
     float getHeight() const { return _height; }
-    void setWidth(float width) { _width = width; }
-    void setHeight(float height) { _height = height; }
 
 private:
     YKScrollItem(YKBase* base, float width, float height) : _base(base), _width(width), _height(height) {}

@@ -7,7 +7,6 @@
 #include <new>
 #include <vector>
 
-#include "YKFrameworkNode.h"
 #include "YKTrackBar.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/Touch.h"
@@ -45,12 +44,6 @@ YKScrollLayer::YKScrollLayer() {
 YKVScrollLayer::YKVScrollLayer() {
     setHorizontalMove(false);
     setVerticalMove(true);
-}
-
-YKScrollLayer::~YKScrollLayer() {
-    _onItemClick = nullptr;
-    _onPageChange = nullptr;
-    _onScrollStopped = nullptr;
 }
 
 engine::Vec2 YKScrollLayer::withAlong(float value) const {
@@ -177,15 +170,17 @@ void YKScrollLayer::initWithSubNodes(bool clip) {
         if (horizontal) {
             const float start =
                 i == 0 ? 0.0f : (nodes[i - 1]->getBoundingBox().getMaxX() + box.getMinX()) * 0.5f;
-            const float end =
-                i + 1 == nodes.size() ? box.getMaxX() : (box.getMaxX() + nodes[i + 1]->getBoundingBox().getMinX()) * 0.5f;
+            const float end = i + 1 == nodes.size()
+                                  ? box.getMaxX()
+                                  : (box.getMaxX() + nodes[i + 1]->getBoundingBox().getMinX()) * 0.5f;
             length = end - start;
             farEdge = std::max(farEdge, box.getMaxX());
         } else {
             const float start =
                 i == 0 ? size.height : (nodes[i - 1]->getBoundingBox().getMinY() + box.getMaxY()) * 0.5f;
-            const float end =
-                i + 1 == nodes.size() ? box.getMinY() : (box.getMinY() + nodes[i + 1]->getBoundingBox().getMaxY()) * 0.5f;
+            const float end = i + 1 == nodes.size()
+                                  ? box.getMinY()
+                                  : (box.getMinY() + nodes[i + 1]->getBoundingBox().getMaxY()) * 0.5f;
             length = start - end;
             farEdge = std::min(farEdge, box.getMinY());
         }

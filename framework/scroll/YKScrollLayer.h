@@ -12,6 +12,10 @@
 
 class YKTrackBar;
 
+namespace engine {
+class FiniteTimeAction;
+} // namespace engine
+
 // A framework layer dragged along one axis to scroll a row (horizontal) or a
 // column (vertical) of items: rubber-band resistance past its ends, a fling
 // after a quick swipe, a bounce back into range, optional page snapping, lazy
@@ -34,8 +38,6 @@ public:
     static constexpr int BACKGROUND_Z = -1000;
     // Numbers the one-shot keys of insertions and removals, process-wide.
     static int s_scheduleNo;
-
-    ~YKScrollLayer() override;
 
     // --- set-up -----------------------------------------------------------
     // Lays the items out from the scroll rectangle's start (plus offset),

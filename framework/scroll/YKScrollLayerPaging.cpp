@@ -5,6 +5,7 @@
 #include "YKScrollLayer.h"
 #include "YKTrackBar.h"
 #include "engine/actions/CompositeActions.h"
+#include "engine/actions/DelayTime.h"
 #include "engine/actions/EaseActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/MoveActions.h"

@@ -1,0 +1,255 @@
+#!/usr/bin/env python3
+"""Writes the pictures of the game's pause and game-over dialogs under Resources/.
+
+Writes, under game/icon_common/: dialog_panel.png (the dialogs' background,
+drawn nine-sliced), button_green.png and button_blue.png (wide text buttons),
+button_round.png (the round icon buttons' face), icon_like.png, icon_share.png,
+icon_rank.png (their glyphs), new_record.png (the new-record badge) and
+item_tapfinger.png (the finger that points at "continue"); under
+game/icon_day/: icon_sound_on.png and icon_sound_off.png.
+
+Run: python3 tools/gen_dialog_assets.py [resources-folder]   (default: Resources/)
+Only the standard library is used; the output is the same on every run.
+"""
+
+import math
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from gen_board_assets import png_bytes, to_rows  # noqa: E402
+
+WHITE = (255, 255, 255)
+PANEL = (250, 246, 238)
+PANEL_EDGE = (214, 200, 180)
+GREEN = (76, 186, 96)
+BLUE = (58, 140, 222)
+ORANGE = (245, 160, 40)
+GOLD = (250, 200, 50)
+GREY = (150, 150, 156)
+
+
+def coverage(distance):
+    """Antialiased coverage of a pixel whose centre lies `distance` inside an edge."""
+    return max(0.0, min(1.0, distance + 0.5))
+
+
+def rounded_rect_distance(x, y, width, height, radius):
+    """Signed distance of the pixel centre (x, y) inside a rounded rectangle."""
+    px, py = x + 0.5, y + 0.5
+    qx = abs(px - width / 2) - (width / 2 - radius)
+    qy = abs(py - height / 2) - (height / 2 - radius)
+    outside = math.hypot(max(qx, 0), max(qy, 0)) + min(max(qx, qy), 0)
+    return radius - outside
+
+
+def blend(under, over, alpha):
+    """`over` (RGB) at `alpha` over `under` (RGBA)."""
+    if alpha <= 0:
+        return under
+    out_a = alpha + under[3] / 255 * (1 - alpha)
+    if out_a <= 0:
+        return (0, 0, 0, 0)
+    rgb = tuple(round((over[i] * alpha + under[i] * under[3] / 255 * (1 - alpha)) / out_a) for i in range(3))
+    return rgb + (round(out_a * 255),)
+
+
+def canvas(width, height):
+    return [[(0, 0, 0, 0)] * width for _ in range(height)]
+
+
+def paint(pixels, inside):
+    """Paints every pixel with the colour and coverage `inside(x, y)` gives (or None)."""
+    for y, row in enumerate(pixels):
+        for x in range(len(row)):
+            hit = inside(x, y)
+            if hit:
+                row[x] = blend(row[x], hit[0], hit[1])
+
+
+def button_face(pixels, colour, radius):
+    """A rounded face with a darker lower edge and a light upper half."""
+    height, width = len(pixels), len(pixels[0])
+    dark = tuple(round(c * 0.72) for c in colour)
+    light = tuple(round(c + (255 - c) * 0.18) for c in colour)
+    paint(pixels, lambda x, y: (dark, coverage(rounded_rect_distance(x, y, width, height, radius))))
+    paint(pixels, lambda x, y: (colour, coverage(rounded_rect_distance(x, y + 6, width, height - 6, radius - 2))))
+    paint(pixels, lambda x, y: (light, coverage(rounded_rect_distance(x - 6, y - 6, width - 12, height // 2 - 6,
+                                                                         radius / 2)) * 0.6)
+          if y < height // 2 else None)
+
+
+def text_button(colour):
+    pixels = canvas(280, 96)
+    button_face(pixels, colour, 30)
+    return pixels
+
+
+def dialog_panel():
+    """48 x 48, corner radius 20: nine-sliced with 20-pixel borders."""
+    size = 48
+    pixels = canvas(size, size)
+    paint(pixels, lambda x, y: (PANEL_EDGE, coverage(rounded_rect_distance(x, y, size, size, 20))))
+    paint(pixels, lambda x, y: (PANEL, coverage(rounded_rect_distance(x - 3, y - 3, size - 6, size - 6, 17))))
+    return pixels
+
+
+def circle(cx, cy, r, colour, strength=1.0):
+    return lambda x, y: (colour, coverage(r - math.hypot(x + 0.5 - cx, y + 0.5 - cy)) * strength)
+
+
+def segment(ax, ay, bx, by, half_width, colour):
+    """A thick line with round ends."""
+    def inside(x, y):
+        px, py = x + 0.5, y + 0.5
+        dx, dy = bx - ax, by - ay
+        t = max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy)))
+        return (colour, coverage(half_width - math.hypot(px - ax - t * dx, py - ay - t * dy)))
+    return inside
+
+
+def polygon(points, colour):
+    """A filled convex or concave polygon (even-odd rule, 4x4 supersampled)."""
+    def covered(px, py):
+        inside = False
+        for i, (ax, ay) in enumerate(points):
+            bx, by = points[i - 1]
+            if (ay > py) != (by > py) and px < ax + (py - ay) * (bx - ax) / (by - ay):
+                inside = not inside
+        return inside
+
+    def paint_pixel(x, y):
+        hits = sum(covered(x + (i + 0.5) / 4, y + (j + 0.5) / 4) for i in range(4) for j in range(4))
+        return (colour, hits / 16) if hits else None
+    return paint_pixel
+
+
+def round_button():
+    """104 x 104: the orange face behind the like, share and rank glyphs."""
+    pixels = canvas(104, 104)
+    dark = tuple(round(c * 0.72) for c in ORANGE)
+    paint(pixels, circle(52, 54, 50, dark))
+    paint(pixels, circle(52, 50, 48, ORANGE))
+    paint(pixels, circle(52, 34, 26, WHITE, 0.18))
+    return pixels
+
+
+def like_icon():
+    size = 64
+    pixels = canvas(size, size)
+    paint(pixels, circle(22, 24, 13, WHITE))
+    paint(pixels, circle(42, 24, 13, WHITE))
+    paint(pixels, polygon([(10.5, 30), (53.5, 30), (32, 54)], WHITE))
+    return pixels
+
+
+def share_icon():
+    size = 64
+    pixels = canvas(size, size)
+    for a, b in (((18, 32), (46, 16)), ((18, 32), (46, 48))):
+        paint(pixels, segment(a[0], a[1], b[0], b[1], 3.5, WHITE))
+    for cx, cy in ((18, 32), (46, 16), (46, 48)):
+        paint(pixels, circle(cx, cy, 9, WHITE))
+    return pixels
+
+
+def rank_icon():
+    size = 64
+    pixels = canvas(size, size)
+    for left, top in ((10, 30), (26, 14), (42, 38)):
+        paint(pixels, lambda x, y, l=left, t=top: (WHITE, coverage(rounded_rect_distance(
+            x - l, y - t, 13, 52 - t, 3))) if l - 1 <= x <= l + 14 and y >= t - 1 else None)
+    return pixels
+
+
+def star_points(cx, cy, outer, inner, spikes):
+    points = []
+    for i in range(spikes * 2):
+        r = outer if i % 2 == 0 else inner
+        angle = -math.pi / 2 + i * math.pi / spikes
+        points.append((cx + r * math.cos(angle), cy + r * math.sin(angle)))
+    return points
+
+
+def new_record():
+    """A gold star on a soft glow, 128 x 128."""
+    size = 128
+    pixels = canvas(size, size)
+    paint(pixels, circle(64, 64, 62, GOLD, 0.25))
+    paint(pixels, polygon(star_points(64, 66, 58, 26, 5), (214, 150, 20)))
+    paint(pixels, polygon(star_points(64, 62, 54, 24, 5), GOLD))
+    paint(pixels, polygon(star_points(64, 58, 26, 12, 5), (255, 236, 150)))
+    return pixels
+
+
+def tap_finger():
+    """A pointing finger seen from above: the tip at the top left, 80 x 96."""
+    pixels = canvas(80, 96)
+    outline = (90, 70, 60)
+    skin = (255, 224, 196)
+    parts = [segment(26, 18, 26, 60, 13, outline), circle(44, 70, 30, outline),
+             segment(26, 18, 26, 60, 10, skin), circle(44, 70, 27, skin)]
+    for part in parts:
+        paint(pixels, part)
+    for knuckle in (40, 54, 68):
+        paint(pixels, segment(knuckle, 52, knuckle, 62, 2, (226, 180, 150)))
+    paint(pixels, circle(26, 16, 6, WHITE, 0.7))
+    return pixels
+
+
+def sound_icon(on):
+    """The speaker on a round face; struck through when the sound is off."""
+    size = 96
+    pixels = canvas(size, size)
+    face = BLUE if on else GREY
+    dark = tuple(round(c * 0.72) for c in face)
+    paint(pixels, circle(48, 50, 46, dark))
+    paint(pixels, circle(48, 46, 44, face))
+    paint(pixels, polygon([(24, 38), (34, 38), (48, 26), (48, 66), (34, 54), (24, 54)], WHITE))
+    if on:
+        for r in (12, 22):
+            def arc(x, y, r=r):
+                px, py = x + 0.5 - 50, y + 0.5 - 46
+                if px <= 0 or abs(math.atan2(py, px)) > 0.85:
+                    return None
+                return (WHITE, coverage(3.2 - abs(math.hypot(px, py) - r)))
+            paint(pixels, arc)
+    else:
+        paint(pixels, segment(56, 34, 74, 58, 4, WHITE))
+        paint(pixels, segment(74, 34, 56, 58, 4, WHITE))
+    return pixels
+
+
+def outputs():
+    """Every file to write: relative path -> bytes."""
+    pictures = {
+        "game/icon_common/dialog_panel.png": dialog_panel(),
+        "game/icon_common/button_green.png": text_button(GREEN),
+        "game/icon_common/button_blue.png": text_button(BLUE),
+        "game/icon_common/button_round.png": round_button(),
+        "game/icon_common/icon_like.png": like_icon(),
+        "game/icon_common/icon_share.png": share_icon(),
+        "game/icon_common/icon_rank.png": rank_icon(),
+        "game/icon_common/new_record.png": new_record(),
+        "game/icon_common/item_tapfinger.png": tap_finger(),
+        "game/icon_day/icon_sound_on.png": sound_icon(True),
+        "game/icon_day/icon_sound_off.png": sound_icon(False),
+    }
+    return {path: png_bytes(len(p[0]), len(p), to_rows(p)) for path, p in pictures.items()}
+
+
+def main(argv):
+    if len(argv) > 2:
+        print(__doc__)
+        return 2
+    root = Path(argv[1]) if len(argv) == 2 else Path(__file__).resolve().parent.parent / "Resources"
+    for relative, data in sorted(outputs().items()):
+        path = root / relative
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_bytes(data)
+        print(f"wrote {path} ({len(data)} bytes)")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
