@@ -6,7 +6,8 @@ drawn nine-sliced), button_green.png and button_blue.png (wide text buttons),
 button_round.png (the round icon buttons' face), icon_like.png, icon_share.png,
 icon_rank.png (their glyphs), new_record.png (the new-record badge) and
 item_tapfinger.png (the finger that points at "continue"); under
-game/icon_day/: icon_sound_on.png and icon_sound_off.png.
+game/icon_day/: icon_sound_on.png and icon_sound_off.png; under particles/:
+newRecord.plist (the new-record burst) and its texture spark.png.
 
 Run: python3 tools/gen_dialog_assets.py [resources-folder]   (default: Resources/)
 Only the standard library is used; the output is the same on every run.
@@ -220,6 +221,40 @@ def sound_icon(on):
     return pixels
 
 
+def spark():
+    """24 x 24: a soft white dot with a bright core, tinted by the particles."""
+    size = 24
+    pixels = canvas(size, size)
+    paint(pixels, lambda x, y: (WHITE, max(0.0, 1 - math.hypot(x + 0.5 - 12, y + 0.5 - 12) / 12) ** 1.5))
+    paint(pixels, circle(12, 12, 4, WHITE))
+    return pixels
+
+
+# A one-shot burst of gold sparks in every direction, falling as they fade.
+BURST = [
+    ("maxParticles", 70), ("duration", 0.12), ("angle", 90), ("angleVariance", 180),
+    ("blendFuncSource", 770), ("blendFuncDestination", 1), ("emitterType", 0),
+    ("startColorRed", 1), ("startColorGreen", 0.86), ("startColorBlue", 0.3), ("startColorAlpha", 1),
+    ("startColorVarianceRed", 0), ("startColorVarianceGreen", 0.1), ("startColorVarianceBlue", 0.2),
+    ("startColorVarianceAlpha", 0),
+    ("finishColorRed", 1), ("finishColorGreen", 0.6), ("finishColorBlue", 0.1), ("finishColorAlpha", 0),
+    ("startParticleSize", 26), ("startParticleSizeVariance", 10), ("finishParticleSize", 6),
+    ("particleLifespan", 0.9), ("particleLifespanVariance", 0.3),
+    ("sourcePositionx", 0), ("sourcePositiony", 0), ("sourcePositionVariancex", 12), ("sourcePositionVariancey", 12),
+    ("gravityx", 0), ("gravityy", -420), ("speed", 300), ("speedVariance", 110),
+    ("radialAcceleration", 0), ("tangentialAcceleration", 0),
+    ("rotationStart", 0), ("rotationStartVariance", 180), ("rotationEnd", 0), ("rotationEndVariance", 360),
+]
+
+
+def burst_plist():
+    entries = "".join(f"<key>{key}</key><real>{value}</real>" for key, value in BURST)
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
+            '<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">\n'
+            f'<plist version="1.0"><dict>{entries}<key>textureFileName</key><string>spark.png</string>'
+            '</dict></plist>\n')
+
+
 def outputs():
     """Every file to write: relative path -> bytes."""
     pictures = {
@@ -234,8 +269,11 @@ def outputs():
         "game/icon_common/item_tapfinger.png": tap_finger(),
         "game/icon_day/icon_sound_on.png": sound_icon(True),
         "game/icon_day/icon_sound_off.png": sound_icon(False),
+        "particles/spark.png": spark(),
     }
-    return {path: png_bytes(len(p[0]), len(p), to_rows(p)) for path, p in pictures.items()}
+    files = {path: png_bytes(len(p[0]), len(p), to_rows(p)) for path, p in pictures.items()}
+    files["particles/newRecord.plist"] = burst_plist().encode()
+    return files
 
 
 def main(argv):

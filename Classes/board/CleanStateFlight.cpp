@@ -2,11 +2,10 @@
 // shrinking parabola, its tile freed at once, hidden at the end.
 #include "CleanState.h"
 
-#include <cmath>
-
 #include "BlockLayer.h"
 #include "BlockSprite.h"
 #include "MapManager.h"
+#include "PUtils.h"
 #include "ParaMove.h"
 #include "YKUtils.h"
 #include "engine/actions/CompositeActions.h"
@@ -23,14 +22,6 @@ constexpr float kFlightSpeed = 350.0f;
 constexpr int kFlightZOrder = 3000;
 constexpr float kFlightScaleFactor = 1.3f;
 constexpr float kAnnounceDelay = 0.3f;
-constexpr float kDegreesPerRadian = 57.29578f;
-
-// The direction of a - b in degrees.
-float degreeOf(const engine::Vec2& a, const engine::Vec2& b)
-{
-    const engine::Vec2 d = a - b;
-    return std::atan2(d.y, d.x) * kDegreesPerRadian;
-}
 
 } // namespace
 
@@ -48,7 +39,7 @@ void CleanState::beginClean()
     const int side = YKUtils::randomInt(2);
     const float dx = static_cast<float>(spread + 100);
     const engine::Vec2 aim(side == 1 ? start.x + dx : start.x - dx, start.y - 300.0f);
-    const float angle = degreeOf(start, aim);
+    const float angle = PUtils::getDegree(start, aim);
 
     setIsBeginFuse(false);
     owner->setLocalZOrder(kFlightZOrder);

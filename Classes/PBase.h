@@ -1,0 +1,92 @@
+#pragma once
+
+#include <string>
+
+#include "GameEnums.h"
+#include "YKLayer.h"
+
+namespace engine {
+class EventCustom;
+class EventListenerCustom;
+class LayerColor;
+} // namespace engine
+
+class YKLayerJsonEx;
+
+// The layer every game scene derives from: it measures the screen once,
+// loads the scene's layout, gives the game scene its back key, turns the
+// bridge's interstitial and ad-click events into tracking and attribution
+// events, asks the scene for its ads once it is on screen and purges the
+// engine's caches shortly after. It also offers the grey backdrop under the
+// banner, the scene music and a white background layer. Main thread only.
+class PBase : public YKLayer {
+public:
+    // Action tags on the banner backdrop and the edge layers.
+    static constexpr int TAG_BANNER_REFRESH = 2547;
+    static constexpr int TAG_BANNER_MOVE = 2548;
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+    bool init() override;
+
+    // 1 for the welcome scene, 2 for the game scene.
+    virtual GameNumber getGameNumber() = 0;
+    // Loads the layout once: centred on the window, anchor (0.5, 0.5),
+    // scaled by TO_SCALE_HEIGHT, at z 0. Later calls keep the first layout.
+    virtual void initSceneJson(const char* file);
+    // The grey backdrop under the banner, built once and kept in step with it.
+    virtual void initAdsBanner();
+    virtual void startGame() {}
+    virtual void pauseGame() {}
+    virtual void resumeGame() {}
+    virtual void showGameAds() {}
+    // Plays the music "BG:001" at its row's own volume.
+    virtual void playGameBgMusic();
+    // Replaces the white background layer at z -100.
+    virtual void initLayerColor();
+    // Runs after an interstitial asked for at game over closes or fails.
+    virtual void doEventCharBoostSuccessCallBack() {}
+
+    std::string getGameName();
+    // Slides the backdrop and the edge layers in or out in seconds when the
+    // banner's visibility has changed since the last call.
+    void refreshAdBanner(float duration);
+
+    YKLayerJsonEx* getLayerJson() const { return layerJson; }
+    YKLayer* getTopLayer() const { return topLayer; }
+    YKLayer* getBottomLayer() const { return bottomLayer; }
+    engine::LayerColor* getAdBannerBackdrop() const { return adBannerBackdrop; }
+    engine::LayerColor* getColorLayer() const { return colorLayer; }
+
+protected:
+    PBase() = default;
+
+    void* sceneData = nullptr;
+    engine::Size winSize;
+    engine::Size visibleSize;
+    engine::Rect visibleRect;
+    engine::Vec2 visibleOrigin;
+    YKLayer* topLayer = nullptr;
+    YKLayer* bottomLayer = nullptr;
+    YKLayerJsonEx* layerJson = nullptr;
+    engine::LayerColor* adBannerBackdrop = nullptr;
+    bool isAdBannerShown = false;
+    engine::LayerColor* colorLayer = nullptr;
+
+private:
+    void onGameSceneBackKey();
+    void onInterstitialStarted(engine::EventCustom* event);
+    void onInterstitialClosed(engine::EventCustom* event);
+    void onInterstitialFailed(engine::EventCustom* event);
+    void onAdsClick(engine::EventCustom* event);
+    void purgeUnusedCaches();
+    void removeBridgeListeners();
+    // Moves node to target in duration seconds, replacing its last such move.
+    static void moveTo(engine::Node* node, const engine::Vec2& target, float duration);
+
+    engine::EventListenerCustom* _interstitialStartedListener = nullptr;
+    engine::EventListenerCustom* _interstitialClosedListener = nullptr;
+    engine::EventListenerCustom* _interstitialFailListener = nullptr;
+    engine::EventListenerCustom* _adsClickListener = nullptr;
+};

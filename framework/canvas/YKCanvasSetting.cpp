@@ -1,0 +1,3 @@
+#include "YKCanvas.h"
+
+bool YKCanvas::s_useRenderQueueMode = true;

@@ -1,0 +1,350 @@
+// The game-over dialog: the scores and their count-up, the new-record
+// effect, the end-of-game analytics and the buttons' requests.
+#include "RapidJsonDocument.h"  // first: before any other RapidJSON header
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "Common.h"
+#include "CommonTemplate.h"
+#include "FontsTemplate.h"
+#include "GameOverDialog.h"
+#include "PUtils.h"
+#include "QuillwickHelper.h"
+#include "SoundTemplate.h"
+#include "YKBridgeCallback.h"
+#include "YKLayerJsonEx.h"
+#include "YKUtils.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/base/Clock.h"
+#include "engine/network/HttpClient.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/ParticleSystemQuad.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/KeyValueStore.h"
+#include "support/EmptyTable.h"
+#include "support/GameFilesScope.h"
+#include "support/GameSettingsScope.h"
+#include "support/JavaStandIn.h"
+#include "support/RunningSceneTest.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// One JVM with the stand-in Java side and one recording audio backend for
+// the binary (the sound layer keeps what it registered with the engine).
+engine::RecordingAudioBackend* g_audio = nullptr;
+
+class GameOverEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        ASSERT_TRUE(java_side::startJvm(reinterpret_cast<void*>(&Java_yk_utils_YKUtils_cppcallback)));
+        engine::AudioEngine::end();
+        auto backend = std::make_unique<engine::RecordingAudioBackend>();
+        g_audio = backend.get();
+        engine::AudioEngine::setBackend(std::move(backend));
+    }
+    void TearDown() override {
+        emptyTable<CommonTemplate>();
+        emptyTable<SoundTemplate>();
+        emptyTable<FontsTemplate>();
+    }
+};
+const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new GameOverEnvironment);
+
+// The tracking events as "action v1 v2 ...", taken from the requests the
+// HTTP client hands to its transport (on its own thread).
+class TrackingCapture : public engine::network::HttpTransport {
+public:
+    engine::network::HttpResult perform(const engine::network::HttpRequest& request,
+                                        const engine::network::HttpTimeouts&, const std::atomic<bool>&) override {
+        const std::vector<char>& data = request.getRequestData();
+        rapidjson::Document document;
+        document.Parse(std::string(data.begin(), data.end()).c_str());
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            if (!document.HasParseError() && document.HasMember("events")) {
+                for (const auto& event : document["events"].GetArray()) {
+                    std::string text = event["action"].GetString();
+                    for (int i = 1; event.HasMember(("v" + std::to_string(i)).c_str()); ++i) {
+                        text += " " + std::string(event[("v" + std::to_string(i)).c_str()].GetString());
+                    }
+                    _events.push_back(text);
+                }
+            }
+        }
+        _arrived.notify_all();
+        return {0, {}, {}, "offline", false};
+    }
+    // The first n events, waiting (bounded) for them to arrive.
+    Lines waitForEvents(size_t n) {
+        std::unique_lock<std::mutex> lock(_mutex);
+        _arrived.wait_for(lock, std::chrono::seconds(10), [&] { return _events.size() >= n; });
+        return Lines(_events.begin(), _events.begin() + std::min(n, _events.size()));
+    }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _arrived;
+    Lines _events;
+};
+
+// World points of the buttons: the 600 x 760 layout is centred on the
+// 768 x 1024 window at scale 1, so its origin is (84, 132).
+constexpr float kContinueX = 384, kContinueY = 422;
+constexpr float kLikeX = 234, kShareX = 384, kRankX = 534, kRoundY = 262;
+
+constexpr int kActionTrackEvent = 44001;
+
+class GameOverDialogTest : public RunningSceneTest {
+protected:
+    GameOverDialogTest() : RunningSceneTest(768, 1024) {}
+
+    void SetUp() override {
+        RunningSceneTest::SetUp();
+        YKBase::globalMovingTouchId = -1;
+        settings = std::make_unique<GameSettingsScope>("en_US.UTF-8");
+        ASSERT_TRUE(settings->ready());
+        files = std::make_unique<GameFilesScope>();
+        java_side::reset();
+        YKUtils::start();
+        YKUtils::resetSoundState();
+        Common::sound.clearAllExcept(std::vector<std::string>{});
+        opsAtStart = g_audio->ops().size();
+        QuillwickHelper::overrideService("http://tracking.invalid", "0123456789abcdef");
+        engine::network::HttpClient::getInstance()->setTransport(tracking);
+        static int64_t epochMs = 1'800'000'000'000;
+        epochMs += 3'600'000;
+        clock.set(epochMs);
+        scene.node = RunningSceneTest::scene.get();
+        scene.isGameOver = [this] { return gameOver; };
+        scene.setGameOver = [this] { gameOver = true; };
+        scene.isNewRecord = [this] { return newRecord; };
+        scene.getScore = [this] { return score; };
+        scene.resetGame = [this](bool fromPause) { calls.push_back(fromPause ? "reset from pause" : "reset"); };
+        scene.statisFaceBookGameInformation = [this] { calls.push_back("milestones"); };
+    }
+    void TearDown() override {
+        RunningSceneTest::TearDown();
+        engine::network::HttpClient::destroyInstance();
+        QuillwickHelper::overrideService("", "");
+        YKUtils::resetSoundState();
+        files.reset();
+        settings.reset();
+        YKBase::globalMovingTouchId = -1;
+    }
+
+    GameOverDialog* openDialog() {
+        GameOverDialog* dialog = GameOverDialog::showDialog(scene);
+        if (dialog) run(0.6f);
+        return dialog;
+    }
+    static std::string text(GameOverDialog* dialog, const char* name) {
+        auto* label = dynamic_cast<engine::Label*>(dialog->getLayerJson()->getSubNode(name));
+        return label ? label->getString() : "no label " + std::string(name);
+    }
+    // Plays ("play"), stops ("stop") of a sound file since the test began.
+    int soundOps(const std::string& op, const std::string& file) const {
+        int n = 0;
+        const auto& ops = g_audio->ops();
+        for (size_t i = opsAtStart; i < ops.size(); ++i) {
+            const std::string& path = ops[i].path;
+            n += ops[i].op == op && path.size() >= file.size() &&
+                 path.compare(path.size() - file.size(), file.size(), file) == 0;
+        }
+        return n;
+    }
+    // The one-way bridge requests ("void action value text") since the last call.
+    Lines takeRequests() {
+        Lines requests;
+        const int n = java_side::recordedCount();
+        for (; requestsTaken < n; ++requestsTaken) {
+            const std::string line = java_side::recordedAt(requestsTaken);
+            if (line.rfind("void ", 0) == 0) requests.push_back(line);
+        }
+        return requests;
+    }
+    void tap(float x, float y) {
+        down(0, x, y);
+        up(0, x, y);
+        clock.advance(1000);
+    }
+    void run(float seconds, float frame = 0.05f) {
+        const int frames = static_cast<int>(seconds / frame + 0.5f);
+        for (int i = 0; i < frames; ++i) {
+            clock.advance(static_cast<int64_t>(frame * 1000 + 0.5f));
+            engine::Director::getInstance()->step(frame);
+        }
+    }
+
+    engine::ManualClock clock{1'800'000'000'000};
+    engine::ClockScope clockScope{&clock};
+    std::unique_ptr<GameSettingsScope> settings;
+    std::unique_ptr<GameFilesScope> files;
+    std::shared_ptr<TrackingCapture> tracking = std::make_shared<TrackingCapture>();
+    GameOverDialog::GameScene scene;
+    bool gameOver = false;
+    bool newRecord = false;
+    int score = 0;
+    size_t opsAtStart = 0;
+    int requestsTaken = 0;
+};
+
+TEST_F(GameOverDialogTest, ScoreCountsUpToItsExactValue) {
+    struct Case {
+        int score;
+        Lines shown;  // the label's texts in order, from the open, frame by frame
+    };
+    // For 45 the twentieth step (to 40) and the exact value fall in the
+    // same frame, so 40 is never drawn.
+    const std::vector<Case> cases = {
+        {0, {"0"}},
+        {7, {"0", "1", "2", "3", "4", "5", "6", "7"}},
+        {45, {"0", "2", "4", "6", "8", "10", "12", "14", "16", "18", "20", "22", "24", "26", "28", "30", "32", "34",
+              "36", "38", "45"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("score " + std::to_string(c.score));
+        gameOver = false;
+        score = c.score;
+        PUtils::saveGameMaxScore(120);
+        GameOverDialog* dialog = GameOverDialog::showDialog(scene);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(text(dialog, "best"), "120");
+        Lines shown{text(dialog, "score")};
+        for (int frame = 0; frame < 200; ++frame) {  // 4 s in steps of 0.02 s
+            run(0.02f, 0.02f);
+            if (text(dialog, "score") != shown.back()) shown.push_back(text(dialog, "score"));
+        }
+        EXPECT_EQ(shown, c.shown);
+        dialog->removeFromParent();
+    }
+}
+
+TEST_F(GameOverDialogTest, StarSoundStartsAfterTheWaitAndStopsAtTheEnd) {
+    score = 3;
+    GameOverDialog* dialog = GameOverDialog::showDialog(scene);
+    ASSERT_NE(dialog, nullptr);
+    run(0.5f);  // the open transition
+    EXPECT_EQ(soundOps("play", "sound/star.mp3"), 0);
+    run(0.6f);
+    EXPECT_EQ(soundOps("play", "sound/star.mp3"), 1);
+    run(1.0f);
+    EXPECT_EQ(soundOps("stop", "sound/star.mp3"), 1);
+    EXPECT_EQ(text(dialog, "score"), "3");
+}
+
+TEST_F(GameOverDialogTest, NewRecordEffectOnlyOnANewRecord) {
+    for (bool record : {false, true}) {
+        SCOPED_TRACE(record ? "new record" : "no record");
+        gameOver = false;
+        newRecord = record;
+        const int recordSounds = soundOps("play", "sound/score.mp3");
+        GameOverDialog* dialog = openDialog();
+        ASSERT_NE(dialog, nullptr);
+        engine::Node* badge = dialog->getLayerJson()->getSubNode("newrecord");
+        ASSERT_NE(badge, nullptr);
+        EXPECT_EQ(badge->isVisible(), record);
+        EXPECT_EQ(soundOps("play", "sound/score.mp3") - recordSounds, record ? 1 : 0);
+        int bursts = 0;
+        for (engine::Node* child : dialog->getLayerJson()->getChildren()) {
+            if (!dynamic_cast<engine::ParticleSystemQuad*>(child)) continue;
+            ++bursts;
+            EXPECT_EQ(child->getLocalZOrder(), 1000);
+            EXPECT_EQ(child->getPosition(), badge->getPosition());
+        }
+        EXPECT_EQ(bursts, record ? 1 : 0);
+        dialog->removeFromParent();
+    }
+}
+
+TEST_F(GameOverDialogTest, OpeningMarksTheGameOverDeletesTheSaveAndSendsTheEndOfGame) {
+    PUtils::saveGameMaxScore(300);
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile("<plist/>", files->writablePath() + "map_data.plist"));
+    ASSERT_TRUE(PUtils::isSavedPListData());
+    PUtils::addGameTimeNumber();  // a new game: starts now, counters at 0
+    PUtils::saveCostInGameTime(40);
+    PUtils::saveOneGameCleanRowAndColoumNum(6);
+    PUtils::saveHighTwoCleanNum(2);
+    PUtils::saveCostTiledNumber(31);
+    const int games = PUtils::getGameTimeNumber();
+    clock.advance(25'000);
+    score = 250;
+    GameOverDialog* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(gameOver);
+    EXPECT_FALSE(PUtils::isSavedPListData());
+    EXPECT_EQ(takeCalls(), Lines{"milestones"});
+    EXPECT_EQ(tracking->waitForEvents(1), Lines{"levelEnd 300 250 65 6 2 31"});
+    const std::string attribution = "void " + std::to_string(kActionTrackEvent) + " 0 ";
+    EXPECT_EQ(takeRequests(),
+              (Lines{attribution + "event:Played game;type:s_Played game;number:i_" + std::to_string(games),
+                     attribution + "event:Final Score;type:s_Final Score;score:i_250"}));
+
+    // Shown once per game.
+    EXPECT_EQ(GameOverDialog::showDialog(scene), nullptr);
+}
+
+TEST_F(GameOverDialogTest, ButtonsAndTheirRequests) {
+    score = 12;
+    GameOverDialog* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    engine::RefPtr<GameOverDialog> held(dialog);
+    run(2.0f);
+    takeRequests();
+    takeCalls();
+    const int sounds = soundOps("play", "sound/button.mp3");
+
+    tap(kRankX, kRoundY);
+    EXPECT_EQ(soundOps("play", "sound/button.mp3") - sounds, 1);
+    EXPECT_TRUE(takeRequests().empty());
+
+    tap(kLikeX, kRoundY);
+    const std::string store = CommonTemplate::Tem("Google:THIS_APP_STORE_URL")->value;
+    EXPECT_EQ(takeRequests(), (Lines{"void 1 0 " + store, "void " + std::to_string(kActionTrackEvent) +
+                                                              " 0 event:Click review;type:s_Click review"}));
+
+    tap(kShareX, kRoundY);
+    EXPECT_EQ(takeRequests(), Lines{"void 8 0 share-app-id|share.png|Beat my score!"});
+    EXPECT_EQ(soundOps("play", "sound/button.mp3") - sounds, 3);
+    EXPECT_TRUE(dialog->isShown());
+    EXPECT_TRUE(takeCalls().empty());
+
+    tap(kContinueX, kContinueY);
+    EXPECT_EQ(takeCalls(), Lines{"reset"});
+    tap(kContinueX, kContinueY);  // closing: the new game starts once
+    tap(kShareX, kRoundY);
+    EXPECT_TRUE(takeCalls().empty());
+    EXPECT_TRUE(takeRequests().empty());
+    run(0.7f);
+    EXPECT_EQ(dialog->getParent(), nullptr);
+}
+
+TEST_F(GameOverDialogTest, SharesTheWrittenScorePictureWhenThereIsOne) {
+    const std::string written = files->writablePath() + "share.png";
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile("picture", written));
+    GameOverDialog* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    takeRequests();
+    tap(kShareX, kRoundY);
+    EXPECT_EQ(takeRequests(), Lines{"void 8 0 share-app-id|" + written + "|Beat my score!"});
+}
+
+TEST_F(GameOverDialogTest, MissingLayoutShowsNothing) {
+    engine::FileUtils::getInstance()->setSearchPaths({std::string(YK_TEST_DATA_DIR) + "/layout"});
+    EXPECT_EQ(GameOverDialog::showDialog(scene), nullptr);
+    EXPECT_FALSE(gameOver);
+    EXPECT_EQ(RunningSceneTest::scene->getChildrenCount(), 0u);
+}
+
+} // namespace

@@ -1,0 +1,437 @@
+// The scene base: its layout, its back key and what the bridge's
+// advertising events do to the scene, the engine, the sound and tracking.
+#include "RapidJsonDocument.h"  // first: before any other RapidJSON header
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "GameScale.h"
+#include "KTToolbar.h"
+#include "MapManager.h"
+#include "PBase.h"
+#include "QuillwickHelper.h"
+#include "YKBridgeCallback.h"
+#include "YKLayerJsonEx.h"
+#include "YKUtils.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Value.h"
+#include "engine/events/EventKeyboard.h"
+#include "engine/jni/Jni.h"
+#include "engine/network/HttpClient.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/LayerColor.h"
+#include "support/GameFilesScope.h"
+#include "support/GameSettingsScope.h"
+#include "support/JavaStandIn.h"
+#include "support/RunningSceneTest.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// One JVM with the stand-in Java side and one recording audio backend for
+// the binary.
+class SceneBaseEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        ASSERT_TRUE(java_side::startJvm(reinterpret_cast<void*>(&Java_yk_utils_YKUtils_cppcallback)));
+        engine::AudioEngine::end();
+        engine::AudioEngine::setBackend(std::make_unique<engine::RecordingAudioBackend>());
+    }
+};
+const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new SceneBaseEnvironment);
+
+// The tracking events as "action v1 v2 ...", taken from the requests the
+// HTTP client hands to its transport (on its own thread).
+class TrackingCapture : public engine::network::HttpTransport {
+public:
+    engine::network::HttpResult perform(const engine::network::HttpRequest& request,
+                                        const engine::network::HttpTimeouts&, const std::atomic<bool>&) override {
+        const std::vector<char>& data = request.getRequestData();
+        rapidjson::Document document;
+        document.Parse(std::string(data.begin(), data.end()).c_str());
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            if (!document.HasParseError() && document.HasMember("events")) {
+                for (const auto& event : document["events"].GetArray()) {
+                    std::string text = event["action"].GetString();
+                    for (int i = 1; event.HasMember(("v" + std::to_string(i)).c_str()); ++i) {
+                        text += " " + std::string(event[("v" + std::to_string(i)).c_str()].GetString());
+                    }
+                    _events.push_back(text);
+                }
+            }
+        }
+        _arrived.notify_all();
+        return {0, {}, {}, "offline", false};
+    }
+    // The first n events, waiting (bounded) for them to arrive.
+    Lines waitForEvents(size_t n) {
+        std::unique_lock<std::mutex> lock(_mutex);
+        _arrived.wait_for(lock, std::chrono::seconds(10), [&] { return _events.size() >= n; });
+        return Lines(_events.begin(), _events.begin() + std::min(n, _events.size()));
+    }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _arrived;
+    Lines _events;
+};
+
+// A scene of either game number that records the scene base's calls.
+class RecordingScene : public PBase {
+public:
+    static RecordingScene* create(GameNumber number, Lines* calls) {
+        auto* scene = new RecordingScene(number, calls);
+        if (scene->init()) {
+            scene->autorelease();
+            return scene;
+        }
+        delete scene;
+        return nullptr;
+    }
+    GameNumber getGameNumber() override { return _number; }
+    void showGameAds() override { _calls->push_back("showGameAds"); }
+    void doEventCharBoostSuccessCallBack() override { _calls->push_back("interstitial done"); }
+
+private:
+    RecordingScene(GameNumber number, Lines* calls) : _number(number), _calls(calls) {}
+    GameNumber _number;
+    Lines* _calls;
+};
+
+constexpr int kReplyInterstitialFailed = 121;
+constexpr int kReplyAdsClick = 122;
+constexpr int kActionShowInterstitial = 31;
+constexpr int kActionTrackEvent = 44001;
+
+class SceneBaseTest : public RunningSceneTest {
+protected:
+    SceneBaseTest() : RunningSceneTest(768, 1024) {}
+
+    void SetUp() override {
+        RunningSceneTest::SetUp();
+        YKBase::globalMovingTouchId = -1;
+        settings = std::make_unique<GameSettingsScope>("en_US.UTF-8");
+        ASSERT_TRUE(settings->ready());
+        files = std::make_unique<GameFilesScope>();
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(YK_TEST_DATA_DIR) + "/scenebase/",
+                                                          std::string(YK_TEST_DATA_DIR) + "/layout/",
+                                                          std::string(YK_RESOURCES_DIR) + "/"});
+        java_side::reset();
+        YKUtils::start();
+        YKUtils::resetSoundState();
+        KTToolbar::setBackKeyEnabled(true);
+        QuillwickHelper::overrideService("http://tracking.invalid", "0123456789abcdef");
+        engine::network::HttpClient::getInstance()->setTransport(tracking);
+        // Each test starts an hour after the previous one, clear of its key presses.
+        static int64_t epochMs = 1'800'000'000'000;
+        epochMs += 3'600'000;
+        clock.set(epochMs);
+        requestsTaken = java_side::recordedCount();
+    }
+    void TearDown() override {
+        TO_SCALE_HEIGHT = 1.0f;
+        RunningSceneTest::TearDown();
+        engine::Director::getInstance()->startAnimation();
+        engine::network::HttpClient::destroyInstance();
+        QuillwickHelper::overrideService("", "");
+        YKUtils::resetSoundState();
+        files.reset();
+        settings.reset();
+        YKBase::globalMovingTouchId = -1;
+    }
+
+    RecordingScene* addScene(GameNumber number) {
+        RecordingScene* node = RecordingScene::create(number, &calls);
+        if (node) RunningSceneTest::scene->addChild(node);
+        return node;
+    }
+    // Frames of 0.05 s; the stand-in Java side sends what is due after each.
+    void run(float seconds) {
+        const int frames = static_cast<int>(seconds / 0.05f + 0.5f);
+        for (int i = 0; i < frames; ++i) {
+            clock.advance(50);
+            javaMs += 50;
+            java_side::pump(javaMs);
+            engine::Director::getInstance()->step(0.05f);
+        }
+    }
+    // A reply the Java side sends on its own, through the native callback.
+    static void reply(int action, const char* text) {
+        JNIEnv* env = engine::jni::getEnv();
+        jstring jtext = env->NewStringUTF(text);
+        Java_yk_utils_YKUtils_cppcallback(env, nullptr, 0, jtext, action);
+        env->DeleteLocalRef(jtext);
+    }
+    // The one-way bridge requests ("void action value text") since the last call.
+    Lines takeRequests() {
+        Lines requests;
+        const int n = java_side::recordedCount();
+        for (; requestsTaken < n; ++requestsTaken) {
+            const std::string line = java_side::recordedAt(requestsTaken);
+            if (line.rfind("void ", 0) == 0) requests.push_back(line);
+        }
+        return requests;
+    }
+    // The attribution events among the requests since the last call.
+    Lines takeAttribution() {
+        Lines events;
+        const std::string prefix = "void " + std::to_string(kActionTrackEvent) + " ";
+        for (const std::string& line : takeRequests()) {
+            if (line.rfind(prefix, 0) == 0) events.push_back(line);
+        }
+        return events;
+    }
+    static std::string ads(const std::string& what, const std::string& type, const std::string& detail) {
+        return "ads " + what + " " + type + " " + detail + " " + QuillwickHelper::getNetworkStatus();
+    }
+    static void backKey(engine::GLView* view) { view->handleKey(engine::EventKeyboard::KeyCode::KEY_BACK); }
+
+    engine::ManualClock clock{1'800'000'000'000};
+    engine::ClockScope clockScope{&clock};
+    std::unique_ptr<GameSettingsScope> settings;
+    std::unique_ptr<GameFilesScope> files;
+    std::shared_ptr<TrackingCapture> tracking = std::make_shared<TrackingCapture>();
+    long javaMs = 0;
+    int requestsTaken = 0;
+};
+
+TEST_F(SceneBaseTest, LayoutIsLoadedOnceCentredAndScaled) {
+    TO_SCALE_HEIGHT = 0.5f;
+    RecordingScene* node = addScene(kGameNumberGame);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->getLayerJson(), nullptr);
+
+    node->initSceneJson("game/json/scene.json");
+    YKLayerJsonEx* layout = node->getLayerJson();
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->getParent(), node);
+    EXPECT_EQ(layout->getLocalZOrder(), 0);
+    EXPECT_FALSE(layout->isIgnoreAnchorPointForPosition());
+    EXPECT_EQ(layout->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
+    EXPECT_EQ(layout->getPosition(), engine::Vec2(384, 512));
+    EXPECT_FLOAT_EQ(layout->getScale(), 0.5f);
+    // The 400 x 300 layout at half size sits centred on the window.
+    EXPECT_EQ(layout->convertToWorldSpace(engine::Vec2(0, 0)), engine::Vec2(284, 437));
+    EXPECT_EQ(layout->convertToWorldSpace(engine::Vec2(400, 300)), engine::Vec2(484, 587));
+    ASSERT_NE(layout->getSubNode("panel"), nullptr);
+
+    const size_t children = node->getChildrenCount();
+    node->initSceneJson("game/json/other.json");
+    EXPECT_EQ(node->getLayerJson(), layout);
+    EXPECT_EQ(node->getChildrenCount(), children);
+}
+
+TEST_F(SceneBaseTest, MissingLayoutLeavesTheSceneWithoutOne) {
+    RecordingScene* node = addScene(kGameNumberGame);
+    ASSERT_NE(node, nullptr);
+    node->initSceneJson("game/json/none.json");
+    EXPECT_EQ(node->getLayerJson(), nullptr);
+    node->initSceneJson("game/json/scene.json");
+    EXPECT_NE(node->getLayerJson(), nullptr);
+}
+
+TEST_F(SceneBaseTest, EdgeLayersSitAboveTheLayoutWithTheirPositionsSaved) {
+    RecordingScene* node = addScene(kGameNumberWelcome);
+    ASSERT_NE(node, nullptr);
+    for (YKLayer* layer : {node->getTopLayer(), node->getBottomLayer()}) {
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->getParent(), node);
+        EXPECT_EQ(layer->getLocalZOrder(), 1000);
+        EXPECT_EQ(layer->getSavedPosition(), layer->getPosition());
+    }
+}
+
+TEST_F(SceneBaseTest, ShowsTheGameAdsOnceOnScreen) {
+    ASSERT_NE(addScene(kGameNumberWelcome), nullptr);
+    run(0.2f);
+    EXPECT_EQ(calls, Lines{"showGameAds"});
+}
+
+TEST_F(SceneBaseTest, BackKeyAsksTheJavaSideToQuitOnlyInTheGameScene) {
+    struct Case {
+        GameNumber number;
+        Lines requests;
+    };
+    for (const Case& c : {Case{kGameNumberWelcome, {}}, Case{kGameNumberGame, {"void 16 0 "}}}) {
+        SCOPED_TRACE("game number " + std::to_string(c.number));
+        RecordingScene* node = addScene(c.number);
+        ASSERT_NE(node, nullptr);
+        takeRequests();
+        backKey(view.get());
+        EXPECT_EQ(takeRequests(), c.requests);
+        node->removeFromParent();
+        clock.advance(1000);  // clear of the shared debounce
+    }
+}
+
+TEST_F(SceneBaseTest, InterstitialStopsTheGameWhileItShowsAndIsTracked) {
+    RecordingScene* node = addScene(kGameNumberGame);
+    ASSERT_NE(node, nullptr);
+    run(0.2f);
+    calls.clear();
+    MapManager::getInstance()->setChartBoostType(1);
+    ASSERT_FLOAT_EQ(engine::AudioEngine::getAllVolume(), 1.0f);
+
+    YKUtils::callaction_void(kActionShowInterstitial, "");
+    run(0.3f);  // the stand-in shows it 200 ms after the request
+    EXPECT_TRUE(engine::Director::getInstance()->isAnimationStopped());
+    EXPECT_FLOAT_EQ(engine::AudioEngine::getAllVolume(), 0.0f);
+
+    run(1.4f);  // and closes it 1500 ms after the request
+    EXPECT_FALSE(engine::Director::getInstance()->isAnimationStopped());
+    EXPECT_FLOAT_EQ(engine::AudioEngine::getAllVolume(), 1.0f);
+    // The start waited for the engine to tick again; both arrive in order.
+    run(0.2f);
+    EXPECT_EQ(calls, Lines{"interstitial done"});
+    EXPECT_EQ(tracking->waitForEvents(2), (Lines{ads("1", "1", ""), ads("2", "1", "")}));
+}
+
+TEST_F(SceneBaseTest, OnlyAGameOverInterstitialEndingCallsTheScene) {
+    struct Case {
+        int type;
+        bool fails;
+        Lines calls;
+    };
+    const std::vector<Case> cases = {
+        {1, false, {"interstitial done"}}, {1, true, {"interstitial done"}}, {3, false, {}},
+        {3, true, {}},                     {4, false, {}},                   {4, true, {}},
+    };
+    ASSERT_NE(addScene(kGameNumberGame), nullptr);
+    run(0.2f);
+    calls.clear();
+    Lines expected;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(c.type) + (c.fails ? " failing" : " closing"));
+        MapManager::getInstance()->setChartBoostType(c.type);
+        java_side::setProperty("ads.fail", c.fails ? "1" : "0");
+        YKUtils::callaction_void(kActionShowInterstitial, "");
+        run(1.8f);
+        EXPECT_EQ(calls, c.calls);
+        calls.clear();
+        const std::string type = std::to_string(c.type);
+        if (c.fails) {
+            expected.push_back(ads("3", type, "NetworkNotReachable"));
+        } else {
+            expected.push_back(ads("1", type, ""));
+            expected.push_back(ads("2", type, ""));
+        }
+    }
+    EXPECT_EQ(tracking->waitForEvents(expected.size()), expected);
+}
+
+TEST_F(SceneBaseTest, AdClicksAreTrackedAndAttributed) {
+    struct Case {
+        const char* text;
+        int type;
+        const char* tracked;  // the "ads" event's type, null for none
+        const char* attribution;
+    };
+    const std::vector<Case> cases = {
+        {"1", 4, "2", "Click banner"},  {"2", 4, "4", "Click inter refresh"}, {"2", 1, "1", "Click inter end game"},
+        {"2", 3, "3", nullptr},         {"3", 1, nullptr, nullptr},           {"", 1, nullptr, nullptr},
+    };
+    ASSERT_NE(addScene(kGameNumberGame), nullptr);
+    run(0.2f);
+    takeRequests();
+    Lines expected;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("click \"") + c.text + "\" type " + std::to_string(c.type));
+        MapManager::getInstance()->setChartBoostType(c.type);
+        reply(kReplyAdsClick, c.text);
+        run(0.2f);
+        const Lines attribution = takeAttribution();
+        if (c.attribution) {
+            ASSERT_EQ(attribution.size(), 1u);
+            EXPECT_NE(attribution[0].find(c.attribution), std::string::npos) << attribution[0];
+        } else {
+            EXPECT_TRUE(attribution.empty());
+        }
+        if (c.tracked) expected.push_back(ads("4", c.tracked, ""));
+    }
+    EXPECT_EQ(tracking->waitForEvents(expected.size()), expected);
+}
+
+TEST_F(SceneBaseTest, SceneOffStageNoLongerHearsTheEvents) {
+    RecordingScene* node = addScene(kGameNumberGame);
+    ASSERT_NE(node, nullptr);
+    run(0.2f);
+    calls.clear();
+    MapManager::getInstance()->setChartBoostType(1);
+    node->retain();
+    node->removeFromParent();
+    reply(kReplyInterstitialFailed, "");
+    run(0.2f);
+    EXPECT_TRUE(calls.empty());
+
+    // Back on stage it hears them again, once.
+    RunningSceneTest::scene->addChild(node);
+    node->release();
+    calls.clear();
+    reply(kReplyInterstitialFailed, "");
+    run(0.2f);
+    EXPECT_EQ(calls, Lines{"interstitial done"});
+}
+
+TEST_F(SceneBaseTest, BannerBackdropFollowsTheBannerOncePerChange) {
+    java_side::setProperty("ret.102", "{768,90}");
+    java_side::setProperty("ret.57", "N");
+    RecordingScene* node = addScene(kGameNumberWelcome);
+    ASSERT_NE(node, nullptr);
+    node->initAdsBanner();
+    engine::LayerColor* backdrop = node->getAdBannerBackdrop();
+    ASSERT_NE(backdrop, nullptr);
+    node->initAdsBanner();
+    EXPECT_EQ(node->getAdBannerBackdrop(), backdrop);
+    EXPECT_EQ(backdrop->getLocalZOrder(), 8000);
+    EXPECT_EQ(backdrop->getContentSize(), engine::Size(768, 90));
+    YKLayer* top = node->getTopLayer();
+    const engine::Vec2 hidden(0, 1024 + 90 + 5);
+    const engine::Vec2 saved = top->getSavedPosition();
+
+    run(1.0f);  // never visible: nothing moves
+    EXPECT_EQ(backdrop->getPosition(), hidden);
+    EXPECT_EQ(top->getPosition(), saved);
+
+    java_side::setProperty("ret.57", "Y");
+    run(0.3f);
+    EXPECT_EQ(backdrop->getPosition(), engine::Vec2(0, 1024));
+    EXPECT_EQ(top->getPosition(), saved - engine::Vec2(0, 100));
+    // Still visible: later ticks leave both where they are.
+    backdrop->setPosition(engine::Vec2(0, 500));
+    run(0.5f);
+    EXPECT_EQ(backdrop->getPosition(), engine::Vec2(0, 500));
+
+    java_side::setProperty("ret.57", "N");
+    run(0.3f);
+    EXPECT_EQ(backdrop->getPosition(), hidden);
+    EXPECT_EQ(top->getPosition(), saved);
+}
+
+TEST_F(SceneBaseTest, ColorLayerIsRebuiltOnEveryCall) {
+    RecordingScene* node = addScene(kGameNumberWelcome);
+    ASSERT_NE(node, nullptr);
+    node->initLayerColor();
+    engine::LayerColor* first = node->getColorLayer();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getLocalZOrder(), -100);
+    node->initLayerColor();
+    EXPECT_NE(node->getColorLayer(), nullptr);
+    EXPECT_EQ(node->getColorLayer()->getParent(), node);
+    int colorLayers = 0;
+    for (engine::Node* child : node->getChildren()) colorLayers += child->getLocalZOrder() == -100;
+    EXPECT_EQ(colorLayers, 1);
+}
+
+} // namespace
