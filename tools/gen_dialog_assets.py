@@ -5,7 +5,9 @@ Writes, under game/icon_common/: dialog_panel.png (the dialogs' background,
 drawn nine-sliced), button_green.png and button_blue.png (wide text buttons),
 button_round.png (the round icon buttons' face), icon_like.png, icon_share.png,
 icon_rank.png (their glyphs), new_record.png (the new-record badge) and
-item_tapfinger.png (the finger that points at "continue"); under
+item_tapfinger.png (the finger that points at "continue" and at the tutorial
+piece), masker_novice_01.png to masker_novice_04.png (the tutorial's ring,
+target marker, piece hole and target hole); under
 game/icon_day/: icon_sound_on.png and icon_sound_off.png; under particles/:
 newRecord.plist (the new-record burst) and its texture spark.png.
 
@@ -255,6 +257,27 @@ def burst_plist():
             '</dict></plist>\n')
 
 
+def masker_ring():
+    """The tutorial's ring under the finger: a white circle outline."""
+    pixels = canvas(96, 96)
+    paint(pixels, lambda x, y: (WHITE, coverage(4 - abs(math.hypot(x + 0.5 - 48, y + 0.5 - 48) - 40))))
+    return pixels
+
+
+def masker_marker():
+    """The tutorial's target marker: a translucent white rounded box."""
+    pixels = canvas(160, 96)
+    paint(pixels, lambda x, y: (WHITE, 0.5 * coverage(rounded_rect_distance(x, y, 160, 96, 16))))
+    return pixels
+
+
+def masker_hole(width, height):
+    """An opaque rounded box; its alpha cuts a hole out of the tutorial's mask."""
+    pixels = canvas(width, height)
+    paint(pixels, lambda x, y: (WHITE, coverage(rounded_rect_distance(x, y, width, height, 20))))
+    return pixels
+
+
 def outputs():
     """Every file to write: relative path -> bytes."""
     pictures = {
@@ -267,6 +290,10 @@ def outputs():
         "game/icon_common/icon_rank.png": rank_icon(),
         "game/icon_common/new_record.png": new_record(),
         "game/icon_common/item_tapfinger.png": tap_finger(),
+        "game/icon_common/masker_novice_01.png": masker_ring(),
+        "game/icon_common/masker_novice_02.png": masker_marker(),
+        "game/icon_common/masker_novice_03.png": masker_hole(240, 240),
+        "game/icon_common/masker_novice_04.png": masker_hole(160, 96),
         "game/icon_day/icon_sound_on.png": sound_icon(True),
         "game/icon_day/icon_sound_off.png": sound_icon(False),
         "particles/spark.png": spark(),
