@@ -1,6 +1,11 @@
 // Touching framework sprites through the engine's view: clicks, the press
-// look with its texture variants, the disabled variant and clones.
+// look with its texture variants, the disabled variant and clones. The
+// variants keep their own copies of the suffix and text: a caller's buffer may
+// be gone by the time the sprite is touched.
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
 
 #include "TestPictures.h"
 #include "YKSprite.h"
@@ -146,6 +151,55 @@ TEST_F(SpriteTouchTest, GreySpriteStaysGreyWhenItsTextureChanges) {
     up(0, 200, 200);
     sprite->setGrayEnabled(false);
     EXPECT_NE(sprite->getGLProgram(), gray);
+}
+
+// The press and disabled variants keep their own copies of the suffix and text.
+TEST_F(SpriteTouchTest, PressVariantOutlivesTheCallersBuffers) {
+    struct Case {
+        const char* name;
+        const char* suffix;
+        const char* text;
+        float pressed;
+    };
+    const Case cases[] = {
+        {"suffix", "_", "press", kPress},
+        {"whole file", "|", "other.png", kOther},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        YKSprite* sprite = addButton();
+        {
+            auto suffix = std::make_unique<std::string>(c.suffix);
+            auto text = std::make_unique<std::string>(c.text);
+            sprite->setSelectedSpriteSuffix(suffix->c_str(), text->c_str());
+            // Overwrite before freeing, so a kept pointer would read the wrong characters.
+            suffix->assign(suffix->size(), '#');
+            text->assign(text->size(), '#');
+        }
+        EXPECT_STREQ(sprite->getSelectedSpriteSuffix(), c.suffix);
+        down(0, 200, 200);
+        EXPECT_EQ(shownWidth(sprite), c.pressed);
+        up(0, 200, 200);
+        EXPECT_EQ(shownWidth(sprite), kBtn);
+        EXPECT_EQ(takeCalls(), std::vector<std::string>{"click"});
+        sprite->removeFromParent();
+    }
+}
+
+TEST_F(SpriteTouchTest, DisabledVariantOutlivesTheCallersBuffers) {
+    YKSprite* sprite = addButton();
+    {
+        auto suffix = std::make_unique<std::string>("_");
+        auto text = std::make_unique<std::string>("dis");
+        sprite->setDisabledSpriteSuffix(suffix->c_str(), text->c_str());
+        suffix->assign(suffix->size(), '#');
+        text->assign(text->size(), '#');
+    }
+    EXPECT_STREQ(sprite->getDisabledSpriteSuffix(), "_");
+    sprite->setEnabled(false);
+    EXPECT_EQ(shownWidth(sprite), kDisabled);
+    sprite->setEnabled(true);
+    EXPECT_EQ(shownWidth(sprite), kBtn);
 }
 
 } // namespace
