@@ -1,0 +1,160 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ActionTestSupport.h"
+
+namespace engine::test {
+namespace {
+
+using Journal = std::vector<std::string>;
+
+// A long interval that writes its name into a journal at every step and
+// runs a hook at its first step.
+class NamedStep : public ActionInterval {
+public:
+    static NamedStep* create(const std::string& name, Journal* journal,
+                             std::function<void()> firstStep = nullptr) {
+        auto* action = new NamedStep();
+        action->initWithDuration(1000);
+        action->_name = name;
+        action->_journal = journal;
+        action->_firstStep = std::move(firstStep);
+        action->autorelease();
+        return action;
+    }
+    void update(float) override {
+        _journal->push_back(_name);
+        if (_firstStep) std::exchange(_firstStep, nullptr)();
+    }
+    NamedStep* clone() const override { return create(_name, _journal); }
+    NamedStep* reverse() const override { return clone(); }
+
+private:
+    std::string _name;
+    Journal* _journal = nullptr;
+    std::function<void()> _firstStep;
+};
+
+class ActionOrderTest : public ActionTest {
+protected:
+    Journal frame() {
+        journal.clear();
+        step(0.1f);
+        return journal;
+    }
+    NamedStep* named(const std::string& name, std::function<void()> firstStep = nullptr) {
+        return NamedStep::create(name, &journal, std::move(firstStep));
+    }
+    Journal journal;
+};
+
+TEST_F(ActionOrderTest, TargetsStepInOrderOfTheirFirstActionAndActionsInOrderOfAddition) {
+    Node* a = addNode();
+    Node* b = addNode();
+    Node* c = addNode();
+    b->runAction(named("b1"));
+    a->runAction(named("a1"));
+    c->runAction(named("c1"));
+    b->runAction(named("b2"));
+    a->runAction(named("a2"));
+    EXPECT_EQ(frame(), (Journal{"b1", "b2", "a1", "a2", "c1"}));
+}
+
+TEST_F(ActionOrderTest, ActionsAddedDuringAnUpdateJoinTheEndOfTheirTargetsAtTheNextFrame) {
+    Node* a = addNode();
+    Node* b = addNode();
+    Node* c = addNode();
+    a->runAction(named("a1", [&] {
+        c->runAction(named("c2"));
+        a->runAction(named("a3"));
+        b->runAction(named("b1"));  // a target new to the manager
+    }));
+    a->runAction(named("a2"));
+    c->runAction(named("c1"));
+    EXPECT_EQ(frame(), (Journal{"a1", "a2", "c1"}));
+    EXPECT_EQ(frame(), (Journal{"a1", "a2", "a3", "c1", "c2", "b1"}));
+}
+
+TEST_F(ActionOrderTest, RemovalsDuringAnUpdateSkipTheRemovedAndKeepTheRestInOrder) {
+    Node* a = addNode();
+    Node* b = addNode();
+    RefPtr<Action> a1, a3, b1;
+    a1 = named("a1");
+    a3 = named("a3");
+    b1 = named("b1");
+    a->runAction(a1);
+    a->runAction(named("a2", [&] {
+        a->stopAction(a1);  // already stepped this frame
+        a->stopAction(a3);  // not yet: it misses this frame
+        b->stopAction(b1);  // the whole of b goes
+    }));
+    a->runAction(a3);
+    a->runAction(named("a4"));
+    b->runAction(b1);
+    EXPECT_EQ(frame(), (Journal{"a1", "a2", "a4"}));
+    EXPECT_EQ(frame(), (Journal{"a2", "a4"}));
+    EXPECT_EQ(b->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionOrderTest, AnActionRemovedAndAddedAgainMovesToTheEnd) {
+    Node* a = addNode();
+    RefPtr<Action> a1 = named("a1");
+    a->runAction(a1);
+    a->runAction(named("a2"));
+    a->runAction(named("a3"));
+    a->stopAction(a1);
+    a->runAction(a1);
+    EXPECT_EQ(frame(), (Journal{"a2", "a3", "a1"}));
+}
+
+TEST_F(ActionOrderTest, ATargetLeftWithoutActionsGoesToTheEndWhenItRunsOneAgain) {
+    Node* a = addNode();
+    Node* b = addNode();
+    Node* c = addNode();
+    a->runAction(named("a1"));
+    b->runAction(named("b1", [&] { b->stopAllActions(); }));
+    c->runAction(named("c1"));
+    EXPECT_EQ(frame(), (Journal{"a1", "b1", "c1"}));
+    b->runAction(named("b2"));
+    EXPECT_EQ(frame(), (Journal{"a1", "c1", "b2"}));
+    a->stopAllActions();
+    a->runAction(named("a2"));
+    EXPECT_EQ(frame(), (Journal{"c1", "b2", "a2"}));
+}
+
+TEST_F(ActionOrderTest, ATargetEmptiedAndRefilledInOneUpdateKeepsItsPlace) {
+    Node* a = addNode();
+    Node* b = addNode();
+    a->runAction(named("a1", [&] {
+        a->stopAllActions();
+        a->runAction(named("a2"));
+    }));
+    b->runAction(named("b1"));
+    EXPECT_EQ(frame(), (Journal{"a1", "b1"}));
+    EXPECT_EQ(frame(), (Journal{"a2", "b1"}));
+}
+
+TEST_F(ActionOrderTest, StoppingByTagTakesTheFirstWithThatTag) {
+    Node* a = addNode();
+    for (const char* name : {"x1", "y", "x2"}) {
+        Action* action = named(name);
+        action->setTag(name[0] == 'x' ? 7 : 8);
+        a->runAction(action);
+    }
+    a->stopActionByTag(7);
+    EXPECT_EQ(frame(), (Journal{"y", "x2"}));
+    EXPECT_EQ(a->getNumberOfRunningActionsByTag(7), 1u);
+}
+
+TEST_F(ActionOrderTest, TheSameActionTwiceOnOneTargetIsRefused) {
+    Node* a = addNode();
+    RefPtr<Action> a1 = named("a1");
+    a->runAction(a1);
+    a->runAction(a1);
+    EXPECT_EQ(a->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(frame(), (Journal{"a1"}));
+}
+
+} // namespace
+} // namespace engine::test

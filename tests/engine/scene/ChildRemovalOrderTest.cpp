@@ -1,0 +1,85 @@
+#include <functional>
+
+#include "SceneTestSupport.h"
+
+using namespace engine;
+using namespace scene_test;
+
+namespace {
+
+// A quiet recording node whose draw runs a hook once, after noting itself.
+class HookedNode : public RecordingNode {
+public:
+    static HookedNode* make(const std::string& name, Journal* journal) {
+        auto* node = makeRecording<HookedNode>(name, journal);
+        node->recordHooks = false;
+        return node;
+    }
+    void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override {
+        RecordingNode::draw(renderer, transform, flags);
+        if (hook) std::exchange(hook, nullptr)();
+    }
+    std::function<void()> hook;
+};
+
+class ChildRemovalOrderTest : public DirectorTest {
+protected:
+    // A running scene with a parent of five children c0..c4 at z 0.
+    void SetUp() override {
+        DirectorTest::SetUp();
+        auto* scene = Scene::create();
+        parent = HookedNode::make("p", &journal);
+        scene->addChild(parent);
+        for (int i = 0; i < 5; ++i) {
+            children[i] = HookedNode::make("c" + std::to_string(i), &journal);
+            parent->addChild(children[i]);
+        }
+        director->runWithScene(scene);
+    }
+    Journal frame() {
+        journal.clear();
+        director->step(0.0f);
+        return journal;
+    }
+
+    HookedNode* parent = nullptr;
+    HookedNode* children[5] = {};
+};
+
+TEST_F(ChildRemovalOrderTest, AChildRemovingItselfWhileDrawnLetsItsNextSiblingSlideIntoItsPlace) {
+    children[1]->hook = [&] { children[1]->removeFromParent(); };
+    // The visit goes on at the next index, where c3 now is: c2 waits a frame.
+    EXPECT_EQ(frame(), (Journal{"p:draw", "c0:draw", "c1:draw", "c3:draw", "c4:draw"}));
+    EXPECT_EQ(frame(), (Journal{"p:draw", "c0:draw", "c2:draw", "c3:draw", "c4:draw"}));
+}
+
+TEST_F(ChildRemovalOrderTest, RemovingAnEarlierSiblingWhileDrawnShiftsTheRest) {
+    children[2]->hook = [&] { parent->removeChild(children[0]); };
+    EXPECT_EQ(frame(), (Journal{"p:draw", "c0:draw", "c1:draw", "c2:draw", "c4:draw"}));
+    EXPECT_EQ(frame(), (Journal{"p:draw", "c1:draw", "c2:draw", "c3:draw", "c4:draw"}));
+}
+
+TEST_F(ChildRemovalOrderTest, RemovingALaterSiblingWhileDrawnSkipsIt) {
+    children[1]->hook = [&] { parent->removeChild(children[3]); };
+    EXPECT_EQ(frame(), (Journal{"p:draw", "c0:draw", "c1:draw", "c2:draw", "c4:draw"}));
+}
+
+TEST_F(ChildRemovalOrderTest, ChildrenRemovedBetweenFramesLeaveTheOthersInOrder) {
+    parent->removeChild(children[3]);
+    parent->removeChild(children[0]);
+    parent->removeChild(children[4]);
+    EXPECT_EQ(frame(), (Journal{"p:draw", "c1:draw", "c2:draw"}));
+    EXPECT_EQ(parent->getChildrenCount(), 2u);
+    EXPECT_EQ(parent->getChildren().at(0), children[1]);
+    EXPECT_EQ(parent->getChildren().at(1), children[2]);
+    parent->removeChild(children[3]);  // no longer a child: nothing happens
+    EXPECT_EQ(parent->getChildrenCount(), 2u);
+}
+
+TEST_F(ChildRemovalOrderTest, RemovingAllChildrenWhileOneIsDrawnEndsTheVisit) {
+    children[1]->hook = [&] { parent->removeAllChildren(); };
+    EXPECT_EQ(frame(), (Journal{"p:draw", "c0:draw", "c1:draw"}));
+    EXPECT_EQ(frame(), (Journal{"p:draw"}));
+}
+
+} // namespace
