@@ -1,28 +1,44 @@
-// Feeds arbitrary bytes to the 2.x layout reader: the text goes through the
-// JSON tree reader, the tree is built into a layout layer (headless: no GL
-// context is needed), and the layer's timeline is played on clones, every
-// named animation and the whole timeline, frame by frame.
+// Feeds arbitrary bytes to the layout readers: the text goes through the
+// JSON tree reader and the tree is built into a layout layer of its
+// generation (headless: no GL context is needed). A 2.x layer's timeline is
+// played on clones, every named animation and the whole timeline; a 1.x
+// layer's animations are all played; both frame by frame.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "YKActionTimeline.h"
+#include "YKLayerJson1x.h"
 #include "YKLayerJson2x.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/director/Director.h"
 #include "engine/json/Json.h"
 #include "engine/platform/FileUtils.h"
 
 namespace {
 
-// The reader's layer, made directly so that no file is needed.
+// The readers' layers, made directly so that no file is needed.
 class FuzzLayer : public YKLayerJson2x {
 public:
     FuzzLayer() = default;
 };
+class FuzzLayer1x : public YKLayerJson1x {
+public:
+    FuzzLayer1x() = default;
+};
 
-void playFrames(YKActionTimeline* play, int frames) {
-    for (int i = 0; i < frames; ++i) play->step(1.0f / 60);
+void readOneX(const engine::json::Item* root) {
+    engine::RefPtr<FuzzLayer1x> layer = new FuzzLayer1x();
+    layer->release();  // the RefPtr holds the only reference
+    if (!layer->initFromJson(root, "fuzz.json")) return;
+    layer->onEnter();  // actions run only on nodes that are on stage
+    layer->playAllAnimation(false);
+    for (int i = 0; i < 90; ++i) engine::Director::getInstance()->getActionManager()->update(1.0f / 60);
+    layer->stopAllAnimation();
+    layer->onExit();
+    layer->cleanup();
 }
 
 } // namespace
@@ -36,6 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)searchPaths;
     engine::json::Tree root = engine::json::parse(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!root) return 0;
+    if (YKLayerJson::isJson1x(root.get())) {
+        readOneX(root.get());
+        engine::AutoreleasePool::getInstance()->clear();
+        return 0;
+    }
     {
         engine::RefPtr<FuzzLayer> layer = new FuzzLayer();
         layer->release();  // the RefPtr holds the only reference

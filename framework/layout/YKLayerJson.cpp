@@ -5,6 +5,7 @@
 #include <new>
 
 #include "YKButton.h"
+#include "YKLayerJson1x.h"
 #include "YKLayerJson2x.h"
 #include "YKScrollLayer.h"
 #include "YKSprite.h"
@@ -23,12 +24,12 @@ YKLayerJson* YKLayerJson::create(const std::string& file) {
     if (!loading.ok()) return nullptr;
     engine::json::Tree root = readJsonFromFile(file);
     if (!root) return nullptr;
+    YKLayerJson* layer = nullptr;
     if (isJson1x(root.get())) {
-        // The 1.x reader is not part of this build.
-        engine::log(engine::LOG_ERROR, kLogTag, "%s: layouts of the 1.x generation cannot be read", file.c_str());
-        return nullptr;
+        layer = new (std::nothrow) YKLayerJson1x();
+    } else {
+        layer = new (std::nothrow) YKLayerJson2x();
     }
-    YKLayerJson* layer = new (std::nothrow) YKLayerJson2x();
     if (!layer) return nullptr;
     if (!layer->initFromJson(root.get(), file)) {
         layer->release();
@@ -177,4 +178,17 @@ YKBase* YKLayerJson::setSubNodeOnClick(const std::string& key, const YKBase::Tou
     base->setTouchSwallowsTouches(swallow);
     base->setTouchPriority(touchPriority);
     return base;
+}
+
+void YKLayerJson::alignListViewTop(engine::Node* node) {
+    auto* list = dynamic_cast<YKScrollLayer*>(node);
+    if (!list || list->isHScrollbox() || list->getChildren().empty()) return;
+    engine::Node* first = list->getChildren().at(0);
+    const float over = first->getPositionY() + first->getContentSize().height * (1.0f - first->getAnchorPoint().y) -
+                       list->getContentSize().height;
+    if (over <= 0.0f) return;
+    for (engine::Node* child : list->getChildren()) {
+        child->setPositionY(child->getPositionY() - over);
+        if (YKBase* base = dynamic_cast<YKBase*>(child)) base->saveCurrentPosition();
+    }
 }

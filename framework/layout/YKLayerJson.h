@@ -126,6 +126,10 @@ public:
 protected:
     YKLayerJson() = default;
 
+    // Moves the children of a vertical list view down so that the first one
+    // does not reach above the list's top edge.
+    static void alignListViewTop(engine::Node* node);
+
     // Marks a layout file as being read for as long as it lives, so that a
     // layout nesting itself (directly or through others) is refused instead
     // of recursing without end. ok() is false (one log line) for such a file.

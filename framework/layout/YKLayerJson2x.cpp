@@ -165,19 +165,6 @@ engine::Node* YKLayerJson2x::readJsonNode(const json::Item* entry, engine::Node*
     return node;
 }
 
-void YKLayerJson2x::alignListViewTop(engine::Node* node) {
-    auto* list = dynamic_cast<YKScrollLayer*>(node);
-    if (!list || list->isHScrollbox() || list->getChildren().empty()) return;
-    engine::Node* first = list->getChildren().at(0);
-    const float over = first->getPositionY() + first->getContentSize().height * (1.0f - first->getAnchorPoint().y) -
-                       list->getContentSize().height;
-    if (over <= 0.0f) return;
-    for (engine::Node* child : list->getChildren()) {
-        child->setPositionY(child->getPositionY() - over);
-        if (YKBase* base = dynamic_cast<YKBase*>(child)) base->saveCurrentPosition();
-    }
-}
-
 engine::Node* YKLayerJson2x::readJsonNodeOptions(const json::Item* entry, engine::Node* node, int* kind) {
     const int type = getJsonNodeType(entry);
     if (kind) *kind = type;

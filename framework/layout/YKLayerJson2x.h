@@ -108,9 +108,6 @@ protected:
     friend class YKLayerJson;
 
 private:
-    // Moves the children of a vertical list view down so that the first one
-    // does not reach above the list's top edge.
-    static void alignListViewTop(engine::Node* node);
     // The first steps of every play: null without prototype; else stops the
     // others when asked and returns a clone tagged as a layout timeline.
     YKActionTimeline* startPlay(bool stopOthers);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "YKLayerJson1x.h"
 #include "YKSprite.h"
 #include "engine/json/Json.h"
 #include "engine/scene/LayerColor.h"
@@ -20,8 +21,7 @@ TEST_F(LayoutLayerTest, CreatePicksTheReaderAndRefusesWhatCannotBeRead) {
     EXPECT_EQ(empty->playAnimation("any"), nullptr);
     EXPECT_EQ(empty->getAnimationDuration(""), 0.0f);
 
-    EXPECT_EQ(YKLayerJson::create("onex.json"), nullptr);
-    EXPECT_EQ(logged("1.x generation"), 1u);
+    EXPECT_NE(dynamic_cast<YKLayerJson1x*>(YKLayerJson::create("onex.json")), nullptr);
     EXPECT_EQ(YKLayerJson::create("broken.json"), nullptr);
     EXPECT_EQ(YKLayerJson::create("nowhere.json"), nullptr);
     EXPECT_EQ(YKLayerJson2x::create("broken.json"), nullptr);
