@@ -2,7 +2,8 @@
 // JSON tree reader and the tree is built into a layout layer of its
 // generation (headless: no GL context is needed). A 2.x layer's timeline is
 // played on clones, every named animation and the whole timeline; a 1.x
-// layer's animations are all played; both frame by frame.
+// layer's animations are all played; both frame by frame. The preloader's
+// walk over the tree runs too.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "YKActionTimeline.h"
 #include "YKLayerJson1x.h"
 #include "YKLayerJson2x.h"
+#include "YKLayerJsonPreload.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/actions/ActionManager.h"
@@ -41,6 +43,21 @@ void readOneX(const engine::json::Item* root) {
     layer->cleanup();
 }
 
+void walkForPreload(const engine::json::Item* root) {
+    PreloadJsonResourceInfo result;
+    result.request = std::make_unique<PreloadInfo>();
+    result.request->jsonFile = "fuzz.json";
+    if (YKLayerJson::isJson1x(root)) {
+        YKLayerJson1x::parseJsonPreloadRoot(&result, root);
+    } else {
+        YKLayerJson2x::parseJsonPreloadRoot(&result, root);
+    }
+}
+
+void playFrames(YKActionTimeline* play, int frames) {
+    for (int i = 0; i < frames; ++i) play->step(1.0f / 60);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -52,6 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)searchPaths;
     engine::json::Tree root = engine::json::parse(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!root) return 0;
+    walkForPreload(root.get());
     if (YKLayerJson::isJson1x(root.get())) {
         readOneX(root.get());
         engine::AutoreleasePool::getInstance()->clear();

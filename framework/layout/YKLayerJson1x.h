@@ -12,12 +12,14 @@ class Action;
 class ActionInterval;
 } // namespace engine
 
+struct PreloadJsonResourceInfo;
+
 // The layout layer of the older 1.x generation: a "widgetTree" of widgets
 // (each a "classname", an "options" object and "children"), optional sprite
 // sheets, and named animations of per-node key frames. The animations become
 // engine actions when the file is read and are played and stopped by name.
 // Children are placed relative to their parent's anchor point. Main thread
-// only.
+// only, except the preload walkers.
 class YKLayerJson1x : public YKLayerJson {
 public:
     // Autoreleased; null when the file cannot be read.
@@ -71,6 +73,11 @@ public:
     // The named animation, or null.
     const YKJsonAnimation* getJsonAnimation(const std::string& name) const;
     bool isSpriteSheet() const { return _spriteSheet; }
+
+    // --- preload walkers (any thread; they fill only the result) ---------------
+    static void parseJsonPreloadRoot(PreloadJsonResourceInfo* result, const engine::json::Item* root);
+    static void parseJsonPreloadNode(const engine::json::Item* widget, PreloadJsonResourceInfo* result,
+                                     bool skipPictures);
 
 protected:
     YKLayerJson1x() = default;

@@ -11,6 +11,7 @@
 #include "engine/base/Vec2.h"
 #include "engine/nodes/Label.h"
 
+struct PreloadJsonResourceInfo;
 
 // The layout layer of the 2.x generation: a tree of node entries under
 // "Content" "Content" "ObjectData", each added under its parent (local z 10,
@@ -100,6 +101,15 @@ public:
     void stopAllAnimation() override;
     float getAnimationDuration(const std::string& name) override;
     YKActionTimeline* getActionTimeline() override { return _timeline.get(); }
+
+    // --- preload walkers (any thread; they fill only the result) ---------------
+    static void parseJsonPreloadRoot(PreloadJsonResourceInfo* result, const engine::json::Item* root);
+    static void parseJsonPreloadNode(const engine::json::Item* entry, PreloadJsonResourceInfo* result,
+                                     bool skipPictures);
+    static void parseJsonPreloadNodeFilePath(const engine::json::Item* entry, const char* key,
+                                             PreloadJsonResourceInfo* result, bool skipPictures);
+    static void parseJsonPreloadNodeAnimations(const engine::json::Item* timelines,
+                                               PreloadJsonResourceInfo* result);
 
 protected:
     YKLayerJson2x() = default;
