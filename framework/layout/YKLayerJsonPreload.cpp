@@ -137,21 +137,29 @@ size_t YKLayerJsonPreload::getQueuedResultCount() {
 
 bool YKLayerJsonPreload::isPollScheduled() const { return scheduler()->isScheduled(kPollKey, this); }
 
+void YKLayerJsonPreload::setSkeletonPhaseObserver(std::function<void(const PreloadJsonResourceInfo&)> observer) {
+    std::lock_guard<std::mutex> lock(_requestMutex);
+    _skeletonPhaseObserver = std::move(observer);
+}
+
 void YKLayerJsonPreload::parseJsonThreadRun() {
     for (;;) {
         std::unique_ptr<PreloadInfo> request;
+        std::function<void(const PreloadJsonResourceInfo&)> observer;
         {
             std::unique_lock<std::mutex> lock(_requestMutex);
             _wake.wait(lock, [this] { return _stopping || !_requests.empty(); });
             if (_stopping) return;
             request = std::move(_requests.front());
             _requests.pop_front();
+            observer = _skeletonPhaseObserver;
         }
         std::unique_ptr<PreloadJsonResourceInfo> result;
         if (request->resumed) {
             // The skeleton phase: the pictures, atlas pages included, are in
             // the texture cache by now.
             result = std::move(request->resumed);
+            if (observer) observer(*result);
             buildSkeletons(*result);
             result->done = true;
         } else {

@@ -99,6 +99,9 @@ public:
     void setResultsHeld(bool held) { _resultsHeld = held; }
     // Results the workers have queued and the main thread has not taken.
     size_t getQueuedResultCount();
+    // Test seam: called on the worker with each result whose skeletons are
+    // about to be built. Set it while no request is in flight.
+    void setSkeletonPhaseObserver(std::function<void(const PreloadJsonResourceInfo&)> observer);
 
     // --- worker side ------------------------------------------------------------
     static void parseJson(PreloadJsonResourceInfo* result);
@@ -131,6 +134,7 @@ private:
     std::condition_variable _wake;
     std::deque<std::unique_ptr<PreloadInfo>> _requests;
     bool _stopping = false;
+    std::function<void(const PreloadJsonResourceInfo&)> _skeletonPhaseObserver;  // guarded by _requestMutex
     std::mutex _resultMutex;
     std::deque<std::unique_ptr<PreloadJsonResourceInfo>> _results;
     std::vector<std::thread> _workers;

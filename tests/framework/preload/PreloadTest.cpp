@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -204,6 +205,24 @@ TEST_F(PreloadTest, StopsCleanlyWithRequestsInFlight) {
     preload->asyncPreload("plain.json", data, record("again"));
     runUntilIdle();
     EXPECT_EQ(calls, (std::vector<std::string>{"again plain.json outer"}));
+}
+
+TEST_F(PreloadTest, BothAtlasPagesAreLoadedBeforeTheSkeletonPhase) {
+    std::mutex mutex;
+    std::vector<std::string> seen;
+    preload->setSkeletonPhaseObserver([&](const PreloadJsonResourceInfo& result) {
+        std::lock_guard<std::mutex> lock(mutex);
+        for (const auto& [json, atlas] : result.skeletons) seen.push_back(json + " " + atlas);
+        for (const char* page : {"spine/two_page1.png", "spine/two_page2.png"}) {
+            seen.push_back(std::string(page) + (cached(page) ? " loaded" : " missing"));
+        }
+    });
+    preload->asyncPreload("twopages.json", data, record("done"));
+    runUntilIdle();
+    EXPECT_EQ(calls, (std::vector<std::string>{"done twopages.json outer"}));
+    std::lock_guard<std::mutex> lock(mutex);
+    EXPECT_EQ(seen, (std::vector<std::string>{"spine/two.json spine/two.atlas", "spine/two_page1.png loaded",
+                                              "spine/two_page2.png loaded"}));
 }
 
 } // namespace
