@@ -126,17 +126,20 @@ void EventTimeline::collect(float lastTime, float time, bool loop, float duratio
         }
         return;
     }
-    double firstPass = std::max(0.0, std::floor(double(low) / duration));
+    // Whole passes counted as integers: a tiny duration must not stall the loop.
     const double lastPass = std::floor(double(high) / duration);
-    if (lastPass - firstPass >= kMaxPasses) firstPass = lastPass - (kMaxPasses - 1);
-    for (double pass = firstPass; pass <= lastPass; pass += 1) {
+    if (!std::isfinite(lastPass)) return;
+    const double firstPass = std::max({0.0, std::floor(double(low) / duration), lastPass - (kMaxPasses - 1)});
+    const int passes = lastPass >= firstPass ? int(lastPass - firstPass) + 1 : 0;
+    for (int i = 0; i < passes; ++i) {
+        const double pass = forward ? firstPass + i : lastPass - i;
         if (forward) {
             for (const Event& key : keys) {
                 if (inside(key.time + pass * duration)) out.push_back(key);
             }
         } else {
             for (auto it = keys.rbegin(); it != keys.rend(); ++it) {
-                if (inside(it->time + (lastPass - (pass - firstPass)) * duration)) out.push_back(*it);
+                if (inside(it->time + pass * duration)) out.push_back(*it);
             }
         }
     }

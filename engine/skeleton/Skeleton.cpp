@@ -26,10 +26,12 @@ void Bone::setToSetupPose() {
 }
 
 void Bone::updateWorldTransform(float skeletonX, float skeletonY) {
+    // The y axis is the x axis turned a quarter further (plus the shear
+    // difference): cos(r + 90) = -sin(r), sin(r + 90) = cos(r), exact at 0.
     const float rx = (rotation + shearX) * kDegToRad;
-    const float ry = (rotation + 90.0f + shearY) * kDegToRad;
-    const float la = std::cos(rx) * scaleX, lb = std::cos(ry) * scaleY;
-    const float lc = std::sin(rx) * scaleX, ld = std::sin(ry) * scaleY;
+    const float ry = (rotation + shearY) * kDegToRad;
+    const float la = std::cos(rx) * scaleX, lb = -std::sin(ry) * scaleY;
+    const float lc = std::sin(rx) * scaleX, ld = std::cos(ry) * scaleY;
     if (!parent) {
         a = la;
         b = lb;

@@ -53,7 +53,6 @@ SkeletonAnimation::~SkeletonAnimation() {
     _skeleton.reset();
     _state.reset();
     _stateData.reset();
-    _ownData.reset();
     _owner.reset();
 }
 
@@ -75,16 +74,19 @@ bool SkeletonAnimation::initWithData(const SkeletonData* data, Ref* owner) {
 
 bool SkeletonAnimation::initWithJsonFile(const std::string& jsonFile, Atlas* atlas, float scale) {
     if (!atlas) return false;
-    auto loader = std::make_unique<AtlasAttachmentLoader>(atlas);
-    SkeletonJson reader(loader.get());
+    AtlasAttachmentLoader loader(atlas);
+    SkeletonJson reader(&loader);
     reader.setScale(scale);
-    _ownData = reader.readSkeletonDataFile(jsonFile);
-    if (!_ownData) {
+    std::unique_ptr<SkeletonData> data = reader.readSkeletonDataFile(jsonFile);
+    if (!data) {
         log(LOG_ERROR, kTag, "%s: %s", jsonFile.c_str(), reader.getError().c_str());
         return false;
     }
-    // The atlas loader made every attachment already; it is not needed later.
-    return initWithData(_ownData.get(), nullptr);
+    // The loader has made every attachment; the atlas stays the caller's.
+    RefPtr<SkeletonAssets> assets(new (std::nothrow) SkeletonAssets(std::move(data), nullptr, nullptr));
+    if (!assets) return false;
+    assets->release(); // the guard holds the only reference
+    return initWithData(assets->getSkeletonData(), assets.get());
 }
 
 bool SkeletonAnimation::initWithJsonFile(const std::string& jsonFile, const std::string& atlasFile, float scale) {

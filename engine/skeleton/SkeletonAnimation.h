@@ -34,7 +34,7 @@ public:
     // long as the node shows the data.
     static SkeletonAnimation* createWithData(const SkeletonData* data, Ref* owner = nullptr);
     // Parses the JSON file with an atlas owned by the caller (which must
-    // outlive the node) at the given scale.
+    // outlive the node and its copies) at the given scale.
     static SkeletonAnimation* createWithJsonFile(const std::string& jsonFile, Atlas* atlas, float scale = 1.0f);
     // Parses both files; the node owns what it parsed.
     static SkeletonAnimation* createWithJsonFile(const std::string& jsonFile, const std::string& atlasFile,
@@ -44,7 +44,8 @@ public:
     Skeleton* getSkeleton() const { return _skeleton.get(); }
     AnimationState* getState() const { return _state.get(); }
     const SkeletonData* getSkeletonData() const { return _data; }
-    // What keeps the data alive for this node (null when owned elsewhere).
+    // What keeps the data alive for this node (null when owned elsewhere);
+    // a node showing the same data may retain it too.
     Ref* getDataOwner() const { return _owner.get(); }
 
     // --- animations ---------------------------------------------------------
@@ -113,7 +114,6 @@ private:
     TrackEntry* adopt(TrackEntry* entry);
 
     RefPtr<Ref> _owner;
-    std::unique_ptr<SkeletonData> _ownData; // parsed with a caller's atlas
     const SkeletonData* _data = nullptr;
     std::unique_ptr<AnimationStateData> _stateData;
     std::unique_ptr<AnimationState> _state;
