@@ -14,6 +14,8 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ParticleSystemQuad.h"
 #include "engine/nodes/TMXTiledMap.h"
+#include "framework/skeleton/YKSkeletonAnimation.h"
+#include "framework/skeleton/YKSkeletonDataCache.h"
 
 namespace {
 constexpr const char* kLogTag = "YKLayerJson";
@@ -52,10 +54,16 @@ engine::Node* YKLayerJson::createJsonNodeByType(const std::string& name, int kin
     case JSON_NODE_BMFONT:
         return engine::Label::create();
     case JSON_NODE_SKELETON:
-        // Skeleton nodes are not part of this build.
-        engine::log(engine::LOG_WARN, kLogTag, "%s: skeleton node \"%s\" (%s) skipped", _jsonFileName.c_str(),
-                    name.c_str(), file1.c_str());
-        return nullptr;
+        // Shared data when the cache has it under the path as given.
+        if (YKSkeletonData* data = YKSkeletonDataCache::getInstance()->getSkeletonData(file1)) {
+            YKSkeletonAnimation* skeleton = YKSkeletonAnimation::createWithData(data);
+            if (skeleton) {
+                skeleton->setSkeletonDataFile(file1);
+                skeleton->setAtlasFile(file2);
+            }
+            return skeleton;
+        }
+        return YKSkeletonAnimation::createWithFile(file1, file2, 1.0f);
     case JSON_NODE_SCROLLVIEW:
     case JSON_NODE_LISTVIEW:
     case JSON_NODE_PAGEVIEW:
@@ -120,6 +128,9 @@ YKLayerJson* YKLayerJson::getSubLayerJson(const std::string& key) const {
 }
 engine::TMXTiledMap* YKLayerJson::getSubTMXTiledMap(const std::string& key) const {
     return dynamic_cast<engine::TMXTiledMap*>(getSubNode(key));
+}
+YKSkeletonAnimation* YKLayerJson::getSubSkeleton(const std::string& key) const {
+    return dynamic_cast<YKSkeletonAnimation*>(getSubNode(key));
 }
 
 void YKLayerJson::addSubNode(const std::string& key, engine::Node* node) { _entries.emplace_back(key, node); }

@@ -20,6 +20,7 @@ class TMXTiledMap;
 class YKActionTimeline;
 class YKButton;
 class YKScrollLayer;
+class YKSkeletonAnimation;
 class YKSprite;
 class YKSpriteImageView;
 
@@ -109,6 +110,7 @@ public:
     engine::ParticleSystemQuad* getSubParticle(const std::string& key) const;
     YKLayerJson* getSubLayerJson(const std::string& key) const;
     engine::TMXTiledMap* getSubTMXTiledMap(const std::string& key) const;
+    YKSkeletonAnimation* getSubSkeleton(const std::string& key) const;
 
     // Appends the pair (no check for an existing name).
     void addSubNode(const std::string& key, engine::Node* node);

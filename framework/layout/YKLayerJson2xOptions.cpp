@@ -14,6 +14,7 @@
 #include "engine/nodes/ParticleSystemQuad.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/LayerColor.h"
+#include "framework/skeleton/YKSkeletonAnimation.h"
 
 namespace json = engine::json;
 
@@ -237,7 +238,17 @@ engine::Node* YKLayerJson2x::readJsonNodeOptionsSpine(const json::Item* entry, c
     if (json::getBool(entry, "EditorOnly", false)) return nullptr;
     if (json::getBool(entry, "LayoutOnly", false)) return engine::Node::create();
     const std::string file = filePath(entry, "JsonFile");
-    return createJsonNodeByType(name, JSON_NODE_SKELETON, file, YKUtils::replace(file, ".json", ".atlas"), false);
+    engine::Node* node =
+        createJsonNodeByType(name, JSON_NODE_SKELETON, file, YKUtils::replace(file, ".json", ".atlas"), false);
+    auto* skeleton = dynamic_cast<YKSkeletonAnimation*>(node);
+    if (!skeleton) return node;
+    const std::string skin = json::getString(entry, "Skin", "");
+    if (!skin.empty()) skeleton->setSkin(skin);
+    const std::string animation = json::getString(entry, "Animation", "");
+    if (json::getBool(entry, "AutoPlay", true) && !animation.empty()) {
+        skeleton->playAnimation(animation, json::getBool(entry, "Loop", true), 0);
+    }
+    return node;
 }
 
 engine::Node* YKLayerJson2x::readJsonNodeOptionsScrollLayer(const json::Item* entry, const std::string& name,

@@ -31,7 +31,7 @@ TEST_F(LayoutKindsTest, RegistersNamedNodesDepthFirstAndSkipsDroppedEntries) {
     EXPECT_EQ(layer->getJsonFileName(), "kinds.json");
     EXPECT_EQ(layer->getName(), "root");
     EXPECT_EQ(layer->getContentSize(), engine::Size(400, 300));
-    EXPECT_EQ(logged("skeleton node \"spine\""), 1u);
+    EXPECT_EQ(logged("cannot make the atlas: atlas file not found (json hero.json, atlas hero.atlas)"), 1u);
 }
 
 TEST_F(LayoutKindsTest, NumbersChildrenInStepsOfTenWithoutGaps) {
