@@ -3,12 +3,12 @@
 
 #include <vector>
 
-#include "Common.h"
-#include "KTToolbar.h"
-#include "PLoader.h"
-#include "YKLayerJson.h"
-#include "YKLayerJsonPreload.h"
-#include "YKUtils.h"
+#include "Classes/app/Common.h"
+#include "library/toolbar/KTToolbar.h"
+#include "Classes/scenes/PLoader.h"
+#include "framework/layout/YKLayerJson.h"
+#include "framework/layout/YKLayerJsonPreload.h"
+#include "bridge/YKUtils.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/EaseActions.h"

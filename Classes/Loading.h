@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "GameEnums.h"
-#include "YKLayer.h"
+#include "Classes/services/GameEnums.h"
+#include "framework/nodes/YKLayer.h"
 #include "engine/base/RefPtr.h"
 
 namespace engine {

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "BlockLayer.h"
-#include "BlockSprite.h"
-#include "MapManager.h"
-#include "TiledGrid.h"
-#include "TiledMap.h"
+#include "Classes/board/BlockLayer.h"
+#include "Classes/board/BlockSprite.h"
+#include "Classes/board/MapManager.h"
+#include "Classes/board/TiledGrid.h"
+#include "Classes/board/TiledMap.h"
 #include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"

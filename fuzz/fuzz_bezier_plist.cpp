@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "YKBezierPlist.h"
+#include "bridge/YKBezierPlist.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "YKBridgeEvent.h"
-#include "YKBridgeInternal.h"
-#include "YKUtils.h"
+#include "bridge/YKBridgeEvent.h"
+#include "bridge/YKBridgeInternal.h"
+#include "bridge/YKUtils.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 

@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "YKActionTimeline.h"
-#include "YKLayerJson1x.h"
-#include "YKLayerJson2x.h"
-#include "YKLayerJsonPreload.h"
+#include "framework/layout/YKActionTimeline.h"
+#include "framework/layout/YKLayerJson1x.h"
+#include "framework/layout/YKLayerJson2x.h"
+#include "framework/layout/YKLayerJsonPreload.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/actions/ActionManager.h"

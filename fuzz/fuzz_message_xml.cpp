@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "XmlTable.h"
+#include "Classes/config/XmlTable.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     XmlTable table;

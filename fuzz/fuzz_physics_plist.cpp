@@ -8,7 +8,7 @@
 
 #include <box2d/box2d.h>
 
-#include "PhysicsShapeParser.h"
+#include "library/physics/PhysicsShapeParser.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "ConfigLanguageSetting.h"
-#include "ItemTemplate.h"
-#include "SavedGameFile.h"
+#include "Classes/config/ConfigLanguageSetting.h"
+#include "Classes/config/ItemTemplate.h"
+#include "Classes/board/SavedGameFile.h"
 #include "engine/base/Log.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "KTDecryptFileUtils.h"
+#include "library/filereader/KTDecryptFileUtils.h"
 #include "engine/base/Data.h"
 #include "engine/base/Log.h"
 

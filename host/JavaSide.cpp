@@ -3,7 +3,7 @@
 #include <jni.h>
 
 #include "HostOptions.h"
-#include "YKBridgeCallback.h"
+#include "bridge/YKBridgeCallback.h"
 #include "engine/base/Log.h"
 #include "engine/jni/Jni.h"
 

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "YKBridgeText.h"
-#include "YKUtils.h"
+#include "bridge/YKBridgeText.h"
+#include "bridge/YKUtils.h"
 #include "engine/jni/PlatformLog.h"
 
 namespace {

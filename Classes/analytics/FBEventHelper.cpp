@@ -1,6 +1,6 @@
 #include "FBEventHelper.h"
 
-#include "YKBridgeText.h"
+#include "bridge/YKBridgeText.h"
 #include "engine/jni/Jni.h"
 
 void FBEventHelper::logCustomEvent(const std::string& name, const std::map<std::string, std::string>& params) {

@@ -1,6 +1,6 @@
 #include "QuillwickEvent.h"
 
-#include "PUtils.h"
+#include "Classes/stats/PUtils.h"
 #include "RapidJsonWriter.h"
 #include "QuillwickHelper.h"
 #include "engine/base/Log.h"

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "KTCryptUtils.h"
-#include "PUtils.h"
+#include "library/crypto/KTCryptUtils.h"
+#include "Classes/stats/PUtils.h"
 #include "RapidJsonWriter.h"
-#include "YKUtils.h"
+#include "bridge/YKUtils.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/network/HttpClient.h"

@@ -3,10 +3,10 @@
 #include <map>
 #include <string>
 
-#include "GameEnums.h"
-#include "KTAudioControllerT.h"
-#include "SoundTemplate.h"
-#include "YKBridgeTypes.h"
+#include "Classes/services/GameEnums.h"
+#include "library/sound/KTAudioControllerT.h"
+#include "Classes/config/SoundTemplate.h"
+#include "bridge/YKBridgeTypes.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "MapManager.h"
-#include "QuillwickHelper.h"
-#include "YKUtils.h"
+#include "Classes/board/MapManager.h"
+#include "Classes/analytics/QuillwickHelper.h"
+#include "bridge/YKUtils.h"
 
 #ifndef YK_BANNER_UNIT_ID
 #error "YK_BANNER_UNIT_ID (the banner's ad unit id) must be defined by the build"

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "CommonTemplate.h"
-#include "PUtils.h"
-#include "YKBridgeText.h"
-#include "YKUtils.h"
+#include "Classes/config/CommonTemplate.h"
+#include "Classes/stats/PUtils.h"
+#include "bridge/YKBridgeText.h"
+#include "bridge/YKUtils.h"
 #include "engine/base/Log.h"
 #include "engine/platform/KeyValueStore.h"
 

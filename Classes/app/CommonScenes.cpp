@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "YKUtils.h"
+#include "bridge/YKUtils.h"
 
 // The global sound controller, the scene names and the common sounds.
 

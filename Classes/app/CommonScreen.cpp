@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "YKUtils.h"
+#include "bridge/YKUtils.h"
 #include "engine/director/Director.h"
 
 // The visible area. Screens laid out for the 1663-point design height keep

@@ -5,7 +5,7 @@
 
 #include "BlockType.h"
 #include "ItemColor.h"
-#include "YKLayer.h"
+#include "framework/nodes/YKLayer.h"
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
 #include "engine/base/Vector.h"

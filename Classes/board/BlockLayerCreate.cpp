@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "BlockSprite.h"
-#include "ItemTemplate.h"
-#include "LevelHighTemplate.h"
-#include "LevelTemplate.h"
+#include "Classes/config/ItemTemplate.h"
+#include "Classes/config/LevelHighTemplate.h"
+#include "Classes/config/LevelTemplate.h"
 #include "MapManager.h"
-#include "PUtils.h"
+#include "Classes/stats/PUtils.h"
 #include "TiledMap.h"
-#include "YKUtils.h"
+#include "bridge/YKUtils.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/TMXLayer.h"
 

@@ -1,8 +1,8 @@
 // The pieces' sounds go through the game's global sound controller.
 #include "BlockSound.h"
 
-#include "Common.h"
-#include "SoundTemplate.h"
+#include "Classes/app/Common.h"
+#include "Classes/config/SoundTemplate.h"
 
 void playBlockSound(const std::string& key, float volume)
 {

@@ -8,7 +8,7 @@
 #include "engine/base/Vec2.h"
 #include "engine/renderer/CustomCommand.h"
 #include "ItemColor.h"
-#include "YKSprite.h"
+#include "framework/nodes/YKSprite.h"
 
 namespace engine {
 class GLProgram;

@@ -6,7 +6,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
-#include "YKLayer.h"
+#include "framework/nodes/YKLayer.h"
 
 namespace engine {
 class TMXLayer;

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <vector>
 
-#include "ItemTemplate.h"
+#include "Classes/config/ItemTemplate.h"
 
 namespace {
 

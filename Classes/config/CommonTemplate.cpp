@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "YKUtils.h"
+#include "bridge/YKUtils.h"
 
 namespace {
 

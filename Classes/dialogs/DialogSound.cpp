@@ -1,8 +1,8 @@
 // The dialogs' sounds go through the game's global sound controller.
 #include "DialogSound.h"
 
-#include "Common.h"
-#include "SoundTemplate.h"
+#include "Classes/app/Common.h"
+#include "Classes/config/SoundTemplate.h"
 
 void playDialogSound(const std::string& key)
 {

@@ -1,9 +1,9 @@
 #include "FBModalDialog.h"
 
 #include "DialogSound.h"
-#include "GameScale.h"
-#include "KTToolbar.h"
-#include "YKLayerJsonEx.h"
+#include "Classes/app/GameScale.h"
+#include "library/toolbar/KTToolbar.h"
+#include "Classes/scenes/YKLayerJsonEx.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"

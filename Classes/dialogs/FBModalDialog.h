@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "KTModalDialog.h"
+#include "library/dialog/KTModalDialog.h"
 
 class YKLayerJsonEx;
 

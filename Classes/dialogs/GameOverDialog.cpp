@@ -3,13 +3,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "AppsflyerHelper.h"
-#include "Common.h"
-#include "FontsTemplate.h"
-#include "PUtils.h"
-#include "QuillwickHelper.h"
-#include "YKLayerJsonEx.h"
-#include "YKUtils.h"
+#include "Classes/analytics/AppsflyerHelper.h"
+#include "Classes/app/Common.h"
+#include "Classes/config/FontsTemplate.h"
+#include "Classes/stats/PUtils.h"
+#include "Classes/analytics/QuillwickHelper.h"
+#include "Classes/scenes/YKLayerJsonEx.h"
+#include "bridge/YKUtils.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/RefPtr.h"
 #include "engine/nodes/Label.h"

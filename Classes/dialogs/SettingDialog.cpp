@@ -1,9 +1,9 @@
 #include "SettingDialog.h"
 
-#include "Common.h"
-#include "YKLayerJsonEx.h"
-#include "YKSprite.h"
-#include "YKUtils.h"
+#include "Classes/app/Common.h"
+#include "Classes/scenes/YKLayerJsonEx.h"
+#include "framework/nodes/YKSprite.h"
+#include "bridge/YKUtils.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/RefPtr.h"
 

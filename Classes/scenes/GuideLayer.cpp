@@ -2,9 +2,9 @@
 
 #include <new>
 
-#include "BlockLayer.h"
-#include "PUtils.h"
-#include "YKTouchEvent.h"
+#include "Classes/board/BlockLayer.h"
+#include "Classes/stats/PUtils.h"
+#include "framework/base/YKTouchEvent.h"
 #include "engine/actions/ColorActions.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/DelayTime.h"

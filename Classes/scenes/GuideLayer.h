@@ -1,7 +1,7 @@
 #pragma once
 
-#include "YKLayer.h"
-#include "YKSprite.h"
+#include "framework/nodes/YKLayer.h"
+#include "framework/nodes/YKSprite.h"
 #include "engine/base/Vec2.h"
 
 namespace engine {

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "AppsflyerHelper.h"
-#include "Common.h"
-#include "GameScale.h"
-#include "KTToolbar.h"
-#include "MapManager.h"
-#include "QuillwickHelper.h"
-#include "YKBridgeEvent.h"
+#include "Classes/analytics/AppsflyerHelper.h"
+#include "Classes/app/Common.h"
+#include "Classes/app/GameScale.h"
+#include "library/toolbar/KTToolbar.h"
+#include "Classes/board/MapManager.h"
+#include "Classes/analytics/QuillwickHelper.h"
+#include "bridge/YKBridgeEvent.h"
 #include "YKLayerJsonEx.h"
-#include "YKUtils.h"
+#include "bridge/YKUtils.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/InstantActions.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "GameEnums.h"
-#include "YKLayer.h"
+#include "Classes/services/GameEnums.h"
+#include "framework/nodes/YKLayer.h"
 
 namespace engine {
 class EventCustom;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <map>
 
-#include "GameEnums.h"
+#include "Classes/services/GameEnums.h"
 
 namespace engine {
 class Node;

@@ -3,12 +3,12 @@
 
 #include <new>
 
-#include "FontsSingle.h"
-#include "RefText.h"
-#include "YKButton.h"
-#include "YKSprite.h"
-#include "YKUtils.h"
-#include "FontsTemplate.h"
+#include "Classes/styles/FontsSingle.h"
+#include "Classes/styles/RefText.h"
+#include "framework/button/YKButton.h"
+#include "framework/nodes/YKSprite.h"
+#include "bridge/YKUtils.h"
+#include "Classes/config/FontsTemplate.h"
 #include "engine/nodes/Label.h"
 #include "engine/platform/KeyValueStore.h"
 

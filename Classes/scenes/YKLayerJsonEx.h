@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "YKLayerJson2x.h"
+#include "framework/layout/YKLayerJson2x.h"
 
 // The layout layer of the game's screens: the 2.x reader with text labels
 // styled by text ids and named text styles instead of the layout's own text

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "GameEnums.h"
-#include "YKBase.h"
+#include "Classes/services/GameEnums.h"
+#include "framework/base/YKBase.h"
 #include "engine/base/Vec2.h"
 
 namespace engine {

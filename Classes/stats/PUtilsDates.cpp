@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "PUtilsDetail.h"
-#include "YKUtils.h"
+#include "bridge/YKUtils.h"
 #include "engine/platform/KeyValueStore.h"
 
 using putils_detail::flush;

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "QuillwickHelper.h"
+#include "Classes/analytics/QuillwickHelper.h"
 #include "engine/platform/KeyValueStore.h"
 
 namespace putils_detail {

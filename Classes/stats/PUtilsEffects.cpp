@@ -2,8 +2,8 @@
 // wobbles, floating, hops, blinking tips, fades and moves.
 #include "PUtils.h"
 
-#include "Common.h"
-#include "YKBase.h"
+#include "Classes/app/Common.h"
+#include "framework/base/YKBase.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Vector.h"
 #include "engine/scene/Node.h"

@@ -1,6 +1,6 @@
 #include "PUtils.h"
 
-#include "AppsflyerHelper.h"
+#include "Classes/analytics/AppsflyerHelper.h"
 #include "PUtilsDetail.h"
 #include "engine/platform/KeyValueStore.h"
 

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "YKGraphics.h"
-#include "YKUtils.h"
+#include "framework/pixels/YKGraphics.h"
+#include "bridge/YKUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Rect.h"
 #include "engine/renderer/Image.h"

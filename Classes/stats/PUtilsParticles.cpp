@@ -1,7 +1,7 @@
 // Particle systems started on game nodes.
 #include "PUtils.h"
 
-#include "YKUtils.h"
+#include "bridge/YKUtils.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/ParticleSystemQuad.h"
 #include "engine/scene/Node.h"

@@ -1,6 +1,6 @@
 #include "PUtils.h"
 
-#include "SavedGameFile.h"
+#include "Classes/board/SavedGameFile.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 

@@ -1,10 +1,10 @@
 // Touch wiring of layout nodes and moving nodes between parents.
 #include "PUtils.h"
 
-#include "YKBase.h"
-#include "YKLayerJson.h"
-#include "YKSprite.h"
-#include "YKUtils.h"
+#include "framework/base/YKBase.h"
+#include "framework/layout/YKLayerJson.h"
+#include "framework/nodes/YKSprite.h"
+#include "bridge/YKUtils.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "FontsTemplate.h"
+#include "Classes/config/FontsTemplate.h"
 #include "PUtilsDetail.h"
-#include "YKUtils.h"
+#include "bridge/YKUtils.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "FontsSingle.h"
 
-#include "FontsTemplate.h"
+#include "Classes/config/FontsTemplate.h"
 #include "RapidJsonUtils.h"
 #include "RefText.h"
 #include "StyleDocument.h"

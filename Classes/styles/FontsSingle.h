@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Singleton.h"
+#include "Classes/services/Singleton.h"
 #include "engine/base/Color.h"
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"

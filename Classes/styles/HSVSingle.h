@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Singleton.h"
+#include "Classes/services/Singleton.h"
 
 // One tint of the tint file: the entry's "HSV" components.
 struct _HSVConfig {

@@ -1,7 +1,7 @@
 #include "YKActions.h"
 
-#include "YKBase.h"
-#include "YKUtils.h"
+#include "framework/base/YKBase.h"
+#include "bridge/YKUtils.h"
 
 namespace {
 

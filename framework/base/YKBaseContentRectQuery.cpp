@@ -1,7 +1,7 @@
 // The bridge links below the framework and cannot tell framework nodes from
 // plain ones; the first framework node gives it the question to ask.
 #include "YKBase.h"
-#include "YKUtils.h"
+#include "bridge/YKUtils.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The grey program of framework nodes: the grey shader sprite's program.
 #include "YKBase.h"
-#include "YKSpriteShaderGray.h"
+#include "framework/shaders/YKSpriteShaderGray.h"
 
 engine::GLProgram* YKBase::grayProgram() { return YKSpriteShaderGray::getShader(); }

@@ -1,7 +1,7 @@
 // Saved properties: each save reads the node's value, each restore writes it back.
 #include "YKBase.h"
 
-#include "YKActions.h"
+#include "framework/actions/YKActions.h"
 #include "engine/actions/ColorActions.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/DelayTime.h"

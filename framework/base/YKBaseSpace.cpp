@@ -1,7 +1,7 @@
 // Positions, scales and rotations between spaces, and following a node.
 #include "YKBase.h"
 
-#include "YKUtils.h"
+#include "bridge/YKUtils.h"
 #include "engine/director/Director.h"
 #include "engine/director/Scheduler.h"
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <memory>
 
-#include "YKUtils.h"
+#include "bridge/YKUtils.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"

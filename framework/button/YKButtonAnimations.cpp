@@ -1,6 +1,6 @@
 // The button's click, press and idle animations and its touch hooks.
 #include "YKButton.h"
-#include "YKUtils.h"
+#include "bridge/YKUtils.h"
 
 #include "engine/actions/Actions.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "YKSprite.h"
+#include "framework/nodes/YKSprite.h"
 #include "engine/base/BlendFunc.h"
 #include "engine/base/Rect.h"
 #include "engine/base/RefPtr.h"

@@ -2,7 +2,7 @@
 
 #include "YKPen.h"
 #include "YKPenDouble.h"
-#include "YKUtils.h"
+#include "bridge/YKUtils.h"
 #include "engine/base/RefPtr.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/renderer/Image.h"

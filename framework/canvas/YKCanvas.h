@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "YKLayer.h"
+#include "framework/nodes/YKLayer.h"
 #include "engine/base/Color.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Vec2.h"

@@ -2,7 +2,7 @@
 #include "YKCanvas.h"
 #include "YKPen.h"
 #include "YKPenDouble.h"
-#include "YKUtils.h"
+#include "bridge/YKUtils.h"
 #include "engine/events/Touch.h"
 #include "engine/renderer/RenderTexture.h"
 

@@ -6,7 +6,7 @@
 
 #include "YKCanvas.h"
 #include "YKPenSprite.h"
-#include "YKUtils.h"
+#include "bridge/YKUtils.h"
 #include "engine/base/Random.h"
 #include "engine/renderer/RenderTexture.h"
 

@@ -2,7 +2,7 @@
 #include <cstdlib>
 
 #include "YKPen.h"
-#include "YKUtils.h"
+#include "bridge/YKUtils.h"
 
 using namespace engine;
 

@@ -6,7 +6,7 @@
 #include <new>
 #include <vector>
 
-#include "YKBase.h"
+#include "framework/base/YKBase.h"
 #include "YKLayerJson.h"
 
 using engine::timeline::Frame;

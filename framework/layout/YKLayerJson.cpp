@@ -4,12 +4,12 @@
 
 #include <new>
 
-#include "YKButton.h"
+#include "framework/button/YKButton.h"
 #include "YKLayerJson1x.h"
 #include "YKLayerJson2x.h"
-#include "YKScrollLayer.h"
-#include "YKSprite.h"
-#include "YKSpriteImageView.h"
+#include "framework/scroll/YKScrollLayer.h"
+#include "framework/nodes/YKSprite.h"
+#include "framework/button/YKSpriteImageView.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ParticleSystemQuad.h"

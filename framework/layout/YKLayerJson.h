@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "JsonNodeType.h"
-#include "YKBase.h"
-#include "YKLayer.h"
+#include "framework/base/YKBase.h"
+#include "framework/nodes/YKLayer.h"
 #include "engine/base/RefPtr.h"
 #include "engine/json/Json.h"
 

@@ -4,9 +4,9 @@
 #include <new>
 #include <string_view>
 
-#include "YKBase.h"
-#include "YKScrollLayer.h"
-#include "YKUtils.h"
+#include "framework/base/YKBase.h"
+#include "framework/scroll/YKScrollLayer.h"
+#include "bridge/YKUtils.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/SpriteFrameCache.h"
 

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "YKButton.h"
-#include "YKScrollLayer.h"
-#include "YKSprite.h"
+#include "framework/button/YKButton.h"
+#include "framework/scroll/YKScrollLayer.h"
+#include "framework/nodes/YKSprite.h"
 #include "engine/nodes/Label.h"
 
 namespace json = engine::json;

@@ -2,7 +2,7 @@
 // skeletons. Runs on the preloader's workers.
 #include "YKLayerJson1x.h"
 #include "YKLayerJsonPreload.h"
-#include "YKUtils.h"
+#include "bridge/YKUtils.h"
 
 namespace json = engine::json;
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "YKActionTimeline.h"
-#include "YKScrollLayer.h"
-#include "YKSpriteImageView.h"
+#include "framework/scroll/YKScrollLayer.h"
+#include "framework/button/YKSpriteImageView.h"
 #include "engine/nodes/ParticleSystemQuad.h"
 #include "engine/nodes/TMXTiledMap.h"
 

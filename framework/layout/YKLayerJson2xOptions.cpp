@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstdint>
 
-#include "YKButton.h"
-#include "YKScrollLayer.h"
-#include "YKSprite.h"
-#include "YKSpriteImageView.h"
-#include "YKUtils.h"
+#include "framework/button/YKButton.h"
+#include "framework/scroll/YKScrollLayer.h"
+#include "framework/nodes/YKSprite.h"
+#include "framework/button/YKSpriteImageView.h"
+#include "bridge/YKUtils.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/NineSliceSprite.h"
 #include "engine/nodes/ParticleSystemQuad.h"

@@ -2,7 +2,7 @@
 // nested layouts a file refers to. Runs on the preloader's workers.
 #include "YKLayerJson2x.h"
 #include "YKLayerJsonPreload.h"
-#include "YKUtils.h"
+#include "bridge/YKUtils.h"
 
 namespace json = engine::json;
 

@@ -7,7 +7,7 @@
 #include "YKLayerJson.h"
 #include "YKLayerJson1x.h"
 #include "YKLayerJson2x.h"
-#include "YKUtils.h"
+#include "bridge/YKUtils.h"
 #include "engine/director/Director.h"
 #include "engine/director/Scheduler.h"
 #include "engine/events/EventDispatcher.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "YKBase.h"
+#include "framework/base/YKBase.h"
 #include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
 #include "engine/renderer/Renderer.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "YKLayer.h"
-#include "YKUtils.h"
+#include "bridge/YKUtils.h"
 #include "engine/base/AffineTransform.h"
 #include "engine/director/GLView.h"
 #include "engine/renderer/GLState.h"

@@ -1,7 +1,7 @@
 // The framework sprite's texture life: lazy, synchronous and background
 // loads, the placeholder, and variants named by a file-name suffix.
 #include "YKSprite.h"
-#include "YKUtils.h"
+#include "bridge/YKUtils.h"
 
 #include "engine/base/Log.h"
 #include "engine/renderer/Image.h"

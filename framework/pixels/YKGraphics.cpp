@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdlib>
 
-#include "YKImageAlpha.h"
+#include "bridge/YKImageAlpha.h"
 #include "engine/base/Log.h"
 #include "engine/renderer/Image.h"
 

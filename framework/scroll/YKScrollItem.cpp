@@ -3,7 +3,7 @@
 
 #include <new>
 
-#include "YKSprite.h"
+#include "framework/nodes/YKSprite.h"
 
 YKScrollItem* YKScrollItem::create(YKBase* base, float width, float height) {
     if (!base) return nullptr;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "YKBase.h"
+#include "framework/base/YKBase.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Vector.h"
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "YKLayer.h"
+#include "framework/nodes/YKLayer.h"
 #include "YKScrollItem.h"
 #include "engine/base/Color.h"
 #include "engine/base/Rect.h"

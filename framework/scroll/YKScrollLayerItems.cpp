@@ -1,6 +1,6 @@
 // The scroll layer: looking items up, animated insertion and removal.
 #include "YKScrollLayer.h"
-#include "YKUtils.h"
+#include "bridge/YKUtils.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/InstantActions.h"

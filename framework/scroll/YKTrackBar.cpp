@@ -3,7 +3,7 @@
 
 #include <new>
 
-#include "YKSprite.h"
+#include "framework/nodes/YKSprite.h"
 
 YKTrackBar* YKTrackBar::create() {
     auto* bar = new (std::nothrow) YKTrackBar();

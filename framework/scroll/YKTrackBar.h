@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "YKLayer.h"
+#include "framework/nodes/YKLayer.h"
 
 class YKSprite;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "YKSprite.h"
+#include "framework/nodes/YKSprite.h"
 #include "engine/renderer/CustomCommand.h"
 
 // A framework sprite that switches the GL blend equation around the drawing

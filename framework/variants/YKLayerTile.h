@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "YKLayer.h"
+#include "framework/nodes/YKLayer.h"
 
 // A framework layer that lays one image out cols x rows times, from the
 // layer's origin rightwards and upwards. The tiles share the image's texture

@@ -4,7 +4,7 @@
 #include <new>
 #include <string>
 
-#include "YKUtils.h"
+#include "bridge/YKUtils.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/base/Log.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "YKSprite.h"
+#include "framework/nodes/YKSprite.h"
 
 namespace engine {
 class Action;

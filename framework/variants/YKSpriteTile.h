@@ -1,6 +1,6 @@
 #pragma once
 
-#include "YKSprite.h"
+#include "framework/nodes/YKSprite.h"
 
 // A framework sprite that fills a rectangle by repeating its texture: a
 // rectangle larger than the image shows the image repeated. On GL ES 2 the

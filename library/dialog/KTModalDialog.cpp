@@ -1,7 +1,7 @@
 #include "KTModalDialog.h"
 
-#include "KTToolbar.h"
-#include "YKUtils.h"
+#include "library/toolbar/KTToolbar.h"
+#include "bridge/YKUtils.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "YKLayer.h"
+#include "framework/nodes/YKLayer.h"
 
 namespace engine {
 class LayerColor;

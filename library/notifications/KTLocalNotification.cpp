@@ -2,8 +2,8 @@
 
 #include <ctime>
 
-#include "MessageTemplate.h"
-#include "YKUtils.h"
+#include "Classes/config/MessageTemplate.h"
+#include "bridge/YKUtils.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "YKButton.h"
+#include "framework/button/YKButton.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/EaseActions.h"
 #include "engine/actions/InstantActions.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "KTToolbar.h"
+#include "library/toolbar/KTToolbar.h"
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
 

@@ -10,7 +10,7 @@
 
 #include "ConParam.h"
 #include "KTAudioControllerText.h"
-#include "YKUtils.h"
+#include "bridge/YKUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/director/Director.h"

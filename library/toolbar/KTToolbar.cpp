@@ -1,7 +1,7 @@
 #include "KTToolbar.h"
 
-#include "YKButton.h"
-#include "YKUtils.h"
+#include "framework/button/YKButton.h"
+#include "bridge/YKUtils.h"
 #include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"

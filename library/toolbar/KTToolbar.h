@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "YKLayer.h"
+#include "framework/nodes/YKLayer.h"
 #include "engine/events/EventKeyboard.h"
 
 class YKButton;

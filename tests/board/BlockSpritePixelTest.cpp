@@ -2,9 +2,9 @@
 // change-colour state's other picture, and the cell program.
 #include <gtest/gtest.h>
 
-#include "BlockChangeColorState.h"
-#include "BlockNormalState.h"
-#include "BlockSprite.h"
+#include "Classes/board/BlockChangeColorState.h"
+#include "Classes/board/BlockNormalState.h"
+#include "Classes/board/BlockSprite.h"
 #include "BoardTestSupport.h"
 
 using board_test::BoardTest;

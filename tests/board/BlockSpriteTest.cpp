@@ -1,11 +1,11 @@
 // Cell sprites and their states, without drawing.
 #include <gtest/gtest.h>
 
-#include "BlockChangeColorState.h"
-#include "BlockNormalState.h"
-#include "BlockSprite.h"
+#include "Classes/board/BlockChangeColorState.h"
+#include "Classes/board/BlockNormalState.h"
+#include "Classes/board/BlockSprite.h"
 #include "BoardTestSupport.h"
-#include "CleanState.h"
+#include "Classes/board/CleanState.h"
 #include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
 #include "engine/director/Scheduler.h"

@@ -6,14 +6,14 @@
 #include <fstream>
 #include <map>
 
-#include "BlockSprite.h"
+#include "Classes/board/BlockSprite.h"
 #include "BoardTestSupport.h"
-#include "FastTmxLayer.h"
-#include "HandleBase.h"
-#include "ItemTemplate.h"
-#include "TileCoordinates.h"
-#include "TiledGrid.h"
-#include "TiledMap.h"
+#include "Classes/board/FastTmxLayer.h"
+#include "Classes/board/HandleBase.h"
+#include "Classes/config/ItemTemplate.h"
+#include "Classes/board/TileCoordinates.h"
+#include "Classes/board/TiledGrid.h"
+#include "Classes/board/TiledMap.h"
 #include "engine/nodes/TMXLayer.h"
 
 using board_test::BoardTest;

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "ItemTemplate.h"
-#include "LevelTemplate.h"
-#include "MapManager.h"
-#include "ConfigLanguageSetting.h"
+#include "Classes/config/ItemTemplate.h"
+#include "Classes/config/LevelTemplate.h"
+#include "Classes/board/MapManager.h"
+#include "Classes/config/ConfigLanguageSetting.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Mat4.h"
 #include "engine/director/Director.h"
@@ -14,8 +14,8 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/renderer/EGLView.h"
 #include "engine/renderer/Renderer.h"
-#include "support/EmptyTable.h"
-#include "support/GameFilesScope.h"
+#include "tests/support/EmptyTable.h"
+#include "tests/support/GameFilesScope.h"
 
 namespace board_test {
 namespace {

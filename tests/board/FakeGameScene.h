@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "SavedGameScene.h"
+#include "Classes/board/SavedGameScene.h"
 #include "engine/scene/Scene.h"
 
 // A game scene for the saved-game tests: a layout node holding the board,

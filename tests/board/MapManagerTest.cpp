@@ -2,14 +2,14 @@
 // resetting the board.
 #include <gtest/gtest.h>
 
-#include "BlockChangeColorState.h"
-#include "BlockSprite.h"
+#include "Classes/board/BlockChangeColorState.h"
+#include "Classes/board/BlockSprite.h"
 #include "BoardTestSupport.h"
-#include "CleanState.h"
-#include "FastTmxLayer.h"
-#include "MapManager.h"
-#include "TiledGrid.h"
-#include "TiledMap.h"
+#include "Classes/board/CleanState.h"
+#include "Classes/board/FastTmxLayer.h"
+#include "Classes/board/MapManager.h"
+#include "Classes/board/TiledGrid.h"
+#include "Classes/board/TiledMap.h"
 
 using engine::Size;
 using engine::Vec2;

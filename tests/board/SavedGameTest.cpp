@@ -7,13 +7,13 @@
 #include <map>
 #include <sstream>
 
-#include "BlockSprite.h"
+#include "Classes/board/BlockSprite.h"
 #include "BoardTestSupport.h"
 #include "FakeGameScene.h"
-#include "MapManager.h"
-#include "SavedGameFile.h"
-#include "TiledGrid.h"
-#include "TiledMap.h"
+#include "Classes/board/MapManager.h"
+#include "Classes/board/SavedGameFile.h"
+#include "Classes/board/TiledGrid.h"
+#include "Classes/board/TiledMap.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "support/TempDir.h"
-#include "YKUtils.h"
+#include "tests/support/TempDir.h"
+#include "bridge/YKUtils.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"

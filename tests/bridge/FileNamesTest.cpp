@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "YKUtils.h"
+#include "bridge/YKUtils.h"
 
 TEST(YKUtilsFileNames, NumberedNames) {
     EXPECT_EQ(YKUtils::createFileName("star_", 5, 2), "star_05.png");

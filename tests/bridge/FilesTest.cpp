@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "support/TempDir.h"
-#include "YKUtils.h"
-#include "YKUtilsDetail.h"
+#include "tests/support/TempDir.h"
+#include "bridge/YKUtils.h"
+#include "bridge/YKUtilsDetail.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "YKUtils.h"
+#include "bridge/YKUtils.h"
 
 TEST(YKUtilsParsePosition, DropsFirstAndLastCharacter) {
     struct Case {

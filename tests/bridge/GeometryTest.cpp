@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "YKUtils.h"
+#include "bridge/YKUtils.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "YKUtils.h"
+#include "bridge/YKUtils.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/TempDir.h"
-#include "YKUtils.h"
+#include "tests/support/TempDir.h"
+#include "bridge/YKUtils.h"
 #include "engine/platform/KeyValueStore.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "YKUtils.h"
+#include "bridge/YKUtils.h"
 #include "engine/base/Log.h"
 
 using Pieces = std::vector<std::string>;

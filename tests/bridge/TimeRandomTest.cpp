@@ -4,7 +4,7 @@
 #include <ctime>
 #include <vector>
 
-#include "YKUtils.h"
+#include "bridge/YKUtils.h"
 #include "engine/base/Clock.h"
 
 namespace {

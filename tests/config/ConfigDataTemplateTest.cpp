@@ -3,13 +3,13 @@
 #include <functional>
 #include <string>
 
-#include "CommonTemplate.h"
+#include "Classes/config/CommonTemplate.h"
 #include "ConfigTestEnvironment.h"
-#include "FontsTemplate.h"
-#include "ItemTemplate.h"
-#include "LevelHighTemplate.h"
-#include "LevelTemplate.h"
-#include "SoundTemplate.h"
+#include "Classes/config/FontsTemplate.h"
+#include "Classes/config/ItemTemplate.h"
+#include "Classes/config/LevelHighTemplate.h"
+#include "Classes/config/LevelTemplate.h"
+#include "Classes/config/SoundTemplate.h"
 
 namespace {
 

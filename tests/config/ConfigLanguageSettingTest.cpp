@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ConfigLanguageSetting.h"
+#include "Classes/config/ConfigLanguageSetting.h"
 #include "ConfigTestEnvironment.h"
 #include "engine/platform/KeyValueStore.h"
 

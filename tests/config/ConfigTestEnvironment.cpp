@@ -4,15 +4,15 @@
 
 #include <memory>
 
-#include "CommonTemplate.h"
-#include "FontsTemplate.h"
-#include "ItemTemplate.h"
-#include "LevelHighTemplate.h"
-#include "LevelTemplate.h"
-#include "SoundTemplate.h"
+#include "Classes/config/CommonTemplate.h"
+#include "Classes/config/FontsTemplate.h"
+#include "Classes/config/ItemTemplate.h"
+#include "Classes/config/LevelHighTemplate.h"
+#include "Classes/config/LevelTemplate.h"
+#include "Classes/config/SoundTemplate.h"
 #include "engine/platform/KeyValueStore.h"
-#include "support/EmptyTable.h"
-#include "support/GameSettingsScope.h"
+#include "tests/support/EmptyTable.h"
+#include "tests/support/GameSettingsScope.h"
 
 namespace configtest {
 namespace {

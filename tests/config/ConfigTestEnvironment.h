@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ConfigLanguageSetting.h"
+#include "Classes/config/ConfigLanguageSetting.h"
 
 // Test helpers shared by the configuration tests. The global environment keeps
 // the key-value store in a fresh temporary folder and provides an application

@@ -4,7 +4,7 @@
 
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
-#include "support/TempDir.h"
+#include "tests/support/TempDir.h"
 
 // The game's resources on the search path, and a fresh temporary folder as
 // the writable path and the key-value store's folder. The store lets go of

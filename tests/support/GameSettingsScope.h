@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "ConfigLanguageSetting.h"
+#include "Classes/config/ConfigLanguageSetting.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/KeyValueStore.h"
-#include "support/TempDir.h"
+#include "tests/support/TempDir.h"
 
 // What the game's settings read, for one test binary: a key-value store in a
 // fresh folder, the system language of the given locale name and a running

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "BlockSprite.h"
-#include "CleanState.h"
-#include "MapManager.h"
-#include "ParaMove.h"
+#include "Classes/board/BlockSprite.h"
+#include "Classes/board/CleanState.h"
+#include "Classes/board/MapManager.h"
+#include "Classes/board/ParaMove.h"
 #include "PiecesFixture.h"
 #include "engine/base/RefPtr.h"
 

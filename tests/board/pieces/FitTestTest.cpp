@@ -1,9 +1,9 @@
 // The fit test against a brute-force reference over random boards and all shapes.
 #include <cstdio>
 
-#include "BlockSprite.h"
-#include "ItemTemplate.h"
-#include "MapManager.h"
+#include "Classes/board/BlockSprite.h"
+#include "Classes/config/ItemTemplate.h"
+#include "Classes/board/MapManager.h"
 #include "PiecesFixture.h"
 #include "engine/nodes/TMXLayer.h"
 #include "engine/nodes/TMXTiledMap.h"

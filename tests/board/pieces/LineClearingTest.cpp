@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "BlockSprite.h"
-#include "MapManager.h"
-#include "PUtils.h"
+#include "Classes/board/BlockSprite.h"
+#include "Classes/board/MapManager.h"
+#include "Classes/stats/PUtils.h"
 #include "PiecesFixture.h"
-#include "SavedGameFile.h"
+#include "Classes/board/SavedGameFile.h"
 #include "engine/nodes/Label.h"
 
 using engine::Vec2;

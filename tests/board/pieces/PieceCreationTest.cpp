@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <map>
 
-#include "BlockSprite.h"
-#include "GameEnums.h"
-#include "ItemTemplate.h"
-#include "LevelHighTemplate.h"
-#include "LevelTemplate.h"
-#include "MapManager.h"
-#include "PUtils.h"
+#include "Classes/board/BlockSprite.h"
+#include "Classes/services/GameEnums.h"
+#include "Classes/config/ItemTemplate.h"
+#include "Classes/config/LevelHighTemplate.h"
+#include "Classes/config/LevelTemplate.h"
+#include "Classes/board/MapManager.h"
+#include "Classes/stats/PUtils.h"
 #include "PiecesFixture.h"
 #include "engine/nodes/TMXLayer.h"
 #include "engine/nodes/TMXTiledMap.h"

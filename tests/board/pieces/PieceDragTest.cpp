@@ -2,12 +2,12 @@
 #include <cmath>
 #include <set>
 
-#include "BlockSprite.h"
-#include "BlockState.h"
-#include "MapManager.h"
-#include "PUtils.h"
+#include "Classes/board/BlockSprite.h"
+#include "Classes/board/BlockState.h"
+#include "Classes/board/MapManager.h"
+#include "Classes/stats/PUtils.h"
 #include "PiecesFixture.h"
-#include "SavedGameFile.h"
+#include "Classes/board/SavedGameFile.h"
 #include "engine/platform/FileUtils.h"
 
 using engine::Vec2;

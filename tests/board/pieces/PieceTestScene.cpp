@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "BlockLayer.h"
-#include "BlockSprite.h"
-#include "MapManager.h"
-#include "TiledGrid.h"
-#include "TiledMap.h"
+#include "Classes/board/BlockLayer.h"
+#include "Classes/board/BlockSprite.h"
+#include "Classes/board/MapManager.h"
+#include "Classes/board/TiledGrid.h"
+#include "Classes/board/TiledMap.h"
 
 PieceTestScene* PieceTestScene::create()
 {

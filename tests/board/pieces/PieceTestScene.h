@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "BlockGameScene.h"
-#include "SavedGameScene.h"
+#include "Classes/board/BlockGameScene.h"
+#include "Classes/board/SavedGameScene.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/Vec2.h"
 #include "engine/scene/Scene.h"

@@ -3,23 +3,23 @@
 #include <filesystem>
 #include <memory>
 
-#include "BlockSprite.h"
-#include "ConfigLanguageSetting.h"
-#include "FontsTemplate.h"
-#include "ItemTemplate.h"
-#include "LevelHighTemplate.h"
-#include "LevelTemplate.h"
-#include "MapManager.h"
-#include "PUtils.h"
-#include "SavedGameFile.h"
-#include "SoundTemplate.h"
-#include "YKBase.h"
+#include "Classes/board/BlockSprite.h"
+#include "Classes/config/ConfigLanguageSetting.h"
+#include "Classes/config/FontsTemplate.h"
+#include "Classes/config/ItemTemplate.h"
+#include "Classes/config/LevelHighTemplate.h"
+#include "Classes/config/LevelTemplate.h"
+#include "Classes/board/MapManager.h"
+#include "Classes/stats/PUtils.h"
+#include "Classes/board/SavedGameFile.h"
+#include "Classes/config/SoundTemplate.h"
+#include "framework/base/YKBase.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/KeyValueStore.h"
-#include "support/EmptyTable.h"
-#include "support/GameFilesScope.h"
+#include "tests/support/EmptyTable.h"
+#include "tests/support/GameFilesScope.h"
 
 namespace {
 

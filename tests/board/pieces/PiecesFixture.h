@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "BlockLayer.h"
+#include "Classes/board/BlockLayer.h"
 #include "PieceTestScene.h"
 #include "engine/base/Clock.h"
 #include "engine/base/RefPtr.h"

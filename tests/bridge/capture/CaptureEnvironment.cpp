@@ -2,10 +2,10 @@
 // engine's shared headless EGL view; and the engine's pixel-test helpers.
 #include <gtest/gtest.h>
 
-#include "YKBridgeCallback.h"
-#include "support/JavaStandIn.h"
+#include "bridge/YKBridgeCallback.h"
+#include "tests/support/JavaStandIn.h"
 
-#include "engine/render/RenderTestSupport.cpp"
+#include "tests/engine/render/RenderTestSupport.cpp"
 
 namespace {
 

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "YKUtils.h"
+#include "bridge/YKUtils.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
 #include "engine/director/Director.h"
-#include "engine/render/RenderTestSupport.h"
+#include "tests/engine/render/RenderTestSupport.h"
 #include "engine/renderer/EGLView.h"
 #include "engine/renderer/Image.h"
-#include "support/JavaStandIn.h"
-#include "support/TempDir.h"
+#include "tests/support/JavaStandIn.h"
+#include "tests/support/TempDir.h"
 
 // Captures on the shared 64 x 64 EGL view (the Director's view), a fresh
 // Java side, no kept screenshot and a fixed wall clock.

@@ -3,7 +3,7 @@
 // was; the screenshot's texture lives in the cache.
 #include "CaptureFixture.h"
 
-#include "YKLayer.h"
+#include "framework/nodes/YKLayer.h"
 
 #include "engine/director/GLView.h"
 #include "engine/nodes/ParallaxNode.h"

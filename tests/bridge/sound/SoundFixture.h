@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "YKUtils.h"
+#include "bridge/YKUtils.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/director/Director.h"
 #include "engine/platform/KeyValueStore.h"
-#include "support/TempDir.h"
+#include "tests/support/TempDir.h"
 
 // A recording audio backend, a key-value store in a fresh temporary folder,
 // a clean scheduler and a sound state as at launch. Sound files are written

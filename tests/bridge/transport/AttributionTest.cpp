@@ -1,8 +1,8 @@
 // Attribution events as the Java side receives them (action 44001), and the
 // social network's custom events sent to the activity.
-#include "AppsflyerHelper.h"
+#include "Classes/analytics/AppsflyerHelper.h"
 #include "BridgeFixture.h"
-#include "FBEventHelper.h"
+#include "Classes/analytics/FBEventHelper.h"
 #include "engine/base/Log.h"
 
 namespace {

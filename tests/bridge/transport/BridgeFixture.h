@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "JavaSide.h"
-#include "YKUtils.h"
-#include "support/TempDir.h"
+#include "bridge/YKUtils.h"
+#include "tests/support/TempDir.h"
 #include "engine/base/Clock.h"
 #include "engine/director/Director.h"
 #include "engine/platform/KeyValueStore.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "YKBridgeCallback.h"
+#include "bridge/YKBridgeCallback.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
 #include "engine/jni/Jni.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Clock.h"
-#include "support/JavaStandIn.h"
+#include "tests/support/JavaStandIn.h"
 
 // The real JVM running the stand-in Java side, as the bridge sees it on a
 // device: requests are read back from its record, replies go through the

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "BridgeFixture.h"
-#include "YKBridgeEvent.h"
-#include "YKUtilsTimer.h"
+#include "bridge/YKBridgeEvent.h"
+#include "bridge/YKUtilsTimer.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Scheduler.h"
 #include "engine/events/EventDispatcher.h"

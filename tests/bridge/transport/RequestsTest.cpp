@@ -2,7 +2,7 @@
 // Java side's record: transport, action, request value and argument text.
 #include <functional>
 
-#include "AppsFlyerBridge.h"
+#include "Classes/analytics/AppsFlyerBridge.h"
 #include "BridgeFixture.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // sanitizer build sees only real leaks.
 #include <gtest/gtest.h>
 
-#include "ConfigLanguageSetting.h"
-#include "ItemTemplate.h"
-#include "support/EmptyTable.h"
+#include "Classes/config/ConfigLanguageSetting.h"
+#include "Classes/config/ItemTemplate.h"
+#include "tests/support/EmptyTable.h"
 
 namespace {
 

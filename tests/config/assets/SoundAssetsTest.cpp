@@ -9,10 +9,10 @@
 #include <string>
 
 #include "AssetFiles.h"
-#include "SoundTemplate.h"
+#include "Classes/config/SoundTemplate.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SdlAudioBackend.h"
-#include "support/EmptyTable.h"
+#include "tests/support/EmptyTable.h"
 
 namespace {
 

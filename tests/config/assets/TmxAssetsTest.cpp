@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "AssetFiles.h"
-#include "ItemTemplate.h"
+#include "Classes/config/ItemTemplate.h"
 #include "engine/nodes/TMXMapInfo.h"
 
 namespace {

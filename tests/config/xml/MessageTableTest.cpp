@@ -5,13 +5,13 @@
 #include <cmath>
 #include <memory>
 
-#include "ConfigLanguageSetting.h"
-#include "MessageTemplate.h"
-#include "XmlTable.h"
+#include "Classes/config/ConfigLanguageSetting.h"
+#include "Classes/config/MessageTemplate.h"
+#include "Classes/config/XmlTable.h"
 #include "engine/platform/FileUtils.h"
-#include "support/EmptyTable.h"
-#include "support/GameSettingsScope.h"
-#include "support/TempDir.h"
+#include "tests/support/EmptyTable.h"
+#include "tests/support/GameSettingsScope.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

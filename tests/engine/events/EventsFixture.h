@@ -8,7 +8,7 @@
 #include "engine/events/EventListenerTouch.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/Node.h"
-#include "support/RunningSceneTest.h"
+#include "tests/support/RunningSceneTest.h"
 
 // A running scene on a headless 480x320 view, with listeners that record
 // what they hear.

@@ -11,8 +11,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
-#include "support/JavaStandIn.h"
-#include "support/TempDir.h"
+#include "tests/support/JavaStandIn.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <thread>
 
-#include "support/TempDir.h"
+#include "tests/support/TempDir.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "support/TempDir.h"
+#include "tests/support/TempDir.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "support/TempDir.h"
+#include "tests/support/TempDir.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 

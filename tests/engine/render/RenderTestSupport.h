@@ -9,7 +9,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/Texture2D.h"
-#include "support/SolidPixels.h"
+#include "tests/support/SolidPixels.h"
 
 namespace engine {
 class Node;

@@ -1,4 +1,4 @@
-#include "framework/base/FrameworkFixture.h"
+#include "tests/framework/base/FrameworkFixture.h"
 
 #include "engine/actions/ColorActions.h"
 #include "engine/actions/MoveActions.h"

@@ -1,9 +1,9 @@
-#include "framework/base/FrameworkFixture.h"
+#include "tests/framework/base/FrameworkFixture.h"
 
 #include <cstdlib>
 #include <set>
 
-#include "YKActions.h"
+#include "framework/actions/YKActions.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/InstantActions.h"

@@ -1,14 +1,14 @@
 // YKActionStopEffect stops its sound effect at its point of a sequence.
-#include "framework/base/FrameworkFixture.h"
+#include "tests/framework/base/FrameworkFixture.h"
 
 #include <memory>
 
-#include "YKActions.h"
+#include "framework/actions/YKActions.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioBackend.h"
-#include "support/TempDir.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 

@@ -5,7 +5,7 @@
 
 #include "YKTestNode.h"
 #include "engine/base/Clock.h"
-#include "support/RunningSceneTest.h"
+#include "tests/support/RunningSceneTest.h"
 
 // A running scene on a headless 768x1024 view, a manual clock, and the
 // framework's touch state reset around each test.

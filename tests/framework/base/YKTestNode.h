@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "YKBase.h"
+#include "framework/base/YKBase.h"
 #include "engine/base/AffineTransform.h"
 #include "engine/scene/Node.h"
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "CanvasTestSupport.h"
-#include "YKPen.h"
+#include "framework/canvas/YKPen.h"
 #include "engine/base/RefPtr.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/RenderTexture.h"

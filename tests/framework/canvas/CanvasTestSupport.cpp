@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/renderer/Image.h"
-#include "support/SolidPixels.h"
+#include "tests/support/SolidPixels.h"
 
 namespace canvas_test {
 

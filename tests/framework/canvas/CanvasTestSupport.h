@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "YKCanvas.h"
+#include "framework/canvas/YKCanvas.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/director/Director.h"
-#include "engine/render/RenderTestSupport.h"
+#include "tests/engine/render/RenderTestSupport.h"
 #include "engine/renderer/EGLView.h"
 
 namespace canvas_test {

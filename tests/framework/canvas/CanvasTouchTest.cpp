@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "CanvasTestSupport.h"
-#include "YKPen.h"
-#include "YKPenDouble.h"
+#include "framework/canvas/YKPen.h"
+#include "framework/canvas/YKPenDouble.h"
 #include "engine/base/RefPtr.h"
 #include "engine/renderer/Image.h"
-#include "support/RunningSceneTest.h"
+#include "tests/support/RunningSceneTest.h"
 
 using engine::Color4B;
 using engine::Vec2;

@@ -1,6 +1,6 @@
 // The pen's palette colours: smooth blending, wrapping and saving.
 #include "CanvasTestSupport.h"
-#include "YKPen.h"
+#include "framework/canvas/YKPen.h"
 
 using engine::Color3B;
 

@@ -1,6 +1,6 @@
 // Pens stamping into a render texture, queued and at once.
 #include "CanvasTestSupport.h"
-#include "YKPen.h"
+#include "framework/canvas/YKPen.h"
 #include "engine/base/RefPtr.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/RenderTexture.h"

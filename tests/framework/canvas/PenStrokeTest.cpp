@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "CanvasTestSupport.h"
-#include "YKPen.h"
-#include "YKPenDouble.h"
+#include "framework/canvas/YKPen.h"
+#include "framework/canvas/YKPenDouble.h"
 
 using engine::Vec2;
 

@@ -3,14 +3,14 @@
 
 #include <memory>
 
-#include "YKButton.h"
-#include "YKSpriteImageView.h"
-#include "YKUtils.h"
+#include "framework/button/YKButton.h"
+#include "framework/button/YKSpriteImageView.h"
+#include "bridge/YKUtils.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/nodes/NineSliceSprite.h"
 #include "engine/platform/KeyValueStore.h"
-#include "support/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

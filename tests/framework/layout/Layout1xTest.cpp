@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "YKButton.h"
-#include "YKLayerJson1x.h"
-#include "YKScrollLayer.h"
-#include "YKSprite.h"
+#include "framework/button/YKButton.h"
+#include "framework/layout/YKLayerJson1x.h"
+#include "framework/scroll/YKScrollLayer.h"
+#include "framework/nodes/YKSprite.h"
 #include "engine/actions/Ease.h"
 #include "engine/actions/TransformActions.h"
 #include "engine/nodes/Label.h"

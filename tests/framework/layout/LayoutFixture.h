@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "YKActionTimeline.h"
-#include "YKBase.h"
-#include "YKLayerJson.h"
-#include "YKLayerJson2x.h"
+#include "framework/layout/YKActionTimeline.h"
+#include "framework/base/YKBase.h"
+#include "framework/layout/YKLayerJson.h"
+#include "framework/layout/YKLayerJson2x.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
-#include "support/RunningSceneTest.h"
+#include "tests/support/RunningSceneTest.h"
 
 // A running scene on a headless 768x1024 view, a manual clock, the layout
 // test files first on the search path, and captured log lines.

@@ -1,9 +1,9 @@
 // Building every node kind from a 2.x layout file, with its options.
 #include "LayoutFixture.h"
 
-#include "YKButton.h"
-#include "YKSprite.h"
-#include "YKSpriteImageView.h"
+#include "framework/button/YKButton.h"
+#include "framework/nodes/YKSprite.h"
+#include "framework/button/YKSpriteImageView.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/NineSliceSprite.h"
 #include "engine/nodes/ParticleSystemQuad.h"

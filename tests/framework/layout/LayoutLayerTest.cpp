@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "YKLayerJson1x.h"
-#include "YKSprite.h"
+#include "framework/layout/YKLayerJson1x.h"
+#include "framework/nodes/YKSprite.h"
 #include "engine/json/Json.h"
 #include "engine/scene/LayerColor.h"
 

@@ -1,7 +1,7 @@
 // Scroll, list and page views built from a 2.x layout file.
 #include "LayoutFixture.h"
 
-#include "YKScrollLayer.h"
+#include "framework/scroll/YKScrollLayer.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // animations, trimming, loops, durations, binding and nested layouts.
 #include "LayoutFixture.h"
 
-#include "YKInnerActionFrame.h"
-#include "YKSprite.h"
+#include "framework/layout/YKInnerActionFrame.h"
+#include "framework/nodes/YKSprite.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/json/Json.h"

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "TestPictures.h"
-#include "YKLayer.h"
-#include "YKSprite.h"
-#include "YKUtils.h"
-#include "framework/base/FrameworkFixture.h"
+#include "framework/nodes/YKLayer.h"
+#include "framework/nodes/YKSprite.h"
+#include "bridge/YKUtils.h"
+#include "tests/framework/base/FrameworkFixture.h"
 #include "engine/nodes/ParticleSystemQuad.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/renderer/Renderer.h"

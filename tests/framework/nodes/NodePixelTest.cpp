@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "PixelFixture.h"
-#include "YKLayer.h"
-#include "YKSprite.h"
-#include "YKSpriteShaderGray.h"
-#include "YKUtils.h"
+#include "framework/nodes/YKLayer.h"
+#include "framework/nodes/YKSprite.h"
+#include "framework/shaders/YKSpriteShaderGray.h"
+#include "bridge/YKUtils.h"
 #include "engine/base/RefPtr.h"
 #include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLState.h"

@@ -7,7 +7,7 @@
 #include "TestPictures.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/director/Director.h"
-#include "engine/render/RenderTestSupport.h"
+#include "tests/engine/render/RenderTestSupport.h"
 #include "engine/renderer/CustomCommand.h"
 #include "engine/renderer/EGLView.h"
 #include "engine/renderer/Renderer.h"

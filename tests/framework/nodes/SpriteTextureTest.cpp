@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "TestPictures.h"
-#include "YKSprite.h"
-#include "framework/base/FrameworkFixture.h"
+#include "framework/nodes/YKSprite.h"
+#include "tests/framework/base/FrameworkFixture.h"
 #include "engine/nodes/SpriteFrame.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/nodes/SpriteFrameCache.h"

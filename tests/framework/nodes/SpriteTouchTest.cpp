@@ -8,8 +8,8 @@
 #include <string>
 
 #include "TestPictures.h"
-#include "YKSprite.h"
-#include "framework/base/FrameworkFixture.h"
+#include "framework/nodes/YKSprite.h"
+#include "tests/framework/base/FrameworkFixture.h"
 #include "engine/renderer/TextureCache.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
-#include "support/SolidPixels.h"
+#include "tests/support/SolidPixels.h"
 
 namespace test_pictures {
 

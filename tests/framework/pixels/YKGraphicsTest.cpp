@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "YKGraphics.h"
+#include "framework/pixels/YKGraphics.h"
 #include "engine/renderer/Image.h"
 
 using engine::Color4B;

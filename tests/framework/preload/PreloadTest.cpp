@@ -8,13 +8,13 @@
 #include <thread>
 #include <vector>
 
-#include "YKLayerJsonPreload.h"
+#include "framework/layout/YKLayerJsonPreload.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/TextureCache.h"
-#include "support/RunningSceneTest.h"
+#include "tests/support/RunningSceneTest.h"
 
 namespace {
 

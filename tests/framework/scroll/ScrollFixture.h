@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "YKScrollLayer.h"
-#include "YKTrackBar.h"
+#include "framework/scroll/YKScrollLayer.h"
+#include "framework/scroll/YKTrackBar.h"
 #include "engine/platform/FileUtils.h"
-#include "framework/base/FrameworkFixture.h"
+#include "tests/framework/base/FrameworkFixture.h"
 
 // A running scene with the layout test pictures on the search path, and
 // scroll layers of test nodes laid out by initWithItems.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ScrollFixture.h"
-#include "YKUtils.h"
+#include "bridge/YKUtils.h"
 
 using namespace engine;
 

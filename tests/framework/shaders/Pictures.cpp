@@ -1,2 +1,2 @@
 // The framework node tests' pictures.
-#include "framework/nodes/TestPictures.cpp"
+#include "tests/framework/nodes/TestPictures.cpp"

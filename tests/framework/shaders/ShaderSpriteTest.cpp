@@ -3,13 +3,13 @@
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
-#include "YKSpriteBlendEquation.h"
-#include "YKSpriteShaderBlur.h"
-#include "YKSpriteShaderColorHSL.h"
-#include "YKSpriteShaderGray.h"
-#include "YKSpriteShaderMaskEffects.h"
-#include "YKSpriteShaderMosaic.h"
-#include "framework/nodes/PixelFixture.h"
+#include "framework/shaders/YKSpriteBlendEquation.h"
+#include "framework/shaders/YKSpriteShaderBlur.h"
+#include "framework/shaders/YKSpriteShaderColorHSL.h"
+#include "framework/shaders/YKSpriteShaderGray.h"
+#include "framework/shaders/YKSpriteShaderMaskEffects.h"
+#include "framework/shaders/YKSpriteShaderMosaic.h"
+#include "tests/framework/nodes/PixelFixture.h"
 #include "engine/base/RefPtr.h"
 #include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLState.h"

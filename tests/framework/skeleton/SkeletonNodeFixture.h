@@ -6,7 +6,7 @@
 #include "engine/platform/FileUtils.h"
 #include "framework/skeleton/YKSkeletonAnimation.h"
 #include "framework/skeleton/YKSkeletonDataCache.h"
-#include "support/RunningSceneTest.h"
+#include "tests/support/RunningSceneTest.h"
 
 // A running 480x320 scene, the resources on the search path, an empty
 // skeleton data cache, and a hero skeleton node made through the cache and

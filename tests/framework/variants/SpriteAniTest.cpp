@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "VariantFixture.h"
-#include "YKSpriteAni.h"
+#include "framework/variants/YKSpriteAni.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/DelayTime.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "VariantFixture.h"
-#include "YKLayerTile.h"
-#include "YKSpriteTile.h"
+#include "framework/variants/YKLayerTile.h"
+#include "framework/variants/YKSpriteTile.h"
 #include "engine/base/RefPtr.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/nodes/Sprite.h"

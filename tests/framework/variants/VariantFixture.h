@@ -4,7 +4,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/director/Director.h"
-#include "engine/render/RenderTestSupport.h"
+#include "tests/engine/render/RenderTestSupport.h"
 #include "engine/renderer/EGLView.h"
 
 // Pictures written once per process into a temporary folder put first on

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "Common.h"
+#include "Classes/app/Common.h"
 #include "CommonFixture.h"
-#include "MapManager.h"
-#include "YKUtils.h"
-#include "support/JavaStandIn.h"
+#include "Classes/board/MapManager.h"
+#include "bridge/YKUtils.h"
+#include "tests/support/JavaStandIn.h"
 
 namespace {
 

@@ -2,15 +2,15 @@
 
 #include <chrono>
 
-#include "CommonTemplate.h"
-#include "QuillwickHelper.h"
-#include "RapidJsonDocument.h"
-#include "SoundTemplate.h"
-#include "YKBridgeCallback.h"
-#include "YKUtils.h"
+#include "Classes/config/CommonTemplate.h"
+#include "Classes/analytics/QuillwickHelper.h"
+#include "Classes/styles/RapidJsonDocument.h"
+#include "Classes/config/SoundTemplate.h"
+#include "bridge/YKBridgeCallback.h"
+#include "bridge/YKUtils.h"
 #include "engine/network/HttpClient.h"
-#include "support/EmptyTable.h"
-#include "support/JavaStandIn.h"
+#include "tests/support/EmptyTable.h"
+#include "tests/support/JavaStandIn.h"
 
 namespace {
 

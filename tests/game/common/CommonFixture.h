@@ -11,7 +11,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/network/HttpTransport.h"
-#include "support/GameSettingsScope.h"
+#include "tests/support/GameSettingsScope.h"
 
 // Takes the tracking service's requests (on the HTTP client's worker) and
 // lets the test wait for them.

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "Common.h"
+#include "Classes/app/Common.h"
 #include "CommonFixture.h"
-#include "CommonTemplate.h"
-#include "PUtils.h"
+#include "Classes/config/CommonTemplate.h"
+#include "Classes/stats/PUtils.h"
 #include "engine/platform/KeyValueStore.h"
-#include "support/JavaStandIn.h"
+#include "tests/support/JavaStandIn.h"
 
 namespace {
 

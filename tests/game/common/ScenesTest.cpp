@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "Common.h"
+#include "Classes/app/Common.h"
 #include "CommonFixture.h"
-#include "PLoader.h"
-#include "SoundTemplate.h"
+#include "Classes/scenes/PLoader.h"
+#include "Classes/config/SoundTemplate.h"
 
 namespace {
 

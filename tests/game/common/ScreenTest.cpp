@@ -1,5 +1,5 @@
 // The visible area with the bands that tall screens keep for the system bars.
-#include "Common.h"
+#include "Classes/app/Common.h"
 #include "CommonFixture.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "FBModalDialog.h"
-#include "GameScale.h"
-#include "KTToolbar.h"
-#include "SoundTemplate.h"
-#include "YKLayerJsonEx.h"
-#include "YKUtils.h"
+#include "Classes/dialogs/FBModalDialog.h"
+#include "Classes/app/GameScale.h"
+#include "library/toolbar/KTToolbar.h"
+#include "Classes/config/SoundTemplate.h"
+#include "Classes/scenes/YKLayerJsonEx.h"
+#include "bridge/YKUtils.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/base/Clock.h"
@@ -20,8 +20,8 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/LayerColor.h"
-#include "support/RunningSceneTest.h"
-#include "support/TempDir.h"
+#include "tests/support/RunningSceneTest.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

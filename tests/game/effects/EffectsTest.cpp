@@ -1,7 +1,7 @@
 // Canned node effects driven frame by frame.
-#include "framework/base/FrameworkFixture.h"
+#include "tests/framework/base/FrameworkFixture.h"
 
-#include "PUtils.h"
+#include "Classes/stats/PUtils.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/ColorActions.h"
 #include "engine/actions/InstantActions.h"

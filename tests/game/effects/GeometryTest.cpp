@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "PUtils.h"
+#include "Classes/stats/PUtils.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/renderer/Image.h"

@@ -1,5 +1,5 @@
 // Particle systems started on game nodes.
-#include "framework/base/FrameworkFixture.h"
+#include "tests/framework/base/FrameworkFixture.h"
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -7,11 +7,11 @@
 
 #include <string>
 
-#include "PUtils.h"
+#include "Classes/stats/PUtils.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/ParticleSystemQuad.h"
 #include "engine/platform/FileUtils.h"
-#include "support/TempDir.h"
+#include "tests/support/TempDir.h"
 
 using engine::Node;
 using engine::ParticleSystemQuad;

@@ -1,7 +1,7 @@
 // Touch wiring of framework nodes and moving them to another parent.
-#include "framework/base/FrameworkFixture.h"
+#include "tests/framework/base/FrameworkFixture.h"
 
-#include "PUtils.h"
+#include "Classes/stats/PUtils.h"
 #include "engine/actions/MoveActions.h"
 
 using engine::Node;

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "FontsSingle.h"
+#include "Classes/styles/FontsSingle.h"
 #include "FontsTestSupport.h"
-#include "HSVSingle.h"
-#include "StyleDocument.h"
+#include "Classes/styles/HSVSingle.h"
+#include "Classes/styles/StyleDocument.h"
 #include "engine/base/Log.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "FontsSingle.h"
+#include "Classes/styles/FontsSingle.h"
 #include "FontsTestSupport.h"
-#include "RefText.h"
+#include "Classes/styles/RefText.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/nodes/FontFreeType.h"

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "FontsSingle.h"
-#include "FontsTemplate.h"
-#include "HSVSingle.h"
+#include "Classes/styles/FontsSingle.h"
+#include "Classes/config/FontsTemplate.h"
+#include "Classes/styles/HSVSingle.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/FileUtils.h"
-#include "support/EmptyTable.h"
-#include "support/GameSettingsScope.h"
+#include "tests/support/EmptyTable.h"
+#include "tests/support/GameSettingsScope.h"
 
 namespace fontstest {
 namespace {

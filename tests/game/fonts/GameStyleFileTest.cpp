@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "FontsSingle.h"
-#include "FontsTemplate.h"
+#include "Classes/styles/FontsSingle.h"
+#include "Classes/config/FontsTemplate.h"
 #include "FontsTestSupport.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/FontFreeType.h"

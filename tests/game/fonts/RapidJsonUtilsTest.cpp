@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "RapidJsonDocument.h"
+#include "Classes/styles/RapidJsonDocument.h"
 
-#include "RapidJsonUtils.h"
+#include "Classes/styles/RapidJsonUtils.h"
 
 namespace {
 

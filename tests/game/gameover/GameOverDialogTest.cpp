@@ -1,6 +1,6 @@
 // The game-over dialog: the scores and their count-up, the new-record
 // effect, the end-of-game analytics and the buttons' requests.
-#include "RapidJsonDocument.h"  // first: before any other RapidJSON header
+#include "Classes/styles/RapidJsonDocument.h"  // first: before any other RapidJSON header
 
 #include <gtest/gtest.h>
 
@@ -13,16 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "Common.h"
-#include "CommonTemplate.h"
-#include "FontsTemplate.h"
-#include "GameOverDialog.h"
-#include "PUtils.h"
-#include "QuillwickHelper.h"
-#include "SoundTemplate.h"
-#include "YKBridgeCallback.h"
-#include "YKLayerJsonEx.h"
-#include "YKUtils.h"
+#include "Classes/app/Common.h"
+#include "Classes/config/CommonTemplate.h"
+#include "Classes/config/FontsTemplate.h"
+#include "Classes/dialogs/GameOverDialog.h"
+#include "Classes/stats/PUtils.h"
+#include "Classes/analytics/QuillwickHelper.h"
+#include "Classes/config/SoundTemplate.h"
+#include "bridge/YKBridgeCallback.h"
+#include "Classes/scenes/YKLayerJsonEx.h"
+#include "bridge/YKUtils.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/base/Clock.h"
@@ -31,12 +31,12 @@
 #include "engine/nodes/ParticleSystemQuad.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
-#include "support/EmptyTable.h"
-#include "support/GameFilesScope.h"
-#include "support/GameSettingsScope.h"
-#include "support/JavaStandIn.h"
-#include "support/RunningSceneTest.h"
-#include "support/TrackingCapture.h"
+#include "tests/support/EmptyTable.h"
+#include "tests/support/GameFilesScope.h"
+#include "tests/support/GameSettingsScope.h"
+#include "tests/support/JavaStandIn.h"
+#include "tests/support/RunningSceneTest.h"
+#include "tests/support/TrackingCapture.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "Gold.h"
+#include "Classes/app/Gold.h"
 #include "engine/base/Ref.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/platform/KeyValueStore.h"
-#include "support/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "FontsSingle.h"
-#include "FontsTemplate.h"
-#include "RefText.h"
-#include "YKButton.h"
-#include "YKLayerJsonEx.h"
-#include "YKSprite.h"
+#include "Classes/styles/FontsSingle.h"
+#include "Classes/config/FontsTemplate.h"
+#include "Classes/styles/RefText.h"
+#include "framework/button/YKButton.h"
+#include "Classes/scenes/YKLayerJsonEx.h"
+#include "framework/nodes/YKSprite.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"

@@ -7,20 +7,20 @@
 #include <thread>
 #include <vector>
 
-#include "Common.h"
-#include "KTToolbar.h"
-#include "Loading.h"
-#include "PLoader.h"
-#include "YKLayer.h"
-#include "YKLayerJson.h"
-#include "YKLayerJsonPreload.h"
+#include "Classes/app/Common.h"
+#include "library/toolbar/KTToolbar.h"
+#include "Classes/Loading.h"
+#include "Classes/scenes/PLoader.h"
+#include "framework/nodes/YKLayer.h"
+#include "framework/layout/YKLayerJson.h"
+#include "framework/layout/YKLayerJsonPreload.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
-#include "support/GameSettingsScope.h"
-#include "support/RunningSceneTest.h"
+#include "tests/support/GameSettingsScope.h"
+#include "tests/support/RunningSceneTest.h"
 
 namespace {
 

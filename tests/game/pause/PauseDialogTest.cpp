@@ -6,21 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "Common.h"
-#include "FontsTemplate.h"
-#include "SettingDialog.h"
-#include "SoundTemplate.h"
-#include "YKLayerJsonEx.h"
-#include "YKSprite.h"
-#include "YKUtils.h"
+#include "Classes/app/Common.h"
+#include "Classes/config/FontsTemplate.h"
+#include "Classes/dialogs/SettingDialog.h"
+#include "Classes/config/SoundTemplate.h"
+#include "Classes/scenes/YKLayerJsonEx.h"
+#include "framework/nodes/YKSprite.h"
+#include "bridge/YKUtils.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/base/Clock.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
-#include "support/EmptyTable.h"
-#include "support/RunningSceneTest.h"
-#include "support/TempDir.h"
+#include "tests/support/EmptyTable.h"
+#include "tests/support/RunningSceneTest.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The scene base: its layout, its back key and what the bridge's
 // advertising events do to the scene, the engine, the sound and tracking.
-#include "RapidJsonDocument.h"  // first: before any other RapidJSON header
+#include "Classes/styles/RapidJsonDocument.h"  // first: before any other RapidJSON header
 
 #include <gtest/gtest.h>
 
@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "GameScale.h"
-#include "KTToolbar.h"
-#include "MapManager.h"
-#include "PBase.h"
-#include "QuillwickHelper.h"
-#include "YKBridgeCallback.h"
-#include "YKLayerJsonEx.h"
-#include "YKUtils.h"
+#include "Classes/app/GameScale.h"
+#include "library/toolbar/KTToolbar.h"
+#include "Classes/board/MapManager.h"
+#include "Classes/scenes/PBase.h"
+#include "Classes/analytics/QuillwickHelper.h"
+#include "bridge/YKBridgeCallback.h"
+#include "Classes/scenes/YKLayerJsonEx.h"
+#include "bridge/YKUtils.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/base/Clock.h"
@@ -30,11 +30,11 @@
 #include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/LayerColor.h"
-#include "support/GameFilesScope.h"
-#include "support/GameSettingsScope.h"
-#include "support/JavaStandIn.h"
-#include "support/RunningSceneTest.h"
-#include "support/TrackingCapture.h"
+#include "tests/support/GameFilesScope.h"
+#include "tests/support/GameSettingsScope.h"
+#include "tests/support/JavaStandIn.h"
+#include "tests/support/RunningSceneTest.h"
+#include "tests/support/TrackingCapture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // their one-time flags across restarts.
 #include <filesystem>
 
-#include "PUtils.h"
+#include "Classes/stats/PUtils.h"
 #include "StatsFixture.h"
 #include "engine/platform/KeyValueStore.h"
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "PUtils.h"
+#include "Classes/stats/PUtils.h"
 #include "StatsFixture.h"
 #include "engine/platform/KeyValueStore.h"
 

@@ -1,5 +1,5 @@
 // The saved game file and what it implies for the tutorial.
-#include "PUtils.h"
+#include "Classes/stats/PUtils.h"
 #include "StatsFixture.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"

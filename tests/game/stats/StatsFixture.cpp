@@ -3,13 +3,13 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "ConfigLanguageSetting.h"
-#include "FontsTemplate.h"
-#include "YKBridgeCallback.h"
+#include "Classes/config/ConfigLanguageSetting.h"
+#include "Classes/config/FontsTemplate.h"
+#include "bridge/YKBridgeCallback.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
-#include "support/EmptyTable.h"
-#include "support/JavaStandIn.h"
+#include "tests/support/EmptyTable.h"
+#include "tests/support/JavaStandIn.h"
 
 namespace {
 

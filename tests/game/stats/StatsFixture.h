@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "support/TempDir.h"
+#include "tests/support/TempDir.h"
 #include "engine/base/Clock.h"
 
 // Each test gets a fresh writable folder (key-value store and saved game), a

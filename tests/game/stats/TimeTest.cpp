@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "PUtils.h"
+#include "Classes/stats/PUtils.h"
 #include "StatsFixture.h"
 #include "engine/platform/KeyValueStore.h"
 

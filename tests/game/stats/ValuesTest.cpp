@@ -1,7 +1,7 @@
 // The small value helpers.
 #include <climits>
 
-#include "PUtils.h"
+#include "Classes/stats/PUtils.h"
 #include "StatsFixture.h"
 
 TEST(PUtilsValues, HexadecimalFromTheLastCharacter) {

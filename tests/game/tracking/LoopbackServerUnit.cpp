@@ -1,2 +1,2 @@
 // The engine network tests' loopback HTTP server, built into this binary too.
-#include "engine/network/LoopbackServer.cpp"
+#include "tests/engine/network/LoopbackServer.cpp"

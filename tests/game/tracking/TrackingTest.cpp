@@ -1,7 +1,7 @@
 // The tracking client's requests: body, headers and signature as recorded by
 // the HTTP client's transport, one POST to a local server, and the clocks.
-#include "RapidJsonDocument.h"  // first: before any other RapidJSON header
-#include "QuillwickHelper.h"
+#include "Classes/styles/RapidJsonDocument.h"  // first: before any other RapidJSON header
+#include "Classes/analytics/QuillwickHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -10,18 +10,18 @@
 #include <memory>
 #include <thread>
 
-#include "KTCryptUtils.h"
-#include "PUtils.h"
-#include "YKUtils.h"
+#include "library/crypto/KTCryptUtils.h"
+#include "Classes/stats/PUtils.h"
+#include "bridge/YKUtils.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
 #include "engine/director/Director.h"
 #include "engine/network/HttpClient.h"
-#include "engine/network/LoopbackServer.h"
+#include "tests/engine/network/LoopbackServer.h"
 #include "engine/network/RecordingHttpTransport.h"
 #include "engine/platform/KeyValueStore.h"
-#include "support/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Encodings, digests and the two CBC ciphers against known vectors.
-#include "KTCryptUtils.h"
+#include "library/crypto/KTCryptUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "KTModalDialog.h"
-#include "KTToolbar.h"
-#include "YKUtils.h"
+#include "library/dialog/KTModalDialog.h"
+#include "library/toolbar/KTToolbar.h"
+#include "bridge/YKUtils.h"
 #include "engine/base/Clock.h"
 #include "engine/events/EventKeyboard.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/LayerColor.h"
-#include "framework/base/YKTestNode.h"
-#include "support/RunningSceneTest.h"
-#include "support/TempDir.h"
+#include "tests/framework/base/YKTestNode.h"
+#include "tests/support/RunningSceneTest.h"
+#include "tests/support/TempDir.h"
 
 // A running 768x1024 scene on a manual clock, with a framework node under
 // the whole window recording the clicks that get through as "below", and

@@ -1,16 +1,16 @@
 // The decrypting reader as the engine sees it: scrambled files read plain
 // through every FileUtils read, plain files pass unchanged, and switching it
 // off or on again behaves.
-#include "KTDecryptFileUtils.h"
+#include "library/filereader/KTDecryptFileUtils.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "KTCryptUtils.h"
+#include "library/crypto/KTCryptUtils.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
-#include "support/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The return reminders: their delays from the local time of day, their texts
 // from the message table, and the requests the Java side receives. Local time
 // is UTC for this binary (TZ is set once, before anything reads it).
-#include "KTLocalNotification.h"
+#include "library/notifications/KTLocalNotification.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +9,15 @@
 #include <ctime>
 #include <set>
 
-#include "MessageTemplate.h"
-#include "YKBridgeCallback.h"
-#include "YKUtils.h"
+#include "Classes/config/MessageTemplate.h"
+#include "bridge/YKBridgeCallback.h"
+#include "bridge/YKUtils.h"
 #include "engine/base/Clock.h"
 #include "engine/platform/FileUtils.h"
-#include "support/EmptyTable.h"
-#include "support/GameSettingsScope.h"
-#include "support/JavaStandIn.h"
-#include "support/TempDir.h"
+#include "tests/support/EmptyTable.h"
+#include "tests/support/GameSettingsScope.h"
+#include "tests/support/JavaStandIn.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

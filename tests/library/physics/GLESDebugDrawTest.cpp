@@ -1,7 +1,7 @@
 // Debug drawing of a Box2D world: what each shape costs in draw calls and
 // vertices (counted with or without GL), the model-view matrix left as it
 // was, and the pixels of a solid box scaled from metres to points.
-#include "GLESDebugDraw.h"
+#include "library/physics/GLESDebugDraw.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "engine/director/Director.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/scene/Node.h"
-#include "engine/render/RenderTestSupport.h"
+#include "tests/engine/render/RenderTestSupport.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Loading shape-editor plists into Box2D bodies: conversion to metres, the
 // order and values of fixtures, the filter rules, and damaged files.
-#include "PhysicsLoader.h"
+#include "library/physics/PhysicsLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "PhysicsShapeParser.h"
+#include "library/physics/PhysicsShapeParser.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
-#include "support/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "KTPopupMenu.h"
-#include "YKButton.h"
-#include "YKUtils.h"
+#include "library/popupmenu/KTPopupMenu.h"
+#include "framework/button/YKButton.h"
+#include "bridge/YKUtils.h"
 #include "engine/base/Clock.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/renderer/Image.h"
-#include "support/RunningSceneTest.h"
-#include "support/SolidPixels.h"
-#include "support/TempDir.h"
+#include "tests/support/RunningSceneTest.h"
+#include "tests/support/SolidPixels.h"
+#include "tests/support/TempDir.h"
 
 // A running 768x1024 scene on a manual clock, with 80x80 pictures "menu.png",
 // "menu_opened.png" and "item.png" on the search path. Menu clicks are

@@ -6,16 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include "KTAudioControllerT.h"
+#include "library/sound/KTAudioControllerT.h"
 #include "TestSoundTable.h"
-#include "YKUtils.h"
+#include "bridge/YKUtils.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/base/Clock.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
-#include "support/TempDir.h"
+#include "tests/support/TempDir.h"
 
 using Controller = KTAudioControllerT<TestSound>;
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ConfigDataTemplate.h"
+#include "Classes/config/ConfigDataTemplate.h"
 
 // A sound table for the controller tests, with the columns of the game's own.
 class TestSound : public ConfigDataTemplate<TestSound> {

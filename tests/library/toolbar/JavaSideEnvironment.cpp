@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "YKBridgeCallback.h"
-#include "support/JavaStandIn.h"
+#include "bridge/YKBridgeCallback.h"
+#include "tests/support/JavaStandIn.h"
 
 namespace {
 

@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "KTToolbar.h"
-#include "YKButton.h"
-#include "YKUtils.h"
+#include "library/toolbar/KTToolbar.h"
+#include "framework/button/YKButton.h"
+#include "bridge/YKUtils.h"
 #include "engine/base/Clock.h"
 #include "engine/events/EventKeyboard.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
-#include "support/JavaStandIn.h"
-#include "support/RunningSceneTest.h"
-#include "support/TempDir.h"
+#include "tests/support/JavaStandIn.h"
+#include "tests/support/RunningSceneTest.h"
+#include "tests/support/TempDir.h"
 
 // A running 768x1024 scene on a manual wall clock, the stand-in Java side
 // recording requests, the key-value store in a temporary folder, the test

@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "YKLayerJson2x.h"
+#include "framework/layout/YKLayerJson2x.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/nodes/Label.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/render/RenderTestSupport.h"
+#include "tests/engine/render/RenderTestSupport.h"
 
 namespace {
 

@@ -1,2 +1,2 @@
 // The engine's pixel-test helpers, shared with the rendering tests.
-#include "engine/render/RenderTestSupport.cpp"
+#include "tests/engine/render/RenderTestSupport.cpp"
