@@ -6,7 +6,8 @@ every other project header is named by its path from the repository root
 ("framework/base/YKBase.h", "Classes/board/MapManager.h",
 "tests/support/TempDir.h"). A bare name is found by its file name, which is
 unique in the repository; a relative path ("../Singleton.h") or a path from
-the tests folder ("support/TempDir.h") is resolved and rewritten.
+the tests folder ("support/TempDir.h") is resolved and rewritten, and a path
+that no longer resolves (a file that moved) is found again by its file name.
 
 Usage: tools/fix-includes.py [--check] [paths...]
 Without paths every source file of the repository is treated. With --check
@@ -35,8 +36,8 @@ def source_files(paths):
         for d, dirs, files in os.walk(p):
             rel = os.path.relpath(d, ROOT)
             dirs[:] = sorted(x for x in dirs if x not in SKIP_DIRS and not x.startswith("build"))
-            if rel.split(os.sep)[0] in SKIP_DIRS:
-                continue
+            if rel.split(os.sep)[0] in SKIP_DIRS or rel.startswith(os.path.join("tests", "data")):
+                continue  # test data are no sources of the project
             for f in sorted(files):
                 if f.endswith(SOURCE_SUFFIXES):
                     yield os.path.join(d, f)
@@ -62,8 +63,9 @@ def resolve(includer, target, names):
         for candidate in (local, os.path.join(ROOT, "tests", target)):
             if os.path.isfile(candidate):
                 return os.path.relpath(candidate, ROOT)
-        return None
-    found = names.get(target, [])
+        if not target.startswith(".") and not os.path.basename(target) in names:
+            return None  # system or third-party header
+    found = names.get(os.path.basename(target), [])
     if len(found) == 1:
         return found[0]
     if len(found) > 1:

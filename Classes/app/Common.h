@@ -4,8 +4,7 @@
 #include <string>
 
 #include "Classes/services/GameEnums.h"
-#include "library/sound/KTAudioControllerT.h"
-#include "Classes/config/SoundTemplate.h"
+#include "Classes/services/GameSound.h"
 #include "bridge/YKBridgeTypes.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Size.h"
@@ -16,12 +15,9 @@
 // tracking, the player's A/B team, rating and the contact e-mail, the names
 // of the game scenes and the common sounds. The banner unit id is a build
 // setting (YK_BANNER_UNIT_ID). Main thread only.
-class Common {
+class Common : public GameSound {
 public:
     Common() = delete;
-
-    // The one keyed sound controller of the process.
-    static KTAudioControllerT<SoundTemplate> sound;
 
     // ---- Screen (CommonScreen.cpp) -----------------------------------------
     // The engine's visible area without the parts that tall screens

@@ -7,9 +7,7 @@
 
 #include "bridge/YKUtils.h"
 
-// The global sound controller, the scene names and the common sounds.
-
-KTAudioControllerT<SoundTemplate> Common::sound;
+// The scene names and the common sounds; the sound controller is GameSound's.
 
 std::map<int, std::string> Common::s_gameNamesMap = {
     {1, "P001Welcome"},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../Singleton.h"
+#include "Classes/services/Singleton.h"
 #include "HandleBase.h"
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"

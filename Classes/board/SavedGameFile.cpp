@@ -15,8 +15,7 @@ constexpr const char* kBlockInitTimeKey = "blockInitTime";
 
 std::string SavedGameFile::path()
 {
-    const std::string folder = engine::FileUtils::getInstance()->getWritablePath();
-    return folder.empty() ? std::string() : folder + kFileName;
+    return SavedGameLocation::path();
 }
 
 std::string SavedGameFile::cellKey(int column, int row)

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "Classes/services/SavedGameLocation.h"
 #include "engine/base/Value.h"
 #include "ItemColor.h"
 #include "SavedPiece.h"
@@ -18,7 +19,7 @@
 // read anything else as absent.
 class SavedGameFile {
 public:
-    static constexpr const char* kFileName = "map_data.plist";
+    static constexpr const char* kFileName = SavedGameLocation::kFileName;
     static constexpr int kFirstSlot = 1;
     static constexpr int kLastSlot = 3;
 

@@ -2,7 +2,7 @@
 // wobbles, floating, hops, blinking tips, fades and moves.
 #include "PUtils.h"
 
-#include "Classes/app/Common.h"
+#include "Classes/services/GameSound.h"
 #include "framework/base/YKBase.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Vector.h"
@@ -186,7 +186,7 @@ void PUtils::playNodeCircleTipForever(engine::Node* node, float pause, float hol
     node->setOpacity(0);
     engine::Vector<engine::FiniteTimeAction*> steps;
     for (int i = 0; i < kBlinksPerCycle; ++i) {
-        if (withSound) steps.pushBack(engine::CallFunc::create([] { Common::sound.play(kBlinkSound); }));
+        if (withSound) steps.pushBack(engine::CallFunc::create([] { GameSound::sound.play(kBlinkSound); }));
         steps.pushBack(engine::FadeIn::create(kBlinkFade));
         steps.pushBack(engine::DelayTime::create(hold));
         steps.pushBack(engine::FadeOut::create(kBlinkFade));

@@ -1,0 +1,3 @@
+#include "GameSound.h"
+
+KTAudioControllerT<SoundTemplate> GameSound::sound;
