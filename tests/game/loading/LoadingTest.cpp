@@ -9,7 +9,7 @@
 
 #include "Classes/app/Common.h"
 #include "library/toolbar/KTToolbar.h"
-#include "Classes/Loading.h"
+#include "Classes/scenes/Loading.h"
 #include "Classes/scenes/PLoader.h"
 #include "framework/nodes/YKLayer.h"
 #include "framework/layout/YKLayerJson.h"
