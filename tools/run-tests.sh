@@ -19,3 +19,16 @@ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DYK_SANITIZE=ON -DYK_FUZZ=ON >/dev/null
 cmake --build build/sanitize -j "$jobs"
 ctest --test-dir build/sanitize --output-on-failure -j "$jobs" --timeout 600
+
+echo "== thread sanitizer build (the test binaries that run threads) =="
+# JNI and the embedded JVM stay out: the JVM is not built for ThreadSanitizer.
+tsan_tests=(test_engine_base test_engine_json test_engine_platform test_engine_scheduler test_engine_render
+  test_engine_network test_framework_preload test_game_loading)
+cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DCMAKE_C_FLAGS_DEBUG="-O1 -g" \
+  -DYK_SANITIZE_THREAD=ON >/dev/null
+cmake --build build/tsan -j "$jobs" --target "${tsan_tests[@]}"
+for t in "${tsan_tests[@]}"; do
+  TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" ENGINE_ALLOW_NO_GL=1 build/tsan/tests/"$t" --gtest_brief=1
+done
