@@ -5,9 +5,10 @@
 
 #include "Classes/app/Common.h"
 #include "library/toolbar/KTToolbar.h"
-#include "Classes/scenes/PLoader.h"
+#include "PLoader.h"
 #include "framework/layout/YKLayerJson.h"
 #include "framework/layout/YKLayerJsonPreload.h"
+#include "framework/skeleton/YKSkeletonDataCache.h"
 #include "bridge/YKUtils.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/DelayTime.h"
@@ -224,6 +225,7 @@ void Loading::doLoading() {
 }
 
 void Loading::releaseResources() {
+    YKSkeletonDataCache::getInstance()->removeUnusedSkeletonData();
     YKUtils::releaseLastScreenShot();
     director()->purgeCachedData();
     Common::sound.clearAllExcept(std::vector<std::string>{});

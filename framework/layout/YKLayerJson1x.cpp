@@ -6,6 +6,7 @@
 
 #include "framework/base/YKBase.h"
 #include "framework/scroll/YKScrollLayer.h"
+#include "framework/skeleton/YKSkeletonAnimation.h"
 #include "bridge/YKUtils.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/SpriteFrameCache.h"
@@ -159,6 +160,11 @@ engine::Node* YKLayerJson1x::readJsonNodeOptions(const json::Item* options, engi
     }
     if (!result) return nullptr;
     readCommonOptions(options, result);
+    if (auto* skeleton = dynamic_cast<YKSkeletonAnimation*>(result);
+        skeleton && !json::getBool(options, "ignoreSize", true)) {
+        skeleton->setTouchAbleSize(
+            engine::Size(json::getFloat(options, "width", 0.0f), json::getFloat(options, "height", 0.0f)));
+    }
     if (YKBase* base = dynamic_cast<YKBase*>(result)) base->saveCurrentProperties();
     if (result != this) {
         result->setName(name);

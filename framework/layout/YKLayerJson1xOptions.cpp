@@ -7,6 +7,7 @@
 
 #include "framework/button/YKButton.h"
 #include "framework/scroll/YKScrollLayer.h"
+#include "framework/skeleton/YKSkeletonAnimation.h"
 #include "framework/nodes/YKSprite.h"
 #include "engine/nodes/Label.h"
 
@@ -143,8 +144,15 @@ engine::Node* YKLayerJson1x::readSkeletonOptions(const json::Item* options, cons
     const json::Item* jsonFile = json::getItem(custom.get(), "JsonFile");
     const json::Item* atlasFile = json::getItem(custom.get(), "AtlasFile");
     if (!jsonFile || !atlasFile) return nullptr;
-    return createJsonNodeByType(name, JSON_NODE_SKELETON, json::getString(custom.get(), "JsonFile", ""),
-                                json::getString(custom.get(), "AtlasFile", ""), false);
+    engine::Node* node = createJsonNodeByType(name, JSON_NODE_SKELETON, json::getString(custom.get(), "JsonFile", ""),
+                                              json::getString(custom.get(), "AtlasFile", ""), false);
+    auto* skeleton = dynamic_cast<YKSkeletonAnimation*>(node);
+    if (!skeleton) return node;
+    const std::string skin = json::getString(custom.get(), "Skin", "");
+    if (!skin.empty()) skeleton->setSkin(skin);
+    const std::string animation = json::getString(custom.get(), "Animation", "");
+    if (!animation.empty()) skeleton->playAnimation(animation, json::getBool(custom.get(), "AniLoop", false), 0);
+    return node;
 }
 
 engine::Node* YKLayerJson1x::readBMFontOptions(const json::Item* options, engine::Node* node) {

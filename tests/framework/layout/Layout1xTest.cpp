@@ -7,6 +7,8 @@
 #include "framework/button/YKButton.h"
 #include "framework/layout/YKLayerJson1x.h"
 #include "framework/scroll/YKScrollLayer.h"
+#include "framework/skeleton/YKSkeletonAnimation.h"
+#include "engine/skeleton/Skeleton.h"
 #include "framework/nodes/YKSprite.h"
 #include "engine/actions/Ease.h"
 #include "engine/actions/TransformActions.h"
@@ -35,7 +37,7 @@ TEST_F(Layout1xTest, RegistersKnownWidgetsDepthFirstAndSkipsTheRest) {
     for (int i = 0; i < layer->getSubNodeCount(); ++i) names.push_back(layer->getSubKeyByIndex(i));
     // Unknown classes go with their children; a skeleton without atlas is dropped.
     EXPECT_EQ(names, (std::vector<std::string>{"centred", "picture", "caption", "corner", "cornerPicture", "button",
-                                               "plainLabel", "score", "scroller", "item", "list", "pages", "mover",
+                                               "plainLabel", "score", "scroller", "item", "list", "pages", "hero", "mover",
                                                "spinner"}));
     EXPECT_FALSE(layer->isSpriteSheet());  // two empty lists
     EXPECT_EQ(layer->getContentSize(), engine::Size(400, 300));
@@ -117,6 +119,16 @@ TEST_F(Layout1xTest, ReadsTheOptionsOfEachKind) {
     EXPECT_TRUE(layer->getSubScrollLayer("list")->isHScrollbox());
     EXPECT_TRUE(layer->getSubScrollLayer("pages")->isHScrollbox());
     EXPECT_TRUE(layer->getSubScrollLayer("pages")->pageMode);
+
+    YKSkeletonAnimation* hero = layer->getSubSkeleton("hero");
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->getPosition(), engine::Vec2(300, 200));
+    EXPECT_EQ(hero->getPlayingAnimationName(), "walk");
+    EXPECT_TRUE(hero->isAnimationLoop());
+    ASSERT_NE(hero->getSkeleton()->getSkin(), nullptr);
+    EXPECT_EQ(hero->getSkeleton()->getSkin()->getName(), "alt");
+    // The touch area is the widget's size around its anchor point.
+    EXPECT_EQ(hero->getCustomizeTouchRect(), engine::Rect(-20, -30, 40, 60));
 }
 
 TEST_F(Layout1xTest, TweenTypesFollowTheTableWithItsGaps) {

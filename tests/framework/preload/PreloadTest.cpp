@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "framework/layout/YKLayerJsonPreload.h"
+#include "framework/skeleton/YKSkeletonData.h"
+#include "framework/skeleton/YKSkeletonDataCache.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventDispatcher.h"
@@ -39,6 +41,7 @@ protected:
 
     void TearDown() override {
         YKLayerJsonPreload::destroyInstance();
+        YKSkeletonDataCache::getInstance()->removeAllSkeletonData();
         engine::TextureCache::getInstance()->removeAllTextures();
         RunningSceneTest::TearDown();
     }
@@ -223,6 +226,21 @@ TEST_F(PreloadTest, BothAtlasPagesAreLoadedBeforeTheSkeletonPhase) {
     std::lock_guard<std::mutex> lock(mutex);
     EXPECT_EQ(seen, (std::vector<std::string>{"spine/two.json spine/two.atlas", "spine/two_page1.png loaded",
                                               "spine/two_page2.png loaded"}));
+    // The worker built the skeleton into the cache.
+    YKSkeletonData* skeleton = YKSkeletonDataCache::getInstance()->getSkeletonData("spine/two.json");
+    ASSERT_NE(skeleton, nullptr);
+    EXPECT_NE(skeleton->getSkeletonData()->findAnimation("idle"), nullptr);
+}
+
+TEST_F(PreloadTest, SkeletonRequestBuildsIntoTheCacheAndCompletes) {
+    preload->asyncPreloadSpine("spine/two.json", "spine/two.atlas", data, record("spine"));
+    preload->asyncPreloadSpine("spine/missing.json", "spine/missing.atlas", data, record("spine"));
+    runUntilIdle();
+    EXPECT_EQ(calls.size(), 2u);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "complete outer"), 2);
+    EXPECT_NE(YKSkeletonDataCache::getInstance()->getSkeletonData("spine/two.json"), nullptr);
+    EXPECT_EQ(YKSkeletonDataCache::getInstance()->getSkeletonData("spine/missing.json"), nullptr);
+    EXPECT_TRUE(cached("spine/two_page1.png"));
 }
 
 } // namespace

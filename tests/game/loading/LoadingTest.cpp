@@ -14,6 +14,7 @@
 #include "framework/nodes/YKLayer.h"
 #include "framework/layout/YKLayerJson.h"
 #include "framework/layout/YKLayerJsonPreload.h"
+#include "framework/skeleton/YKSkeletonDataCache.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/base/Clock.h"
@@ -140,12 +141,17 @@ protected:
 };
 
 TEST_F(LoadingTest, WithoutAsynchronousLoaderShowsTheSceneAfterHalfASecond) {
+    ASSERT_NE(YKSkeletonDataCache::getInstance()->addSkeletonData("skeleton/hero.json", "skeleton/hero.atlas"),
+              nullptr);
     startTransition(kPlainScene);
     Loading* loading = loadingLayer();
     ASSERT_NE(loading->getLayout(), nullptr);
     EXPECT_EQ(loading->getLayout()->getJsonFileName(), Loading::kLayoutFile);
     // 0.1 s before the resources are released and the scene made, 0.4 s more to wait.
-    const int shownAfter = framesUntilShown(10 * kFps);
+    frames(kFps / 10);
+    // The resources the old scene left are released.
+    EXPECT_EQ(YKSkeletonDataCache::getInstance()->getSkeletonData("skeleton/hero.json"), nullptr);
+    const int shownAfter = kFps / 10 + framesUntilShown(10 * kFps);
     EXPECT_EQ(shownAfter, kFps / 2);
     EXPECT_EQ(g_record.created, 1);
     expectNextSceneRuns();
