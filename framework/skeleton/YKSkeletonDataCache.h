@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -26,6 +27,14 @@ public:
     // returned and the new one disposed, so a record once handed out is
     // never freed by a later add.
     YKSkeletonData* addSkeletonData(const std::string& jsonPath, const std::string& atlasPath);
+    using AsyncCallback =
+        std::function<void(const std::string& jsonPath, const std::string& atlasPath, void* userData)>;
+    // Builds the entry in the background through the layout preloader (its
+    // start and complete notifications included); when that request has
+    // completed, calls back on the main thread, whether or not the data
+    // could be built.
+    void addSkeletonDataAsync(const std::string& jsonPath, const std::string& atlasPath, void* userData,
+                              AsyncCallback callback);
 
     // Releases the cache's reference to the entry and forgets it.
     void removeSkeletonData(const std::string& jsonPath);

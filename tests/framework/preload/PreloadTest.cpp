@@ -243,4 +243,20 @@ TEST_F(PreloadTest, SkeletonRequestBuildsIntoTheCacheAndCompletes) {
     EXPECT_TRUE(cached("spine/two_page1.png"));
 }
 
+TEST_F(PreloadTest, SkeletonCacheBuildsInTheBackgroundAndCallsBack) {
+    std::vector<std::string> done;
+    YKSkeletonDataCache::getInstance()->addSkeletonDataAsync(
+        "spine/two.json", "spine/two.atlas", data,
+        [&](const std::string& json, const std::string& atlas, void* user) {
+            done.push_back(json + " " + atlas + " " + static_cast<const char*>(user));
+        });
+    YKSkeletonDataCache::getInstance()->addSkeletonDataAsync("spine/two.json", "spine/two.atlas", data, nullptr);
+    EXPECT_EQ(events, (std::vector<std::string>{"start outer", "start outer"}));
+    runUntilIdle();
+    EXPECT_EQ(done, (std::vector<std::string>{"spine/two.json spine/two.atlas outer"}));
+    EXPECT_EQ(std::count(events.begin(), events.end(), "complete outer"), 2);
+    EXPECT_NE(YKSkeletonDataCache::getInstance()->getSkeletonData("spine/two.json"), nullptr);
+    EXPECT_EQ(YKSkeletonDataCache::getInstance()->getEntryCount(), 1u);
+}
+
 } // namespace
