@@ -1,0 +1,210 @@
+#include "GameSceneFixture.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "BlockSprite.h"
+#include "Common.h"
+#include "CommonTemplate.h"
+#include "FontsTemplate.h"
+#include "ItemTemplate.h"
+#include "KTToolbar.h"
+#include "LevelHighTemplate.h"
+#include "LevelTemplate.h"
+#include "MapManager.h"
+#include "PUtils.h"
+#include "QuillwickHelper.h"
+#include "SavedGameFile.h"
+#include "SoundTemplate.h"
+#include "YKBridgeCallback.h"
+#include "YKLayerJsonEx.h"
+#include "YKUtils.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/network/HttpClient.h"
+#include "engine/platform/FileUtils.h"
+#include "support/EmptyTable.h"
+#include "support/JavaStandIn.h"
+
+namespace {
+
+engine::RecordingAudioBackend* g_audio = nullptr;
+
+class GameSceneEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        ASSERT_TRUE(java_side::startJvm(reinterpret_cast<void*>(&Java_yk_utils_YKUtils_cppcallback)));
+        engine::AudioEngine::end();
+        auto backend = std::make_unique<engine::RecordingAudioBackend>();
+        g_audio = backend.get();
+        engine::AudioEngine::setBackend(std::move(backend));
+    }
+    void TearDown() override {
+        emptyTable<CommonTemplate>();
+        emptyTable<SoundTemplate>();
+        emptyTable<FontsTemplate>();
+        emptyTable<ItemTemplate>();
+        emptyTable<LevelTemplate>();
+        emptyTable<LevelHighTemplate>();
+    }
+};
+const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new GameSceneEnvironment);
+
+constexpr int kLevelRows = 40;
+
+} // namespace
+
+void GameSceneTest::setLevelRow(int number, int group, int color) {
+    char key[16];
+    std::snprintf(key, sizeof key, "Level%03i", number);
+    LevelTemplate::Tem("Level001");  // fills the table first
+    auto found = LevelTemplate::mapdata.find(key);
+    LevelTemplate* row = found != LevelTemplate::mapdata.end() ? found->second : new LevelTemplate;
+    row->key = key;
+    row->libIds = std::to_string(group);
+    row->libWeights = "100";
+    row->colors = std::to_string(color);
+    row->colorWeights = "100";
+    LevelTemplate::mapdata[key] = row;
+}
+
+void GameSceneTest::SetUp() {
+    RunningSceneTest::SetUp();
+    YKBase::globalMovingTouchId = -1;
+    settings = std::make_unique<GameSettingsScope>("en_US.UTF-8");
+    ASSERT_TRUE(settings->ready());
+    files = std::make_unique<GameFilesScope>();
+    java_side::reset();
+    YKUtils::start();
+    YKUtils::resetSoundState();
+    KTToolbar::setBackKeyEnabled(true);
+    QuillwickHelper::overrideService("http://tracking.invalid", "0123456789abcdef");
+    engine::network::HttpClient::getInstance()->setTransport(tracking);
+    // Each test starts a day after the previous one, clear of its throttles.
+    static int64_t epochMs = 1'800'000'000'000;
+    epochMs += 86'400'000;
+    clock.set(epochMs);
+    requestsTaken = java_side::recordedCount();
+    Common::sound.clearAllExcept(std::vector<std::string>{});
+    opsAtStart = g_audio->ops().size();
+    for (int step = 1; step <= 3; ++step) PUtils::setNoviceCompleted(step);
+    // One-cell pieces of group 1, each level its own colour.
+    for (int n = 1; n <= kLevelRows; ++n) setLevelRow(n, 1, (n - 1) % 6 + 1);
+    srand48(kSeed);
+}
+
+void GameSceneTest::TearDown() {
+    if (game) game->removeFromParent();
+    game = nullptr;
+    MapManager::getInstance()->initProperties(nullptr, nullptr);
+    MapManager::getInstance()->setChartBoostType(1);
+    RunningSceneTest::TearDown();
+    engine::Director::getInstance()->startAnimation();
+    engine::network::HttpClient::destroyInstance();
+    QuillwickHelper::overrideService("", "");
+    YKUtils::resetSoundState();
+    emptyTable<LevelTemplate>();
+    files.reset();
+    settings.reset();
+    YKBase::globalMovingTouchId = -1;
+}
+
+P002* GameSceneTest::startScene() {
+    auto* node = dynamic_cast<P002*>(P002::createSceneNode(nullptr));
+    if (!node) return nullptr;
+    game = node;
+    scene->addChild(node);
+    run(kFrame);
+    return node;
+}
+
+void GameSceneTest::run(float seconds) {
+    const int frames = static_cast<int>(seconds / kFrame + 0.5f);
+    for (int i = 0; i < frames; ++i) {
+        clock.advance(static_cast<int64_t>(kFrame * 1000 + 0.5f));
+        javaMs += static_cast<long>(kFrame * 1000 + 0.5f);
+        java_side::pump(javaMs);
+        engine::Director::getInstance()->step(kFrame);
+    }
+}
+
+BlockLayer* GameSceneTest::inSlot(int slot) const {
+    for (BlockLayer* piece : game->getBlockVector()) {
+        if (piece->getLayerIndex() == slot) return piece;
+    }
+    return nullptr;
+}
+
+std::vector<int> GameSceneTest::trayNumbers() const {
+    std::vector<int> numbers;
+    for (int slot = 1; slot <= 3; ++slot) {
+        BlockLayer* piece = inSlot(slot);
+        numbers.push_back(piece ? piece->getBlockLevel() : 0);
+    }
+    return numbers;
+}
+
+void GameSceneTest::drop(BlockLayer* piece, int tileX, int tileY) {
+    ASSERT_NE(piece, nullptr);
+    clock.advance(1000);  // clear of the pick-up throttle
+    // The finger on the middle of the piece's lower edge picks it up; the
+    // piece then sits with that point under the finger at full scale.
+    const engine::Vec2 grab = piece->getParent()->convertToWorldSpace(piece->getPosition()) + engine::Vec2(0, 4);
+    down(0, grab.x, grab.y);
+    const engine::Vec2 target = MapManager::getInstance()->getCenterWorldPosFromTileCoordinate(engine::Vec2(tileX, tileY));
+    // Every shape map is 5 x 5 with the offset-(0, 0) cell on its tile
+    // (2, 2): that cell's centre lies (182, 182) from the map's lower-left
+    // corner, and the finger holds the middle of the lower edge (182.5, 0).
+    const engine::Vec2 finger = target + engine::Vec2(0.5f, -182.0f) * MapManager::getInstance()->getMapScale();
+    move(0, (grab.x + finger.x) / 2, (grab.y + finger.y) / 2);
+    move(0, finger.x, finger.y);
+    up(0, finger.x, finger.y);
+}
+
+void GameSceneTest::fillTile(int x, int y, int color) {
+    MapManager* board = MapManager::getInstance();
+    BlockSprite* sprite = BlockSprite::create(color);
+    ASSERT_NE(sprite, nullptr);
+    engine::Node* layout = game->getLayerJson();
+    const engine::Vec2 tile(x, y);
+    sprite->setIgnoreAnchorPointForPosition(false);
+    sprite->setPosition(layout->convertToNodeSpace(board->getCenterWorldPosFromTileCoordinate(tile)));
+    sprite->setTileCoordinate(tile);
+    sprite->setScale(board->getMapScale());
+    layout->addChild(sprite, MapManager::kCellZOrder);
+    board->setTileIsOccupancyed(tile, true, sprite);
+}
+
+void GameSceneTest::fillBoardExcept(const std::vector<std::pair<int, int>>& free) {
+    for (int x = 0; x < 10; ++x) {
+        for (int y = 0; y < 10; ++y) {
+            bool keep = false;
+            for (const auto& [fx, fy] : free) keep = keep || (fx == x && fy == y);
+            if (!keep) fillTile(x, y, (x + y) % 6 + 1);
+        }
+    }
+}
+
+std::vector<std::string> GameSceneTest::takeRequests() {
+    std::vector<std::string> requests;
+    const int n = java_side::recordedCount();
+    for (; requestsTaken < n; ++requestsTaken) {
+        const std::string line = java_side::recordedAt(requestsTaken);
+        if (line.rfind("void ", 0) == 0) requests.push_back(line);
+    }
+    return requests;
+}
+
+int GameSceneTest::plays(const std::string& file) const {
+    int n = 0;
+    const auto& ops = g_audio->ops();
+    for (size_t i = opsAtStart; i < ops.size(); ++i) {
+        const std::string& path = ops[i].path;
+        n += ops[i].op == "play" && path.size() >= file.size() &&
+             path.compare(path.size() - file.size(), file.size(), file) == 0;
+    }
+    return n;
+}
+
+std::string GameSceneTest::savePath() { return SavedGameFile::path(); }

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "RapidJsonDocument.h"  // first: before any other RapidJSON header
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BlockLayer.h"
+#include "P002.h"
+#include "engine/base/Clock.h"
+#include "engine/base/RefPtr.h"
+#include "support/GameFilesScope.h"
+#include "support/GameSettingsScope.h"
+#include "support/RunningSceneTest.h"
+#include "support/TrackingCapture.h"
+
+// The real game scene on a headless 768 x 1363 view (the layout's own size,
+// so layout points are world points), the game's resources, a fresh
+// writable folder and key-value store with the tutorial done, a manual
+// clock, the stand-in Java side and a recording audio backend. Every level
+// row draws nothing at random and builds piece number n with block level n
+// (one shape group, one colour), so a piece tells its number and the tray's
+// shuffle takes the first numbers of the seeded generator.
+class GameSceneTest : public RunningSceneTest {
+protected:
+    static constexpr float kWidth = 768;
+    static constexpr float kHeight = 1363;
+    static constexpr float kFrame = 0.02f;
+    static constexpr long kSeed = 20261231;
+
+    GameSceneTest() : RunningSceneTest(kWidth, kHeight) {}
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Makes the scene, adds it to the running scene and runs a frame, so
+    // that its entering transition has finished; null when it failed.
+    P002* startScene();
+    // Frames of kFrame seconds; the stand-in Java side sends what is due.
+    void run(float seconds);
+    // The level row of piece number n: one group (`group`) and one colour.
+    static void setLevelRow(int number, int group, int color);
+
+    // The tray's pieces by slot (1 to 3), null for an empty slot.
+    BlockLayer* inSlot(int slot) const;
+    // The block levels (piece numbers) of the tray, by slot.
+    std::vector<int> trayNumbers() const;
+    // Picks the piece up from its slot and drops it with its offset-(0, 0)
+    // cell over the tile, with real touches.
+    void drop(BlockLayer* piece, int tileX, int tileY);
+    // A board cell of the colour at the tile, as a restore makes it.
+    void fillTile(int x, int y, int color);
+    // Fills every board tile but those listed.
+    void fillBoardExcept(const std::vector<std::pair<int, int>>& free);
+    // The one-way bridge requests ("void action value text") since the last call.
+    std::vector<std::string> takeRequests();
+    // Plays of a sound file ("New.mp3") since the test began.
+    int plays(const std::string& file) const;
+    static std::string savePath();
+
+    engine::ManualClock clock{1'800'000'000'000};
+    engine::ClockScope clockScope{&clock};
+    std::unique_ptr<GameSettingsScope> settings;
+    std::unique_ptr<GameFilesScope> files;
+    std::shared_ptr<TrackingCapture> tracking = std::make_shared<TrackingCapture>();
+    engine::RefPtr<P002> game;
+    long javaMs = 0;
+    int requestsTaken = 0;
+    size_t opsAtStart = 0;
+};

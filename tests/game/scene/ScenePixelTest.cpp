@@ -1,0 +1,126 @@
+// The game scene drawn: a restored board and tray between the two panels,
+// with the score in the top panel. A failing run saves its frame.
+#include <cstdlib>
+#include <filesystem>
+
+#include "BlockSprite.h"
+#include "GameSceneFixture.h"
+#include "MapManager.h"
+#include "PUtils.h"
+#include "SavedGameFile.h"
+#include "engine/renderer/EGLView.h"
+#include "engine/renderer/Image.h"
+
+namespace {
+
+engine::Color4B pixelAt(const engine::Image& image, float x, float y) {
+    const int px = static_cast<int>(x);
+    const int py = image.getHeight() - 1 - static_cast<int>(y);
+    const unsigned char* p = image.getData() + (static_cast<size_t>(py) * image.getWidth() + px) * 4;
+    return engine::Color4B(p[0], p[1], p[2], p[3]);
+}
+
+bool near(engine::Color4B a, engine::Color4B b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+class GameScenePixelTest : public GameSceneTest {
+protected:
+    void SetUp() override {
+        GameSceneTest::SetUp();
+        static engine::RefPtr<engine::EGLView> egl(engine::EGLView::create(engine::Size(kWidth, kHeight)));
+        if (!egl) {
+            if (const char* allow = std::getenv("ENGINE_ALLOW_NO_GL"); allow && std::string(allow) == "1") {
+                GTEST_SKIP() << "no EGL context";
+            }
+            FAIL() << "no EGL context; set ENGINE_ALLOW_NO_GL=1 to skip pixel tests";
+        }
+        eglView = egl.get();
+        view = egl;
+        engine::Director::getInstance()->setOpenGLView(egl.get());
+    }
+    void TearDown() override {
+        if (HasFailure() && eglView) saveFrame();
+        GameSceneTest::TearDown();
+    }
+    engine::Image frame() {
+        engine::Image image;
+        EXPECT_TRUE(eglView->readFrame(image));
+        return image;
+    }
+    void saveFrame() {
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        const std::string dir = std::string(YK_BINARY_DIR) + "/render-failures/";
+        std::filesystem::create_directories(dir);
+        eglView->saveFrame(dir + name + ".png");
+    }
+
+    engine::EGLView* eglView = nullptr;
+};
+
+} // namespace
+
+TEST_F(GameScenePixelTest, RestoredBoardSitsBetweenThePanelsUnderTheScore) {
+    setLevelRow(1, 4, 2);  // the restored tray: lines of four and a square
+    SavedGameFile file;
+    for (int x = 0; x < 10; ++x) {
+        for (int y = 0; y < 10; ++y) file.setCellColor(x, y, y >= 7 && (x + y) % 3 != 0 ? (x % 6) + 1 : 0);
+    }
+    file.setPiece(1, SavedPiece{"Shape012", 2, "Level002", 4, 1, 1});
+    file.setPiece(2, SavedPiece{"Shape023", 3, "Level003", 6, 2, 5});
+    file.setPiece(3, SavedPiece{"Shape011", 1, "Level001", 4, 3, 4});
+    file.setScore(1234);
+    file.setBlockInitTime(3);
+    ASSERT_TRUE(file.save(savePath()));
+    PUtils::saveGameMaxScore(5678);
+
+    P002* scene = startScene();
+    ASSERT_NE(scene, nullptr);
+    run(0.5f);
+    const engine::Image image = frame();
+    if (std::getenv("YK_KEEP_FRAMES")) saveFrame();
+
+    MapManager* board = MapManager::getInstance();
+    const engine::Vec2 lowerLeft = board->getLimitLeftWorldPos();
+    const engine::Vec2 upperRight = board->getLimitRightWorldPos();
+    engine::Node* top = scene->getLayerJson()->getSubNode("bg1");
+    engine::Node* tray = scene->getLayerJson()->getSubNode("bg2");
+    // The board is centred across the screen, between the two panels.
+    EXPECT_NEAR((lowerLeft.x + upperRight.x) / 2, kWidth / 2, 0.5f);
+    EXPECT_NEAR(upperRight.x - lowerLeft.x, 730, 0.5f);
+    const float trayTop = tray->getBoundingBox().getMaxY();
+    const float panelBottom = top->getBoundingBox().getMinY();
+    EXPECT_NEAR((lowerLeft.y + upperRight.y) / 2, (trayTop + panelBottom) / 2, 0.5f);
+    EXPECT_GT(lowerLeft.y, trayTop);
+    EXPECT_LT(upperRight.y, panelBottom);
+    EXPECT_EQ(top->getBoundingBox().getMaxY(), kHeight);
+    EXPECT_EQ(tray->getBoundingBox().getMinY(), 0);
+
+    // A restored cell shows its colour at its tile's centre; an empty tile
+    // shows the holder's inset.
+    BlockSprite* cell = board->getTiledOccupancyedBlockSprite(engine::Vec2(1, 9));
+    ASSERT_NE(cell, nullptr);
+    const engine::Vec2 filled = board->getCenterWorldPosFromTileCoordinate(engine::Vec2(1, 9));
+    const engine::Vec2 empty = board->getCenterWorldPosFromTileCoordinate(engine::Vec2(4, 2));
+    EXPECT_FALSE(near(pixelAt(image, filled.x, filled.y), pixelAt(image, empty.x, empty.y), 30));
+    EXPECT_TRUE(near(pixelAt(image, empty.x, empty.y), engine::Color4B(0x24, 0x2B, 0x4E, 255), 6));
+
+    // The panels are lighter than the background beside them.
+    const engine::Color4B panel = pixelAt(image, kWidth / 2, trayTop - 40);
+    const engine::Color4B beside = pixelAt(image, 4, trayTop + 6);
+    EXPECT_GT(panel.r + panel.g + panel.b, beside.r + beside.g + beside.b + 30);
+
+    // The score is white inside the top panel.
+    engine::Label* score = scene->getScoreLabel();
+    EXPECT_EQ(score->getString(), "1234");
+    const engine::Vec2 scoreCentre = score->getParent()->convertToWorldSpace(score->getPosition());
+    EXPECT_GT(scoreCentre.y, panelBottom);
+    int white = 0;
+    for (int dx = -80; dx <= 80; dx += 2) {
+        for (int dy = -30; dy <= 30; dy += 2) {
+            white += near(pixelAt(image, scoreCentre.x + dx, scoreCentre.y + dy), engine::Color4B(255, 255, 255, 255), 10);
+        }
+    }
+    EXPECT_GT(white, 60);
+    EXPECT_EQ(scene->getMaxScoreLabel()->getString(), "5678");
+}
