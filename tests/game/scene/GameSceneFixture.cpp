@@ -1,5 +1,6 @@
 #include "GameSceneFixture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -7,6 +8,7 @@
 #include "Common.h"
 #include "CommonTemplate.h"
 #include "FontsTemplate.h"
+#include "GameOverDialog.h"
 #include "ItemTemplate.h"
 #include "KTToolbar.h"
 #include "LevelHighTemplate.h"
@@ -176,14 +178,34 @@ void GameSceneTest::fillTile(int x, int y, int color) {
     board->setTileIsOccupancyed(tile, true, sprite);
 }
 
-void GameSceneTest::fillBoardExcept(const std::vector<std::pair<int, int>>& free) {
+P002* GameSceneTest::startOnBoard(const std::vector<std::pair<int, int>>& free, const std::vector<Piece>& pieces) {
+    auto isFree = [&free](int x, int y) { return std::find(free.begin(), free.end(), std::make_pair(x, y)) != free.end(); };
+    SavedGameFile file;
     for (int x = 0; x < 10; ++x) {
-        for (int y = 0; y < 10; ++y) {
-            bool keep = false;
-            for (const auto& [fx, fy] : free) keep = keep || (fx == x && fy == y);
-            if (!keep) fillTile(x, y, (x + y) % 6 + 1);
-        }
+        for (int y = 0; y < 10; ++y) file.setCellColor(x, y, isFree(x, y) || x == y ? 0 : (x + y) % 6 + 1);
     }
+    for (const Piece& piece : pieces) file.setPiece(piece.slot, SavedPiece{piece.shapeKey, 1, "Level001", 1, piece.slot, piece.color});
+    file.setBlockInitTime(1);
+    if (!file.save(savePath())) return nullptr;
+    P002* scene = startScene();
+    if (!scene) return nullptr;
+    for (int i = 0; i < 10; ++i) {
+        if (!isFree(i, i)) MapManager::getInstance()->setTileIsOccupancyed(engine::Vec2(i, i), true, nullptr);
+    }
+    return scene;
+}
+
+void GameSceneTest::freeTile(int x, int y) {
+    MapManager* board = MapManager::getInstance();
+    const engine::Vec2 tile(x, y);
+    if (BlockSprite* cell = board->getTiledOccupancyedBlockSprite(tile)) cell->removeFromParent();
+    board->setTileIsOccupancyed(tile, false, nullptr);
+}
+
+int GameSceneTest::openDialogs() const {
+    int n = 0;
+    for (engine::Node* child : game->getChildren()) n += dynamic_cast<GameOverDialog*>(child) != nullptr;
+    return n;
 }
 
 std::vector<std::string> GameSceneTest::takeRequests() {

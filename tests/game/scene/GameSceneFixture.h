@@ -25,6 +25,14 @@
 // (one shape group, one colour), so a piece tells its number and the tray's
 // shuffle takes the first numbers of the seeded generator.
 class GameSceneTest : public RunningSceneTest {
+public:
+    // A saved tray piece: its shape, colour and slot.
+    struct Piece {
+        std::string shapeKey;
+        int color;
+        int slot;
+    };
+
 protected:
     static constexpr float kWidth = 768;
     static constexpr float kHeight = 1363;
@@ -53,8 +61,14 @@ protected:
     void drop(BlockLayer* piece, int tileX, int tileY);
     // A board cell of the colour at the tile, as a restore makes it.
     void fillTile(int x, int y, int color);
-    // Fills every board tile but those listed.
-    void fillBoardExcept(const std::vector<std::pair<int, int>>& free);
+    // Starts the scene on a saved game whose board is occupied but for the
+    // free tiles (the diagonal x == y without cells, so that no line is ever
+    // full; the others with cells) and whose tray holds the pieces.
+    P002* startOnBoard(const std::vector<std::pair<int, int>>& free, const std::vector<Piece>& pieces);
+    // Frees a board tile, removing its cell.
+    void freeTile(int x, int y);
+    // The game-over dialogs open on the scene.
+    int openDialogs() const;
     // The one-way bridge requests ("void action value text") since the last call.
     std::vector<std::string> takeRequests();
     // Plays of a sound file ("New.mp3") since the test began.

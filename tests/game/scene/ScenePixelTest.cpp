@@ -2,12 +2,16 @@
 // with the score in the top panel. A failing run saves its frame.
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "BlockSprite.h"
 #include "GameSceneFixture.h"
 #include "MapManager.h"
 #include "PUtils.h"
 #include "SavedGameFile.h"
+#include "engine/platform/KeyValueStore.h"
+#include "support/JavaStandIn.h"
 #include "engine/renderer/EGLView.h"
 #include "engine/renderer/Image.h"
 
@@ -123,4 +127,43 @@ TEST_F(GameScenePixelTest, RestoredBoardSitsBetweenThePanelsUnderTheScore) {
     }
     EXPECT_GT(white, 60);
     EXPECT_EQ(scene->getMaxScoreLabel()->getString(), "5678");
+}
+
+TEST_F(GameScenePixelTest, LastFreeTileFilledByARealDropStartsTheGameOverSequence) {
+    P002* scene = startOnBoard({{0, 5}}, {{"Shape001", 2, 1}, {"Shape023", 3, 2}});
+    ASSERT_NE(scene, nullptr);
+    java_side::setProperty("ret.118", "0");  // no interstitial: the dialog follows the animation
+    drop(inSlot(1), 0, 5);
+    run(0.06f);  // the check follows the cells' 0.02 s move onto the board
+    EXPECT_FALSE(YKBase::convertToYKBase(scene->getPauseButton())->isEnabled());
+    EXPECT_TRUE(engine::KeyValueStore::getInstance()->getBoolForKey("CompGame", false));
+    // The share picture is there before the dialog's share button exists.
+    const std::string path = files->writablePath() + P002::SHARE_FILE;
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GE(bytes.size(), 8u);
+    EXPECT_EQ(bytes.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    engine::Image share;
+    ASSERT_TRUE(share.initWithImageFile(path));
+    EXPECT_EQ(share.getWidth(), 768);
+    EXPECT_EQ(share.getHeight(), 400);
+    if (std::getenv("YK_KEEP_FRAMES")) {
+        std::filesystem::copy_file(path, std::string(YK_BINARY_DIR) + "/render-failures/share.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+
+    // The board greys column by column, from 0.5 s, 0.1 s a column.
+    BlockSprite* column0 = MapManager::getInstance()->getTiledOccupancyedBlockSprite(engine::Vec2(0, 3));
+    BlockSprite* column9 = MapManager::getInstance()->getTiledOccupancyedBlockSprite(engine::Vec2(9, 3));
+    ASSERT_NE(column0, nullptr);
+    ASSERT_NE(column9, nullptr);
+    run(0.5f);
+    EXPECT_TRUE(column0->isGrayEnabled());
+    EXPECT_FALSE(column9->isGrayEnabled());
+    run(0.9f);
+    EXPECT_TRUE(column9->isGrayEnabled());
+    EXPECT_EQ(openDialogs(), 0);
+    run(0.6f);
+    EXPECT_EQ(openDialogs(), 1);
+    EXPECT_TRUE(scene->getIsGameOver());
 }
