@@ -20,9 +20,9 @@ const engine::Color4B kScoreColour(71, 47, 39, 255);
 constexpr const char* kFallbackFont = "fonts/DejaVuSans-Bold.ttf";
 
 engine::Label* shareScoreLabel(int score) {
-    const std::string text = std::to_string(score);
-    engine::Label* label = engine::Label::createWithTTF(text, P002::SHARE_FONT, kScoreFontSize);
-    if (!label) label = engine::Label::createWithTTF(text, kFallbackFont, kScoreFontSize);
+    const bool installed = engine::FileUtils::getInstance()->isFileExist(P002::SHARE_FONT);
+    engine::Label* label =
+        engine::Label::createWithTTF(std::to_string(score), installed ? P002::SHARE_FONT : kFallbackFont, kScoreFontSize);
     if (!label) return nullptr;
     label->setHorizontalAlignment(engine::TextHAlignment::CENTER);
     label->setVerticalAlignment(engine::TextVAlignment::CENTER);

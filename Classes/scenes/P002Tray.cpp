@@ -4,6 +4,8 @@
 
 #include "BlockLayer.h"
 #include "Common.h"
+#include "LevelHighTemplate.h"
+#include "LevelTemplate.h"
 #include "MapManager.h"
 #include "P002.h"
 #include "PUtils.h"
@@ -20,6 +22,11 @@ constexpr float kNewSoundDelay = 0.25f;
 constexpr float kPlacedPieceLifetime = 2.0f;
 // The tray slots' height in the tray panel, as a share of its height.
 constexpr float kSlotHeightShare = 0.3846154f;
+
+// Whether the level table of the player's A/B team has the key.
+bool isLevelKnown(const std::string& key) {
+    return PUtils::getGameABTeam() == 0 ? LevelTemplate::hasRow(key) : LevelHighTemplate::hasRow(key);
+}
 
 } // namespace
 
@@ -100,7 +107,7 @@ void P002::onPieceArrivedInSlot(BlockLayer* piece) {
 void P002::initBlockLayerFromPList(const char* description, int color, int slot) {
     // The saved-game reader checks the fields; a text from elsewhere is checked here too.
     const auto saved = SavedPiece::parse(description ? description : "", color);
-    if (!saved) return;
+    if (!saved || !isLevelKnown(saved->levelKey)) return;
     BlockLayer* piece = BlockLayer::create(saved->shapeKey.c_str(), saved->blockLevel, saved->levelKey.c_str(),
                                            saved->libId, saved->layerIndex, saved->color);
     if (!piece) return;

@@ -1,0 +1,99 @@
+// The game scene's set-up: its layout and board, the registry, failed
+// set-ups, the banner in normal play and saved pieces that cannot be rebuilt.
+#include "GameSceneFixture.h"
+#include "GameState.h"
+#include "MapManager.h"
+#include "PLoader.h"
+#include "TiledMap.h"
+#include "YKSprite.h"
+#include "engine/platform/FileUtils.h"
+#include "support/JavaStandIn.h"
+
+namespace {
+
+bool hasPrefix(const std::vector<std::string>& lines, const std::string& prefix) {
+    for (const std::string& line : lines) {
+        if (line.rfind(prefix, 0) == 0) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TEST_F(GameSceneTest, RegistryBuildsTheGameSceneForGameNumberTwo) {
+    PLoader* loader = PLoader::getLoader(kGameNumberGame);
+    ASSERT_NE(loader, nullptr);
+    int marker = 0;
+    engine::Node* node = loader->getCreateSceneSelector()(&marker);
+    auto* built = dynamic_cast<P002*>(node);
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->getGameNumber(), kGameNumberGame);
+    EXPECT_EQ(built->getGameName(), "P002SelectPet");
+    loader->getAsyncLoadSceneSelector()();
+}
+
+TEST_F(GameSceneTest, LayoutPanelsAndBoardArePlacedByTheVisibleArea) {
+    P002* scene = startScene();
+    ASSERT_NE(scene, nullptr);
+    YKLayerJsonEx* layout = scene->getLayerJson();
+    EXPECT_EQ(layout->getParent(), scene);
+    engine::Node* tray = layout->getSubNode("bg2");
+    EXPECT_EQ(tray->getLocalZOrder(), P002::TRAY_PANEL_Z);
+    EXPECT_EQ(tray->getParent()->convertToWorldSpace(tray->getPosition()), engine::Vec2(kWidth / 2, 0));
+    engine::Node* top = layout->getSubNode("bg1");
+    EXPECT_EQ(top->getParent()->convertToWorldSpace(top->getPosition()), engine::Vec2(kWidth / 2, kHeight));
+    EXPECT_FLOAT_EQ(layout->getSubNode("bg")->getScale(), 1.0f);
+
+    TiledMap* board = scene->getGameTiledMap();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->getParent(), layout);
+    EXPECT_EQ(board->getLocalZOrder(), P002::BOARD_Z);
+    EXPECT_EQ(MapManager::getInstance()->getBoardMap(), board);
+    YKSprite* holder = scene->getBoardHolder();
+    EXPECT_EQ(holder->getPosition(), board->getPosition());
+    EXPECT_EQ(holder->getLocalZOrder(), P002::BOARD_HOLDER_Z);
+    EXPECT_EQ(scene->getScoreLabel()->getString(), "0");
+}
+
+TEST_F(GameSceneTest, MissingLayoutOrRequiredNodeFailsTheSetUp) {
+    const std::string resources = std::string(YK_RESOURCES_DIR) + "/";
+    const std::string data = std::string(YK_TEST_DATA_DIR) + "/gamescene/";
+    struct Case {
+        const char* name;
+        std::vector<std::string> searchPaths;
+    };
+    for (const Case& c : {Case{"no layout", {data + "empty/"}}, Case{"no score label", {data + "nodeless/", resources}}}) {
+        SCOPED_TRACE(c.name);
+        engine::FileUtils::getInstance()->setSearchPaths(c.searchPaths);
+        EXPECT_EQ(P002::createSceneNode(nullptr), nullptr);
+    }
+}
+
+TEST_F(GameSceneTest, BannerIsAskedForInNormalPlayOnly) {
+    P002* scene = startScene();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(hasPrefix(takeRequests(), "void 12 "));
+    scene->setGameState(nullptr);
+    scene->showGameAds();
+    EXPECT_FALSE(hasPrefix(takeRequests(), "void 12 "));
+}
+
+TEST_F(GameSceneTest, SavedPiecesThatCannotBeRebuiltAreSkipped) {
+    P002* scene = startOnBoard({{5, 6}}, {});
+    ASSERT_NE(scene, nullptr);
+    const size_t dealt = scene->getBlockVector().size();
+    for (const char* description : {"Shape999,1,Level001,1,2", "Shape001,1,Level999,1,2", "Shape001,1,Level001,1",
+                                    "Shape001,x,Level001,1,2", ""}) {
+        SCOPED_TRACE(description);
+        scene->initBlockLayerFromPList(description, 3, 2);
+        EXPECT_EQ(scene->getBlockVector().size(), dealt);
+    }
+    for (int color : {0, 7, -1}) {
+        scene->initBlockLayerFromPList("Shape001,1,Level001,1,2", color, 2);
+        EXPECT_EQ(scene->getBlockVector().size(), dealt);
+    }
+    scene->initBlockLayerFromPList(nullptr, 3, 2);
+    EXPECT_EQ(scene->getBlockVector().size(), dealt);
+    scene->initBlockLayerFromPList("Shape001,1,Level001,1,2", 3, 2);
+    EXPECT_EQ(scene->getBlockVector().size(), dealt + 1);
+}
