@@ -6,9 +6,10 @@ Writes game/json/p002_game.json (the game screen: background "bg", top panel
 and the pause plate "right" with the button "pause"; tray panel "bg2") and,
 under game/icon_day/: game_bg.png (the screen's gradient), panel_top.png and
 panel_tray.png (the two panels), best_badge.png (the best score's plate with
-its crown), pause_plate.png and icon_pause.png (the pause button),
-chessboard_holder.png (the plate under the board, one inset per cell) and
-share_holder.png (the 768 x 400 card of the share picture).
+its crown), icon_high.png (the crown alone), pause_plate.png and
+icon_pause.png (the pause button), chessboard_holder.png (the plate under the
+board, one inset per cell) and share_holder.png (the 768 x 400 card of the
+share picture).
 
 The layout is 768 x 1363 points. The game scene moves the top panel to the
 top of the visible area and the tray panel to its bottom, and centres the
@@ -234,6 +235,13 @@ def best_badge():
     return pixels
 
 
+def best_icon():
+    """The crown of the alternative best-score header."""
+    pixels = canvas(112, 96)
+    crown(pixels, 56, 50, 100)
+    return pixels
+
+
 def pause_plate():
     size = 108
     pixels = canvas(size, size)
@@ -364,6 +372,7 @@ def outputs():
         "game/icon_day/panel_top.png": top_panel(),
         "game/icon_day/panel_tray.png": tray_panel(),
         "game/icon_day/best_badge.png": best_badge(),
+        "game/icon_day/icon_high.png": best_icon(),
         "game/icon_day/pause_plate.png": pause_plate(),
         "game/icon_day/icon_pause.png": pause_icon(),
         "game/icon_day/chessboard_holder.png": holder(),

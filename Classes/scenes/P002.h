@@ -97,6 +97,10 @@ public:
     virtual GameState* getGameState() const { return gameState; }
     // Shows or hides the background, the panels, their decorations and the tray.
     virtual void renderSceneJson(bool visible);
+    // A best-score header (icon and best score) with the score under it in
+    // the top edge layer; its label becomes the score label. The layout's
+    // own labels serve the running game.
+    virtual void initLabel();
     // Shows the sound-effects mute in the sprite.
     virtual void refreshSound(YKSprite* sprite);
     YKLayerJsonEx* getLayerJson() override { return layerJson; }

@@ -4,8 +4,10 @@
 #include "GameState.h"
 #include "MapManager.h"
 #include "PLoader.h"
+#include "PUtils.h"
 #include "TiledMap.h"
 #include "YKSprite.h"
+#include "engine/nodes/Label.h"
 #include "engine/platform/FileUtils.h"
 #include "support/JavaStandIn.h"
 
@@ -96,4 +98,25 @@ TEST_F(GameSceneTest, SavedPiecesThatCannotBeRebuiltAreSkipped) {
     EXPECT_EQ(scene->getBlockVector().size(), dealt);
     scene->initBlockLayerFromPList("Shape001,1,Level001,1,2", 3, 2);
     EXPECT_EQ(scene->getBlockVector().size(), dealt + 1);
+}
+
+TEST_F(GameSceneTest, AlternativeHeaderPutsTheBestScoreAndTheScoreIntoTheTopLayer) {
+    PUtils::saveGameMaxScore(321);
+    P002* scene = startScene();
+    ASSERT_NE(scene, nullptr);
+    engine::Label* layoutScore = scene->getScoreLabel();
+    scene->initLabel();
+    engine::Label* score = scene->getScoreLabel();
+    ASSERT_NE(score, layoutScore);
+    EXPECT_EQ(score->getParent(), scene->getTopLayer());
+    EXPECT_EQ(score->getString(), "0");
+    EXPECT_EQ(score->getAnchorPoint(), engine::Vec2(0.5f, 1));
+    bool bestShown = false;
+    for (engine::Node* child : scene->getTopLayer()->getChildren()) {
+        for (engine::Node* inner : child->getChildren()) {
+            auto* label = dynamic_cast<engine::Label*>(inner);
+            bestShown = bestShown || (label && label->getString() == "321");
+        }
+    }
+    EXPECT_TRUE(bestShown);
 }
