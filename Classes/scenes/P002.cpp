@@ -40,6 +40,9 @@ engine::Node* P002::createSceneNode(void* data) {
 }
 
 P002::~P002() {
+    // The board facade must not keep pointing at this scene's board.
+    MapManager* board = MapManager::getInstance();
+    if (gameTiledMap && board->getBoardMap() == gameTiledMap) board->initProperties(nullptr, nullptr);
     if (gameState) {
         gameState->exitState();
         gameState->release();
@@ -143,8 +146,8 @@ void P002::initFromPList() {
     if (step == 0) MapManager::getInstance()->initBlockFromSavePList();
     setGameState(createGameState(step));
 #ifdef DEBUG_APP
-    std::string user = YKUtils::callaction_retstring(105, "");
-    if (user.empty()) user = YKUtils::callaction_retstring(112, "");
+    std::string user = YKUtils::callaction_retstr(105, "");
+    if (user.empty()) user = YKUtils::callaction_retstr(112, "");
     if (engine::Label* label = engine::Label::createWithSystemFont(user, "Arial Rounded MT Bold.ttf", 25)) {
         label->setPosition(engine::Vec2(winSize.width * 0.5f, winSize.height - visibleOrigin.y - 250));
         addChild(label, 99999);
