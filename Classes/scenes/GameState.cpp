@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "BlockLayer.h"
+#include "Classes/board/BlockLayer.h"
 #include "GuideLayer.h"
 #include "P002.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StateBase.h"
+#include "Classes/board/StateBase.h"
 
 class BlockLayer;
 class GuideLayer;

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "BlockGameScene.h"
-#include "BlockLayer.h"
+#include "Classes/board/BlockGameScene.h"
+#include "Classes/board/BlockLayer.h"
 #include "PBase.h"
-#include "SavedGameScene.h"
+#include "Classes/board/SavedGameScene.h"
 #include "YKLayerJsonEx.h"
 #include "engine/base/Vector.h"
 

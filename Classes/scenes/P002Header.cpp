@@ -2,10 +2,10 @@
 // layer instead of the layout's labels. The running game keeps the layout's.
 #include <algorithm>
 
-#include "FontsSingle.h"
+#include "Classes/styles/FontsSingle.h"
 #include "P002.h"
-#include "PUtils.h"
-#include "YKSprite.h"
+#include "Classes/stats/PUtils.h"
+#include "framework/nodes/YKSprite.h"
 #include "engine/nodes/Label.h"
 
 namespace {

@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "AppsflyerHelper.h"
+#include "Classes/analytics/AppsflyerHelper.h"
 #include "P002.h"
-#include "PUtils.h"
+#include "Classes/stats/PUtils.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Label.h"
 

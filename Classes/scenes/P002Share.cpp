@@ -1,7 +1,7 @@
 // The game scene's share picture: the score card with the board drawn small.
 #include "P002.h"
 #include "YKLayerJsonEx.h"
-#include "YKSprite.h"
+#include "framework/nodes/YKSprite.h"
 #include "engine/base/RefPtr.h"
 #include "engine/nodes/Label.h"
 #include "engine/platform/FileUtils.h"

@@ -2,15 +2,15 @@
 // and placed pieces.
 #include <cstdlib>
 
-#include "BlockLayer.h"
-#include "Common.h"
-#include "LevelHighTemplate.h"
-#include "LevelTemplate.h"
-#include "MapManager.h"
+#include "Classes/board/BlockLayer.h"
+#include "Classes/app/Common.h"
+#include "Classes/config/LevelHighTemplate.h"
+#include "Classes/config/LevelTemplate.h"
+#include "Classes/board/MapManager.h"
 #include "P002.h"
-#include "PUtils.h"
-#include "QuillwickHelper.h"
-#include "SavedPiece.h"
+#include "Classes/stats/PUtils.h"
+#include "Classes/analytics/QuillwickHelper.h"
+#include "Classes/board/SavedPiece.h"
 #include "YKLayerJsonEx.h"
 #include "engine/actions/Actions.h"
 

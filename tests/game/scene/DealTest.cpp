@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "GameSceneFixture.h"
-#include "MapManager.h"
-#include "SavedGameFile.h"
-#include "YKLayerJsonEx.h"
+#include "Classes/board/MapManager.h"
+#include "Classes/board/SavedGameFile.h"
+#include "Classes/scenes/YKLayerJsonEx.h"
 
 namespace {
 

@@ -3,17 +3,17 @@
 #include <fstream>
 #include <iterator>
 
-#include "BlockSprite.h"
+#include "Classes/board/BlockSprite.h"
 #include "GameSceneFixture.h"
-#include "GameState.h"
-#include "MapManager.h"
-#include "PUtils.h"
-#include "YKSprite.h"
+#include "Classes/scenes/GameState.h"
+#include "Classes/board/MapManager.h"
+#include "Classes/stats/PUtils.h"
+#include "framework/nodes/YKSprite.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/renderer/Image.h"
-#include "support/JavaStandIn.h"
+#include "tests/support/JavaStandIn.h"
 
 namespace {
 

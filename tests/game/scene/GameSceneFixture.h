@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RapidJsonDocument.h"  // first: before any other RapidJSON header
+#include "Classes/styles/RapidJsonDocument.h"  // first: before any other RapidJSON header
 
 #include <gtest/gtest.h>
 
@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "BlockLayer.h"
-#include "P002.h"
+#include "Classes/board/BlockLayer.h"
+#include "Classes/scenes/P002.h"
 #include "engine/base/Clock.h"
 #include "engine/base/RefPtr.h"
-#include "support/GameFilesScope.h"
-#include "support/GameSettingsScope.h"
-#include "support/RunningSceneTest.h"
-#include "support/TrackingCapture.h"
+#include "tests/support/GameFilesScope.h"
+#include "tests/support/GameSettingsScope.h"
+#include "tests/support/RunningSceneTest.h"
+#include "tests/support/TrackingCapture.h"
 
 // The real game scene on a headless 768 x 1363 view (the layout's own size,
 // so layout points are world points), the game's resources, a fresh

@@ -3,21 +3,21 @@
 #include <algorithm>
 #include <ctime>
 
-#include "GameOverDialog.h"
+#include "Classes/dialogs/GameOverDialog.h"
 #include "GameSceneFixture.h"
-#include "GameState.h"
-#include "MapManager.h"
-#include "PUtils.h"
-#include "SettingDialog.h"
-#include "YKBridgeCallback.h"
-#include "YKUtils.h"
+#include "Classes/scenes/GameState.h"
+#include "Classes/board/MapManager.h"
+#include "Classes/stats/PUtils.h"
+#include "Classes/dialogs/SettingDialog.h"
+#include "bridge/YKBridgeCallback.h"
+#include "bridge/YKUtils.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/jni/Jni.h"
 #include "engine/nodes/Label.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
-#include "support/JavaStandIn.h"
+#include "tests/support/JavaStandIn.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <fstream>
 #include <iterator>
 
-#include "BlockSprite.h"
+#include "Classes/board/BlockSprite.h"
 #include "GameSceneFixture.h"
-#include "MapManager.h"
-#include "PUtils.h"
-#include "SavedGameFile.h"
+#include "Classes/board/MapManager.h"
+#include "Classes/stats/PUtils.h"
+#include "Classes/board/SavedGameFile.h"
 #include "engine/platform/KeyValueStore.h"
-#include "support/JavaStandIn.h"
+#include "tests/support/JavaStandIn.h"
 #include "engine/renderer/EGLView.h"
 #include "engine/renderer/Image.h"
 

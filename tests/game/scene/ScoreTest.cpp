@@ -1,7 +1,7 @@
 // The game scene's score: count-ups that end on the exact total, alone and
 // overlapping, and the best score stored at once.
 #include "GameSceneFixture.h"
-#include "PUtils.h"
+#include "Classes/stats/PUtils.h"
 #include "engine/nodes/Label.h"
 
 namespace {

@@ -1,15 +1,15 @@
 // The game scene's set-up: its layout and board, the registry, failed
 // set-ups, the banner in normal play and saved pieces that cannot be rebuilt.
 #include "GameSceneFixture.h"
-#include "GameState.h"
-#include "MapManager.h"
-#include "PLoader.h"
-#include "PUtils.h"
-#include "TiledMap.h"
-#include "YKSprite.h"
+#include "Classes/scenes/GameState.h"
+#include "Classes/board/MapManager.h"
+#include "Classes/scenes/PLoader.h"
+#include "Classes/stats/PUtils.h"
+#include "Classes/board/TiledMap.h"
+#include "framework/nodes/YKSprite.h"
 #include "engine/nodes/Label.h"
 #include "engine/platform/FileUtils.h"
-#include "support/JavaStandIn.h"
+#include "tests/support/JavaStandIn.h"
 
 namespace {
 
