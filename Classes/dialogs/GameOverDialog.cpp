@@ -8,6 +8,7 @@
 #include "Classes/config/FontsTemplate.h"
 #include "Classes/stats/PUtils.h"
 #include "Classes/analytics/QuillwickHelper.h"
+#include "Classes/scenes/P002.h"
 #include "Classes/scenes/YKLayerJsonEx.h"
 #include "bridge/YKUtils.h"
 #include "engine/actions/Actions.h"
@@ -47,19 +48,19 @@ GameOverDialog* GameOverDialog::create() {
     return dialog;
 }
 
-GameOverDialog* GameOverDialog::showDialog(const GameScene& scene) {
-    if (!scene.node || (scene.isGameOver && scene.isGameOver())) return nullptr;
+GameOverDialog* GameOverDialog::showDialog(P002* scene) {
+    if (!scene || scene->getIsGameOver()) return nullptr;
     GameOverDialog* dialog = create();
     if (!dialog) return nullptr;
     dialog->initFromBase(scene);
-    scene.node->addChild(dialog, 9999);
+    scene->addChild(dialog, 9999);
     dialog->show(KTModalDialogAnimationZoom);
     return dialog;
 }
 
-void GameOverDialog::initFromBase(const GameScene& scene) {
+void GameOverDialog::initFromBase(P002* scene) {
     _scene = scene;
-    if (_scene.setGameOver) _scene.setGameOver();
+    if (_scene) _scene->setIsGameOver(true);
     setLabel("best", PUtils::getGameMaxScore());
     setLabel("score", 0);
     if (YKLayerJsonEx* layout = getLayerJson()) {
@@ -70,6 +71,10 @@ void GameOverDialog::initFromBase(const GameScene& scene) {
     }
     PUtils::deleteSavePList();
 }
+
+bool GameOverDialog::isNewRecord() const { return _scene && _scene->getIsNewRecord(); }
+
+int GameOverDialog::score() const { return _scene ? _scene->getGameScoreNum() : 0; }
 
 void GameOverDialog::setLabel(const char* name, int value) {
     YKLayerJsonEx* layout = getLayerJson();
@@ -95,7 +100,7 @@ void GameOverDialog::onEnterTransitionDidFinish() {
     }
     if (badge) badge->setVisible(record);
     sendEndOfGame();
-    if (_scene.statisFaceBookGameInformation) _scene.statisFaceBookGameInformation();
+    if (_scene) _scene->statisFaceBookGameInformation();
     countScoreUp();
 }
 
@@ -150,10 +155,7 @@ void GameOverDialog::countScoreUp() {
 void GameOverDialog::onClickContinue() {
     engine::RefPtr<GameOverDialog> keepAlive(this);  // the new game may rebuild the scene
     playButtonSound();
-    if (_scene.resetGame) {
-        auto resetGame = _scene.resetGame;
-        resetGame(false);
-    }
+    if (_scene) _scene->resetGame(false);
     closeMySelf();
 }
 

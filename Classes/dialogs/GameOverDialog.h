@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "FBModalDialog.h"
+
+class P002;
 
 // The dialog that ends a game: the best score, this game's score counted up
 // from 0 with the star sound, the new-record badge and burst, the end-of-game
@@ -11,17 +11,6 @@
 // it deletes the saved game. Shown once per game.
 class GameOverDialog : public FBModalDialog {
 public:
-    // What the dialog needs of the game scene; the scene fills it in.
-    struct GameScene {
-        engine::Node* node = nullptr;       // the dialog's parent
-        std::function<bool()> isGameOver;   // the scene's game-over flag
-        std::function<void()> setGameOver;  // sets that flag
-        std::function<bool()> isNewRecord;  // this game beat the best score
-        std::function<int()> getScore;      // this game's score
-        std::function<void(bool fromPause)> resetGame;
-        std::function<void()> statisFaceBookGameInformation;  // games-played milestones
-    };
-
     static constexpr const char* LAYOUT = "game/json/game_over.json";
     static constexpr const char* STAR_SOUND = "Common:star";
     static constexpr const char* RECORD_SOUND = "Common:score";
@@ -34,7 +23,7 @@ public:
     static GameOverDialog* create();
     // Null when the scene's game is already over or the layout cannot be
     // loaded; else the dialog, on the scene at z 9999, opening with the zoom.
-    static GameOverDialog* showDialog(const GameScene& scene);
+    static GameOverDialog* showDialog(P002* scene);
 
     void onEnter() override;
     // The record effect, the analytics and the score count-up.
@@ -44,14 +33,14 @@ public:
 
     // Marks the scene's game over, fills the scores in, wires the buttons
     // and deletes the saved game.
-    virtual void initFromBase(const GameScene& scene);
+    virtual void initFromBase(P002* scene);
 
 protected:
     GameOverDialog() = default;
 
 private:
-    bool isNewRecord() const { return _scene.isNewRecord && _scene.isNewRecord(); }
-    int score() const { return _scene.getScore ? _scene.getScore() : 0; }
+    bool isNewRecord() const;
+    int score() const;
     void setLabel(const char* name, int value);
     void sendEndOfGame();
     void countScoreUp();
@@ -59,5 +48,5 @@ private:
     void onClickLike();
     void onClickShare();
 
-    GameScene _scene;
+    P002* _scene = nullptr;  // the dialog's parent, which outlives it
 };

@@ -1,6 +1,7 @@
 #include "SettingDialog.h"
 
 #include "Classes/app/Common.h"
+#include "Classes/scenes/P002.h"
 #include "Classes/scenes/YKLayerJsonEx.h"
 #include "framework/nodes/YKSprite.h"
 #include "bridge/YKUtils.h"
@@ -32,11 +33,10 @@ SettingDialog* SettingDialog::create() {
     return dialog;
 }
 
-SettingDialog* SettingDialog::showDialog(engine::Node* parent, ResetGame resetGame) {
+SettingDialog* SettingDialog::showDialog(engine::Node* parent) {
     if (!parent) return nullptr;
     SettingDialog* dialog = create();
     if (!dialog) return nullptr;
-    dialog->setResetGame(resetGame);
     parent->addChild(dialog, 9999);
     dialog->show(KTModalDialogAnimationZoom);
     return dialog;
@@ -78,10 +78,8 @@ void SettingDialog::initButtonEvent() {
 void SettingDialog::onClickRefresh() {
     engine::RefPtr<SettingDialog> keepAlive(this);  // the restart may rebuild the scene
     playButtonSound();
-    if (_resetGame) {
-        ResetGame resetGame = _resetGame;
-        resetGame(true);
-    }
+    // Over anything but the game scene there is no game to restart.
+    if (auto* scene = dynamic_cast<P002*>(getParent())) scene->resetGame(true);
     closeMySelf();
 }
 

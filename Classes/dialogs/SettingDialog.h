@@ -1,21 +1,15 @@
 #pragma once
 
-#include <functional>
-
 #include "FBModalDialog.h"
 
 class YKSprite;
 
-// The pause dialog of the game scene: a new game ("refresh"), continuing
-// ("continue") and the sound-effects switch ("sound"). A tap outside the
-// content closes it too. Left open for 10 s, it shows a pulsing finger
-// beside "continue".
+// The pause dialog of the game scene: a new game ("refresh", which restarts
+// the game of the game scene it was opened on), continuing ("continue") and
+// the sound-effects switch ("sound"). A tap outside the content closes it
+// too. Left open for 10 s, it shows a pulsing finger beside "continue".
 class SettingDialog : public FBModalDialog {
 public:
-    // Restarts the game of the scene that opened the dialog; the flag says
-    // the restart comes from the pause dialog. The game scene gives it.
-    using ResetGame = std::function<void(bool fromPause)>;
-
     static constexpr const char* LAYOUT = "game/json/pause.json";
     static constexpr const char* SOUND_ON_ICON = "game/icon_day/icon_sound_on.png";
     static constexpr const char* SOUND_OFF_ICON = "game/icon_day/icon_sound_off.png";
@@ -27,7 +21,7 @@ public:
     static SettingDialog* create();
     // Adds the dialog to parent at z 9999 and opens it with the zoom
     // animation; null (and nothing shown) when the layout cannot be loaded.
-    static SettingDialog* showDialog(engine::Node* parent, ResetGame resetGame = {});
+    static SettingDialog* showDialog(engine::Node* parent);
 
     void onEnter() override;
     // Schedules the finger tip 10 s later.
@@ -43,7 +37,6 @@ public:
     // Pulses a framework node three times, then rests `pause` seconds, forever.
     virtual void playNodeScaleAniForever(engine::Node* node, float pause);
 
-    void setResetGame(const ResetGame& resetGame) { _resetGame = resetGame; }
     YKSprite* getFingerTip() const { return _fingerTip; }
 
 protected:
@@ -54,5 +47,4 @@ private:
     void onClickSound(engine::Node* node);
 
     YKSprite* _fingerTip = nullptr;  // a child of the layout once shown
-    ResetGame _resetGame;
 };

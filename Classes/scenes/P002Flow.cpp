@@ -144,15 +144,7 @@ void P002::doEventCharBoostSuccessCallBack() {
     gameOverDialogPending = false;
     isGameOverDialogRequested = true;
     stopActionByTag(TAG_GAME_OVER_DIALOG_TIMER);
-    GameOverDialog::GameScene scene;
-    scene.node = this;
-    scene.isGameOver = [this] { return getIsGameOver(); };
-    scene.setGameOver = [this] { setIsGameOver(true); };
-    scene.isNewRecord = [this] { return getIsNewRecord(); };
-    scene.getScore = [this] { return getGameScoreNum(); };
-    scene.resetGame = [this](bool fromPause) { resetGame(fromPause); };
-    scene.statisFaceBookGameInformation = [this] { statisFaceBookGameInformation(); };
-    GameOverDialog::showDialog(scene);
+    GameOverDialog::showDialog(this);
 }
 
 // --- tutorial ---------------------------------------------------------------

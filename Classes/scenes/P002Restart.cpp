@@ -98,7 +98,7 @@ void P002::onPauseClick() {
     const int type = gameState ? gameState->getGameStateType() : GameState::kNormalPlay;
     if (type == 1 || type == 2) return;
     Common::sound.play("Common:button");
-    SettingDialog::showDialog(this, [this](bool fromPause) { resetGame(fromPause); });
+    SettingDialog::showDialog(this);
 }
 
 void P002::startDayChangeTimer() {

@@ -17,6 +17,7 @@
 #include "Classes/config/CommonTemplate.h"
 #include "Classes/config/FontsTemplate.h"
 #include "Classes/dialogs/GameOverDialog.h"
+#include "Classes/scenes/P002.h"
 #include "Classes/stats/PUtils.h"
 #include "Classes/analytics/QuillwickHelper.h"
 #include "Classes/config/SoundTemplate.h"
@@ -70,6 +71,33 @@ constexpr float kLikeX = 234, kShareX = 384, kRankX = 534, kRoundY = 262;
 
 constexpr int kActionTrackEvent = 44001;
 
+// The game scene the dialog ends, with its flags and score taken from the
+// test and its restarts and milestones recorded.
+class RecordingGameScene : public P002 {
+public:
+    struct Record {
+        bool gameOver = false;
+        bool newRecord = false;
+        int score = 0;
+        Lines* calls = nullptr;
+    };
+    static RecordingGameScene* create(Record* record) {
+        auto* scene = new RecordingGameScene(record);
+        scene->autorelease();
+        return scene->init() ? scene : nullptr;
+    }
+    bool getIsGameOver() const override { return _record->gameOver; }
+    void setIsGameOver(bool over) override { _record->gameOver = over; }
+    bool getIsNewRecord() override { return _record->newRecord; }
+    int getGameScoreNum() override { return _record->score; }
+    void resetGame(bool fromPause) override { _record->calls->push_back(fromPause ? "reset from pause" : "reset"); }
+    void statisFaceBookGameInformation() override { _record->calls->push_back("milestones"); }
+
+private:
+    explicit RecordingGameScene(Record* record) : _record(record) {}
+    Record* _record;
+};
+
 class GameOverDialogTest : public RunningSceneTest {
 protected:
     GameOverDialogTest() : RunningSceneTest(768, 1024) {}
@@ -90,15 +118,14 @@ protected:
         static int64_t epochMs = 1'800'000'000'000;
         epochMs += 3'600'000;
         clock.set(epochMs);
-        scene.node = RunningSceneTest::scene.get();
-        scene.isGameOver = [this] { return gameOver; };
-        scene.setGameOver = [this] { gameOver = true; };
-        scene.isNewRecord = [this] { return newRecord; };
-        scene.getScore = [this] { return score; };
-        scene.resetGame = [this](bool fromPause) { calls.push_back(fromPause ? "reset from pause" : "reset"); };
-        scene.statisFaceBookGameInformation = [this] { calls.push_back("milestones"); };
+        record.calls = &calls;
+        scene = RecordingGameScene::create(&record);
+        ASSERT_NE(scene, nullptr);
+        RunningSceneTest::scene->addChild(scene);
     }
     void TearDown() override {
+        if (scene) scene->removeFromParent();
+        scene = nullptr;
         RunningSceneTest::TearDown();
         engine::network::HttpClient::destroyInstance();
         QuillwickHelper::overrideService("", "");
@@ -109,7 +136,7 @@ protected:
     }
 
     GameOverDialog* openDialog() {
-        GameOverDialog* dialog = GameOverDialog::showDialog(scene);
+        GameOverDialog* dialog = GameOverDialog::showDialog(scene.get());
         if (dialog) run(0.6f);
         return dialog;
     }
@@ -156,10 +183,11 @@ protected:
     std::unique_ptr<GameSettingsScope> settings;
     std::unique_ptr<GameFilesScope> files;
     std::shared_ptr<TrackingCapture> tracking = std::make_shared<TrackingCapture>();
-    GameOverDialog::GameScene scene;
-    bool gameOver = false;
-    bool newRecord = false;
-    int score = 0;
+    RecordingGameScene::Record record;
+    bool& gameOver = record.gameOver;
+    bool& newRecord = record.newRecord;
+    int& score = record.score;
+    engine::RefPtr<RecordingGameScene> scene;
     size_t opsAtStart = 0;
     int requestsTaken = 0;
 };
@@ -182,7 +210,7 @@ TEST_F(GameOverDialogTest, ScoreCountsUpToItsExactValue) {
         gameOver = false;
         score = c.score;
         PUtils::saveGameMaxScore(120);
-        GameOverDialog* dialog = GameOverDialog::showDialog(scene);
+        GameOverDialog* dialog = GameOverDialog::showDialog(scene.get());
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(text(dialog, "best"), "120");
         Lines shown{text(dialog, "score")};
@@ -197,7 +225,7 @@ TEST_F(GameOverDialogTest, ScoreCountsUpToItsExactValue) {
 
 TEST_F(GameOverDialogTest, StarSoundStartsAfterTheWaitAndStopsAtTheEnd) {
     score = 3;
-    GameOverDialog* dialog = GameOverDialog::showDialog(scene);
+    GameOverDialog* dialog = GameOverDialog::showDialog(scene.get());
     ASSERT_NE(dialog, nullptr);
     run(0.5f);  // the open transition
     EXPECT_EQ(soundOps("play", "sound/star.mp3"), 0);
@@ -256,7 +284,7 @@ TEST_F(GameOverDialogTest, OpeningMarksTheGameOverDeletesTheSaveAndSendsTheEndOf
                      attribution + "event:Final Score;type:s_Final Score;score:i_250"}));
 
     // Shown once per game.
-    EXPECT_EQ(GameOverDialog::showDialog(scene), nullptr);
+    EXPECT_EQ(GameOverDialog::showDialog(scene.get()), nullptr);
 }
 
 TEST_F(GameOverDialogTest, ButtonsAndTheirRequests) {
@@ -306,9 +334,9 @@ TEST_F(GameOverDialogTest, SharesTheWrittenScorePictureWhenThereIsOne) {
 
 TEST_F(GameOverDialogTest, MissingLayoutShowsNothing) {
     engine::FileUtils::getInstance()->setSearchPaths({std::string(YK_TEST_DATA_DIR) + "/layout"});
-    EXPECT_EQ(GameOverDialog::showDialog(scene), nullptr);
+    EXPECT_EQ(GameOverDialog::showDialog(scene.get()), nullptr);
     EXPECT_FALSE(gameOver);
-    EXPECT_EQ(RunningSceneTest::scene->getChildrenCount(), 0u);
+    for (engine::Node* child : scene->getChildren()) EXPECT_EQ(dynamic_cast<GameOverDialog*>(child), nullptr);
 }
 
 } // namespace

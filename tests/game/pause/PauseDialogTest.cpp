@@ -9,6 +9,7 @@
 #include "Classes/app/Common.h"
 #include "Classes/config/FontsTemplate.h"
 #include "Classes/dialogs/SettingDialog.h"
+#include "Classes/scenes/P002.h"
 #include "Classes/config/SoundTemplate.h"
 #include "Classes/scenes/YKLayerJsonEx.h"
 #include "framework/nodes/YKSprite.h"
@@ -39,6 +40,21 @@ const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new Tables
 constexpr float kX = 384;
 constexpr float kSoundY = 612, kRefreshY = 462, kContinueY = 332;
 
+// The game scene the dialog pauses, recording the restarts asked of it.
+class RecordingGameScene : public P002 {
+public:
+    static RecordingGameScene* create(std::vector<std::string>* calls) {
+        auto* scene = new RecordingGameScene(calls);
+        scene->autorelease();
+        return scene->init() ? scene : nullptr;
+    }
+    void resetGame(bool fromPause) override { _calls->push_back(fromPause ? "reset from pause" : "reset"); }
+
+private:
+    explicit RecordingGameScene(std::vector<std::string>* calls) : _calls(calls) {}
+    std::vector<std::string>* _calls;
+};
+
 class PauseDialogTest : public RunningSceneTest {
 protected:
     PauseDialogTest() : RunningSceneTest(768, 1024) {}
@@ -57,18 +73,22 @@ protected:
         static int64_t epochMs = 1'800'000'000'000;
         epochMs += 3'600'000;
         clock.set(epochMs);
+        game = RecordingGameScene::create(&calls);
+        ASSERT_NE(game, nullptr);
+        scene->addChild(game);
     }
     void TearDown() override {
+        if (game) game->removeFromParent();
+        game = nullptr;
         RunningSceneTest::TearDown();
         YKUtils::resetSoundState();
         engine::KeyValueStore::getInstance()->setFolder("");
         YKBase::globalMovingTouchId = -1;
     }
 
-    // The dialog, open, recording the restarts it asks for.
-    SettingDialog* openDialog() {
-        SettingDialog* dialog = SettingDialog::showDialog(
-            scene.get(), [this](bool fromPause) { calls.push_back(fromPause ? "reset from pause" : "reset"); });
+    // The dialog, open over the game scene.
+    SettingDialog* openDialog(engine::Node* parent = nullptr) {
+        SettingDialog* dialog = SettingDialog::showDialog(parent ? parent : game.get());
         if (dialog) run(0.6f);
         return dialog;
     }
@@ -115,6 +135,7 @@ protected:
     engine::ManualClock clock{1'800'000'000'000};
     engine::ClockScope clockScope{&clock};
     TempDir temp;
+    engine::RefPtr<RecordingGameScene> game;
     engine::RecordingAudioBackend* audio = nullptr;
     int soundsAtStart = 0;
 };
@@ -122,7 +143,7 @@ protected:
 TEST_F(PauseDialogTest, OpensOverTheSceneAtTheDialogLayer) {
     SettingDialog* dialog = openDialog();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->getParent(), scene.get());
+    EXPECT_EQ(dialog->getParent(), game.get());
     EXPECT_EQ(dialog->getLocalZOrder(), 9999);
     EXPECT_TRUE(dialog->isShown());
     EXPECT_EQ(dialog->getBackKeyToolbar(), nullptr);
@@ -152,6 +173,17 @@ TEST_F(PauseDialogTest, RefreshRestartsFromPauseOnceAndCloses) {
     EXPECT_EQ(buttonSounds(), 1);
     tap(kX, kRefreshY);  // during the close animation
     EXPECT_TRUE(takeCalls().empty());
+    run(0.7f);
+    EXPECT_EQ(dialog->getParent(), nullptr);
+}
+
+TEST_F(PauseDialogTest, RefreshOverAnotherParentOnlyCloses) {
+    SettingDialog* dialog = openDialog(scene.get());
+    ASSERT_NE(dialog, nullptr);
+    engine::RefPtr<SettingDialog> held(dialog);
+    tap(kX, kRefreshY);
+    EXPECT_TRUE(takeCalls().empty());
+    EXPECT_EQ(buttonSounds(), 1);
     run(0.7f);
     EXPECT_EQ(dialog->getParent(), nullptr);
 }
@@ -226,8 +258,8 @@ TEST_F(PauseDialogTest, ClosedWithinTenSecondsShowsNoFingerTip) {
 
 TEST_F(PauseDialogTest, MissingLayoutShowsNothing) {
     engine::FileUtils::getInstance()->setSearchPaths({temp.path()});
-    EXPECT_EQ(SettingDialog::showDialog(scene.get()), nullptr);
-    EXPECT_EQ(scene->getChildrenCount(), 0u);
+    EXPECT_EQ(SettingDialog::showDialog(game.get()), nullptr);
+    for (engine::Node* child : game->getChildren()) EXPECT_EQ(dynamic_cast<SettingDialog*>(child), nullptr);
 }
 
 } // namespace

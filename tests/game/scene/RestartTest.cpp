@@ -255,3 +255,23 @@ TEST_F(GameSceneTest, DayCheckRunsEverySixtySeconds) {
     run(1.1f);
     EXPECT_EQ(PUtils::getSavedLocalTime(), "20270310");
 }
+
+TEST_F(GameSceneTest, PauseDialogRefreshRestartsTheGameFromPause) {
+    P002* scene = startScene();
+    ASSERT_NE(scene, nullptr);
+    run(1.2f);
+    drop(inSlot(1), 3, 3);
+    const int games = PUtils::getGameTimeNumber();
+    engine::Node* pause = scene->getPauseButton();
+    const engine::Vec2 at = pause->getParent()->convertToWorldSpace(pause->getPosition());
+    down(0, at.x, at.y);
+    up(0, at.x, at.y);
+    run(0.6f);
+    // "refresh" of the 560 x 620 pause layout, centred on the window.
+    down(0, kWidth / 2, kHeight / 2 - 310 + 260);
+    up(0, kWidth / 2, kHeight / 2 - 310 + 260);
+    EXPECT_EQ(PUtils::getGameTimeNumber(), games + 1);
+    EXPECT_EQ(scene->getGameScoreNum(), 0);
+    EXPECT_EQ(MapManager::getInstance()->getTiledOccupancyedBlockSprite(engine::Vec2(3, 3)), nullptr);
+    EXPECT_EQ(scene->getBlockVector().size(), 3u);
+}
