@@ -6,12 +6,13 @@
 #include <cstdlib>
 
 #include "BlockGameScene.h"
-#include "BlockSound.h"
 #include "BlockSprite.h"
 #include "BoardLines.h"
 #include "CleanState.h"
 #include "Classes/styles/FontsSingle.h"
 #include "MapManager.h"
+#include "Classes/config/SoundTemplate.h"
+#include "Classes/services/GameSound.h"
 #include "Classes/stats/PUtils.h"
 #include "TiledMap.h"
 #include "engine/actions/ColorActions.h"
@@ -69,7 +70,9 @@ void BlockLayer::removeBlockChild()
     const int columns = cleanRowAndColumnSprite(false);
     const int lines = rows + columns;
     if (lines >= 1) {
-        playBlockSoundFromRow("Common:clean");
+        if (SoundTemplate::isSoundKeyConfigured("Common:clean")) {
+            GameSound::sound.play("Common:clean");
+        }
         _willCleanSprites.back()->setIsPushNotifiIfClean(true);
         PUtils::saveOneGameCleanRowAndColoumNum(lines);
         if (lines != 1) {

@@ -7,10 +7,10 @@
 #include "BlockChangeColorState.h"
 #include "BlockGameScene.h"
 #include "BlockNormalState.h"
-#include "BlockSound.h"
 #include "BlockSprite.h"
 #include "BoardLines.h"
 #include "MapManager.h"
+#include "Classes/services/GameSound.h"
 #include "Classes/stats/PUtils.h"
 #include "TiledGrid.h"
 #include "bridge/YKUtils.h"
@@ -21,6 +21,12 @@
 #include "engine/events/Touch.h"
 
 namespace {
+
+// Plays a piece sound now, without loop, at the volume.
+void playSound(const char* key, float volume)
+{
+    GameSound::sound.play(key, 0.0f, 0.0f, false, nullptr, volume);
+}
 
 constexpr const char* kPickUpThrottleName = "touchableblock";
 constexpr long kPickUpThrottleMs = 300;
@@ -133,7 +139,7 @@ bool BlockLayer::doEventTouchAble(engine::Node* node, YKTouchEvent* event)
     setScale(MapManager::getInstance()->getMapScale());
     setLocalZOrder(kPickedUpZOrder);
     initBlockSpriteMovingPreCoordinate();
-    playBlockSound("Common:click", 0.7f);
+    playSound("Common:click", 0.7f);
     if (_touchAbleCallBack) {
         _touchAbleCallBack();
     }
@@ -161,7 +167,7 @@ void BlockLayer::flyBack()
 {
     restoreSavedPosition(kFlyBackSeconds, false, true, true, 0.0f, [this] {
         restoreSavedZOrder();
-        playBlockSound("Common:back", 0.6f);
+        playSound("Common:back", 0.6f);
         if (_moveBackCallBack) {
             _moveBackCallBack();
         }
@@ -311,7 +317,7 @@ void BlockLayer::addGameScore(int points, float delay)
 void BlockLayer::putBlockNodeIntoScene()
 {
     setEnabled(false, true);
-    playBlockSound("Common:put", 0.5f);
+    playSound("Common:put", 0.5f);
     addGameScore(static_cast<int>(_cells.size()) * PUtils::getFontsTemplateInitValue(kPointsPerCellFid), 0.0f);
     PUtils::saveCostTiledNumber(1);
 
