@@ -152,3 +152,19 @@ TEST_F(GameSceneTest, PieceFittingAgainTurnsNormalAtTheNextCheck) {
     EXPECT_EQ(inSlot(2)->getOpacity(), 255);
 }
 
+
+TEST_F(GameSceneTest, PiecesDealtIntoAGameOverStayDisabledAfterTheirSlideIn) {
+    for (int n = 1; n <= 9; ++n) setLevelRow(n, 6, 5);  // the next deal: three 3 x 3 squares
+    P002* scene = startOnBoard({{0, 5}}, {{kCell, 2, 1}});
+    ASSERT_NE(scene, nullptr);
+    drop(inSlot(1), 0, 5);
+    ASSERT_EQ(scene->getBlockVector().size(), 3u);  // dealt, sliding in
+    run(0.06f);  // the check: nothing fits
+    EXPECT_FALSE(YKBase::convertToYKBase(scene->getPauseButton())->isEnabled());
+    run(1.0f);  // the slide-in has ended
+    for (BlockLayer* piece : scene->getBlockVector()) {
+        EXPECT_LT(piece->getPosition().distance(piece->getSavedPosition()), 0.01f);
+        EXPECT_FALSE(piece->isEnabled());
+        EXPECT_EQ(piece->getBlockType(), BLOCK_TYPE_GRAY);
+    }
+}

@@ -228,6 +228,7 @@ TEST_F(GameSceneTest, DayCheckStoresANewDayAndNothingElse) {
         {"two days on", noonOf(2027, 1, 13), noonOf(2027, 1, 15), false},
         {"clock gone back", noonOf(2027, 1, 20), noonOf(2027, 1, 15), false},
         {"same day", noonOf(2027, 1, 15), noonOf(2027, 1, 15), false},
+        {"damaged saved date", 0, noonOf(2027, 1, 15), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -235,8 +236,12 @@ TEST_F(GameSceneTest, DayCheckStoresANewDayAndNothingElse) {
         SetUp();
         P002* scene = startScene();
         ASSERT_NE(scene, nullptr);
-        clock.set(c.saved);
-        PUtils::saveLocalTime();
+        if (c.saved == 0) {
+            engine::KeyValueStore::getInstance()->setStringForKey("intoGameLocalTime", "2027");
+        } else {
+            clock.set(c.saved);
+            PUtils::saveLocalTime();
+        }
         const std::string saved = PUtils::getSavedLocalTime();
         clock.set(c.today);
         scene->checkDayChange();

@@ -7,6 +7,7 @@
 #include "Classes/stats/PUtils.h"
 #include "Classes/board/TiledMap.h"
 #include "framework/nodes/YKSprite.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/nodes/Label.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/JavaStandIn.h"
@@ -119,4 +120,14 @@ TEST_F(GameSceneTest, AlternativeHeaderPutsTheBestScoreAndTheScoreIntoTheTopLaye
         }
     }
     EXPECT_TRUE(bestShown);
+}
+
+TEST_F(GameSceneTest, SceneThatGoesLeavesTheBoardFacadeWithoutABoard) {
+    ASSERT_NE(startScene(), nullptr);
+    ASSERT_EQ(MapManager::getInstance()->getBoardMap(), game->getGameTiledMap());
+    game->removeFromParent();
+    game = nullptr;
+    engine::AutoreleasePool::getInstance()->clear();
+    EXPECT_EQ(MapManager::getInstance()->getBoardMap(), nullptr);
+    EXPECT_EQ(MapManager::getInstance()->getBoardGrid(), nullptr);
 }
