@@ -123,6 +123,13 @@ private:
     CompleteListener _completeListener;
     EventListener _eventListener;
 
+    // Consecutive quads drawn with one texture and blend.
+    struct DrawRun {
+        Texture2D* texture;
+        BlendFunc blend;
+        size_t first, count;
+    };
+    std::vector<DrawRun> _runs;
     std::vector<V3F_C4B_T2F_Quad> _quads;
     std::vector<std::unique_ptr<QuadCommand>> _commands;
 };

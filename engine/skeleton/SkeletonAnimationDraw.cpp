@@ -24,12 +24,8 @@ void corner(V3F_C4B_T2F& vertex, const float* world, const float* uv, const Colo
 
 void SkeletonAnimation::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
     if (!renderer) return;
-    struct Run {
-        Texture2D* texture;
-        BlendFunc blend;
-        size_t first, count;
-    };
-    std::vector<Run> runs;
+    std::vector<DrawRun>& runs = _runs;
+    runs.clear();
     _quads.clear();
     const Color3B& tint = getDisplayedColor();
     const float nodeAlpha = getDisplayedOpacity() / 255.0f;
@@ -73,7 +69,7 @@ void SkeletonAnimation::draw(Renderer* renderer, const Mat4& transform, uint32_t
     }
     while (_commands.size() < runs.size()) _commands.push_back(std::make_unique<QuadCommand>());
     for (size_t i = 0; i < runs.size(); ++i) {
-        const Run& run = runs[i];
+        const DrawRun& run = runs[i];
         _commands[i]->init(getGlobalZOrder(), run.texture, getProgramState(), run.blend, &_quads[run.first],
                            run.count, transform);
         renderer->addCommand(_commands[i].get());
