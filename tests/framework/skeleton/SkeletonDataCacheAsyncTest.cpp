@@ -3,6 +3,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/base/MainThread.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventCustom.h"
 #include "engine/platform/FileUtils.h"
@@ -16,6 +17,8 @@ class SkeletonCacheAsyncTest : public RunningSceneTest {
 protected:
     SkeletonCacheAsyncTest() : RunningSceneTest(320, 480) {}
     void SetUp() override {
+        // The preloader's workers must not be taken for the main thread.
+        engine::markMainThread();
         RunningSceneTest::SetUp();
         engine::FileUtils::getInstance()->setSearchPaths({std::string(YK_RESOURCES_DIR) + "/"});
     }
