@@ -9,7 +9,7 @@
 #include "engine/platform/FileUtils.h"
 #include "framework/layout/YKLayerJsonPreload.h"
 #include "framework/skeleton/YKSkeletonDataCache.h"
-#include "support/RunningSceneTest.h"
+#include "tests/support/RunningSceneTest.h"
 
 namespace {
 
