@@ -20,6 +20,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
 #include "engine/scene/LayerColor.h"
+#include "framework/skeleton/YKSkeletonDataCache.h"
 
 namespace {
 
@@ -140,7 +141,12 @@ void PBase::onAdsClick(engine::EventCustom* event) {
     }
 }
 
-void PBase::purgeUnusedCaches() { engine::Director::getInstance()->purgeCachedData(); }
+void PBase::purgeUnusedCaches() {
+    // Skeleton data first: it holds its atlas pages, which the engine's purge
+    // can free once no skeleton shows them.
+    YKSkeletonDataCache::getInstance()->removeUnusedSkeletonData();
+    engine::Director::getInstance()->purgeCachedData();
+}
 
 void PBase::initLayerColor() {
     if (colorLayer) colorLayer->removeFromParent();

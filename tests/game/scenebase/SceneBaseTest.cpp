@@ -30,6 +30,8 @@
 #include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/LayerColor.h"
+#include "framework/skeleton/YKSkeletonAnimation.h"
+#include "framework/skeleton/YKSkeletonDataCache.h"
 #include "tests/support/GameFilesScope.h"
 #include "tests/support/GameSettingsScope.h"
 #include "tests/support/JavaStandIn.h"
@@ -221,6 +223,25 @@ TEST_F(SceneBaseTest, ShowsTheGameAdsOnceOnScreen) {
     ASSERT_NE(addScene(kGameNumberWelcome), nullptr);
     run(0.2f);
     EXPECT_EQ(calls, Lines{"showGameAds"});
+}
+
+TEST_F(SceneBaseTest, EnteringDropsSkeletonDataNoNodeShows) {
+    YKSkeletonDataCache* cache = YKSkeletonDataCache::getInstance();
+    cache->removeAllSkeletonData();
+    const std::string json = std::string(YK_RESOURCES_DIR) + "/skeleton/hero.json";
+    const std::string atlas = std::string(YK_RESOURCES_DIR) + "/skeleton/hero.atlas";
+    ASSERT_NE(cache->addSkeletonData(json, atlas), nullptr);
+    YKSkeletonAnimation* shown = YKSkeletonAnimation::createWithFile("/." + json, atlas, 1.0f);
+    ASSERT_NE(shown, nullptr);
+    RecordingScene* node = addScene(kGameNumberWelcome);
+    ASSERT_NE(node, nullptr);
+    node->addChild(shown);
+    run(0.05f);
+    EXPECT_EQ(cache->getEntryCount(), 2u) << "not before the delay";
+    run(0.15f);
+    EXPECT_EQ(cache->getSkeletonData(json), nullptr);
+    EXPECT_EQ(cache->getSkeletonData("/." + json), shown->getSkeletonDataRecord());
+    cache->removeAllSkeletonData();
 }
 
 TEST_F(SceneBaseTest, BackKeyAsksTheJavaSideToQuitOnlyInTheGameScene) {
