@@ -23,7 +23,7 @@ ctest --test-dir build/sanitize --output-on-failure -j "$jobs" --timeout 600
 echo "== thread sanitizer build (the test binaries that run threads) =="
 # JNI and the embedded JVM stay out: the JVM is not built for ThreadSanitizer.
 tsan_tests=(test_engine_base test_engine_json test_engine_platform test_engine_scheduler test_engine_render
-  test_engine_network test_framework_preload test_game_loading)
+  test_engine_network test_framework_preload test_framework_skeleton test_game_loading)
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DCMAKE_C_FLAGS_DEBUG="-O1 -g" \
