@@ -1,8 +1,9 @@
 // One frame of 200 skeleton nodes playing the hero's looping "walk" (each
 // node's update: animation state, pose, world transforms; then visit, CPU
 // transform, batching and drawing on the headless Mesa context), against the
-// frame of 200 plain sprites (visit and drawing only). Prints the time per
-// node of both and the skeleton / sprite frame-time ratio.
+// frame of 200 plain sprites (visit and drawing only), and the skeletons'
+// updates alone. Prints the time per node and the skeleton / sprite
+// frame-time ratio.
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
@@ -91,6 +92,27 @@ void BM_SkeletonNodes(benchmark::State& state) {
     perNode(state);
 }
 
+// The skeletons' share of the CPU work alone: the same 200 updates, no drawing.
+void BM_SkeletonUpdatesOnly(benchmark::State& state) {
+    if (!hero()) {
+        state.SkipWithError("no skeleton asset");
+        return;
+    }
+    RefPtr<Node> root = Node::create();
+    std::vector<skeleton::SkeletonAnimation*> nodes;
+    for (int i = 0; i < kNodes; ++i) {
+        auto* node = skeleton::SkeletonAnimation::createWithData(hero()->getSkeletonData(), hero());
+        node->setAnimation(0, "walk", true);
+        node->update(float(i % 60) * kStep);
+        root->addChild(node);
+        nodes.push_back(node);
+    }
+    for (auto _ : state) {
+        for (auto* node : nodes) node->update(kStep);
+    }
+    perNode(state);
+}
+
 void BM_PlainSprites(benchmark::State& state) {
     if (!view()) {
         state.SkipWithError("no EGL context");
@@ -118,6 +140,7 @@ void BM_PlainSprites(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SkeletonNodes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SkeletonUpdatesOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainSprites)->Unit(benchmark::kMicrosecond);
 
 class RatioReporter : public benchmark::ConsoleReporter {
