@@ -221,6 +221,13 @@ TEST_F(SkeletonNodeTest, SlotAttachmentPixelsAreOverwrittenInThePage) {
     EXPECT_TRUE(hero->setSlotAttachmentTexture("head", "head", std::string("skeleton/hero.png")));
     EXPECT_GT(pixel(40, 8, 0), 150) << "red of the body picture now";
     EXPECT_LT(pixel(40, 8, 1), 100);
+    // A smaller one fills its part; the rest of the region turns transparent.
+    std::vector<unsigned char> white(4 * 4 * 4, 255);
+    engine::Image small;
+    ASSERT_TRUE(small.initWithRawData(white.data(), white.size(), 4, 4));
+    EXPECT_TRUE(hero->setSlotAttachmentTexture("head", nullptr, &small));
+    EXPECT_EQ(pixel(33, 1, 1), 255);   // inside the 4x4 corner of the region at (32, 0)
+    EXPECT_EQ(pixel(40, 8, 3), 0);     // beyond it
     engine::TextureCache::getInstance()->removeAllTextures();
 }
 
