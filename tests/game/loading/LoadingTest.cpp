@@ -216,4 +216,43 @@ TEST_F(LoadingTest, PlainFadeShowsTheSceneAndGivesTheBackKeyBack) {
     expectNextSceneRuns();
 }
 
+TEST_F(LoadingTest, OverlaySlidesInReplacesTheOldNodesAndSlidesOut) {
+    Loading::s_loadingType = Loading::kKindOverlay;
+    const engine::RefPtr<engine::Node> old = YKLayer::create();
+    scene->addChild(old.get());
+    Loading* overlay = Loading::gotoPhase(kPlainScene, &data, Loading::kPhaseSlideIn);
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(scene->getChildByTag(Loading::kOverlayTag), overlay);
+    EXPECT_EQ(overlay->getLocalZOrder(), Loading::kOverlayZOrder);
+    EXPECT_FLOAT_EQ(overlay->getLayout()->getPositionY(), 1024.0f);
+    EXPECT_FALSE(KTToolbar::isBackKeyEnabled());
+    // 0.5 s sliding in, then the load phase: the old scene's nodes go.
+    int count = 0;
+    while (old->getParent() && count < 2 * kFps) {
+        frame();
+        ++count;
+    }
+    EXPECT_NEAR(count, kFps / 2, 1);
+    EXPECT_FLOAT_EQ(overlay->getLayout()->getPositionY(), 0.0f);
+    EXPECT_EQ(overlay->getPhase(), Loading::kPhaseLoad);
+    // 0.5 s later the next scene's node joins the running scene under the overlay.
+    count = 0;
+    while (g_record.created == 0 && count < 2 * kFps) {
+        frame();
+        ++count;
+    }
+    EXPECT_EQ(g_record.created, 1);
+    frames(kFps / 2 - kFps / 10);
+    ASSERT_NE(g_record.last, nullptr);
+    EXPECT_EQ(g_record.last->getParent(), scene.get());
+    EXPECT_EQ(overlay->getPhase(), Loading::kPhaseSlideOut);
+    EXPECT_TRUE(Loading::s_isLoading);
+    // 0.5 s sliding out; then the overlay goes and the back key comes back.
+    const int shownAfter = framesUntilShown(2 * kFps);
+    EXPECT_NEAR(shownAfter, kFps / 2, 2);
+    EXPECT_EQ(scene->getChildByTag(Loading::kOverlayTag), nullptr);
+    EXPECT_TRUE(KTToolbar::isBackKeyEnabled());
+    EXPECT_EQ(g_record.created, 1);
+}
+
 } // namespace
