@@ -143,7 +143,13 @@ protected:
 TEST_F(LoadingTest, WithoutAsynchronousLoaderShowsTheSceneAfterHalfASecond) {
     ASSERT_NE(YKSkeletonDataCache::getInstance()->addSkeletonData("skeleton/hero.json", "skeleton/hero.atlas"),
               nullptr);
+    ConParam* sound = Common::sound.getFreeConParam("Common:button");
+    sound->paused = true;
+    sound->state = ConParam::kWaitingDelay;
     startTransition(kPlainScene);
+    // Every sound of the old scene was marked done when the transition began.
+    EXPECT_FALSE(sound->paused);
+    EXPECT_EQ(sound->state, ConParam::kDone);
     Loading* loading = loadingLayer();
     ASSERT_NE(loading->getLayout(), nullptr);
     EXPECT_EQ(loading->getLayout()->getJsonFileName(), Loading::kLayoutFile);
