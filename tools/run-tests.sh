@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds and runs the whole test suite twice: a normal optimised build with g++,
 # then a clang build with AddressSanitizer and UndefinedBehaviorSanitizer that
-# also builds the fuzz targets and smoke-runs them. Any failure or sanitizer
-# report fails the run.
+# also builds the fuzz targets and smoke-runs them; last, a clang build with
+# ThreadSanitizer runs the test binaries that use threads. Any failure or
+# sanitizer report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -30,5 +31,6 @@ cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DYK_SANITIZE_THREAD=ON >/dev/null
 cmake --build build/tsan -j "$jobs" --target "${tsan_tests[@]}"
 for t in "${tsan_tests[@]}"; do
-  TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" ENGINE_ALLOW_NO_GL=1 build/tsan/tests/"$t" --gtest_brief=1
+  TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tools/tsan.supp" \
+    build/tsan/tests/"$t" --gtest_brief=1
 done
