@@ -1,6 +1,7 @@
 // The game scene's set-up: its layout and board, the registry, failed
 // set-ups, the banner in normal play and saved pieces that cannot be rebuilt.
 #include "GameSceneFixture.h"
+#include "Classes/app/GameScale.h"
 #include "Classes/scenes/GameState.h"
 #include "Classes/board/MapManager.h"
 #include "Classes/scenes/PLoader.h"
@@ -19,6 +20,13 @@ bool hasPrefix(const std::vector<std::string>& lines, const std::string& prefix)
         if (line.rfind(prefix, 0) == 0) return true;
     }
     return false;
+}
+
+// The node's content rectangle in world space (no rotation).
+engine::Rect worldBox(engine::Node* node) {
+    const engine::Vec2 low = node->convertToWorldSpace(engine::Vec2(0, 0));
+    const engine::Vec2 high = node->convertToWorldSpace(engine::Vec2(node->getContentSize().width, node->getContentSize().height));
+    return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
 }
 
 } // namespace
@@ -130,4 +138,26 @@ TEST_F(GameSceneTest, SceneThatGoesLeavesTheBoardFacadeWithoutABoard) {
     engine::AutoreleasePool::getInstance()->clear();
     EXPECT_EQ(MapManager::getInstance()->getBoardMap(), nullptr);
     EXPECT_EQ(MapManager::getInstance()->getBoardGrid(), nullptr);
+}
+
+TEST_F(GameSceneTest, ScaledLayoutStillHangsThePanelsOnTheScreenEdgesAndCentresTheBoard) {
+    TO_SCALE_HEIGHT = 0.8f;
+    P002* scene = startScene();
+    TO_SCALE_HEIGHT = 1.0f;
+    ASSERT_NE(scene, nullptr);
+    YKLayerJsonEx* layout = scene->getLayerJson();
+    EXPECT_FLOAT_EQ(layout->getScale(), 0.8f);
+    // The background keeps its own pixel size inside the scaled layout.
+    EXPECT_FLOAT_EQ(layout->getSubNode("bg")->getScale(), 1.25f);
+    engine::Node* top = layout->getSubNode("bg1");
+    engine::Node* tray = layout->getSubNode("bg2");
+    const engine::Rect topBox = worldBox(top);
+    const engine::Rect trayBox = worldBox(tray);
+    EXPECT_NEAR(topBox.getMaxY(), kHeight, 0.01f);
+    EXPECT_NEAR(trayBox.getMinY(), 0, 0.01f);
+    MapManager* board = MapManager::getInstance();
+    const float boardMid = (board->getLimitLeftWorldPos().y + board->getLimitRightWorldPos().y) / 2;
+    EXPECT_NEAR(boardMid, (topBox.getMinY() + trayBox.getMaxY()) / 2, 0.01f);
+    EXPECT_NEAR(board->getLimitRightWorldPos().x - board->getLimitLeftWorldPos().x, 730 * 0.8f, 0.01f);
+    EXPECT_NEAR(scene->getPointFromIndex(2).y, trayBox.getMinY() + 0.3846154f * trayBox.size.height, 0.01f);
 }
