@@ -184,7 +184,9 @@ TEST_F(GameSceneTest, GameOverDialogOpensExactlyOnce) {
             if (openedAt < 0 && openDialogs() > 0) openedAt = frame * kFrame;
         }
         EXPECT_EQ(openDialogs(), c.opensAt < 0 ? 0 : 1);
-        if (c.opensAt >= 0) EXPECT_NEAR(openedAt, c.opensAt, 0.2f);
+        if (c.opensAt >= 0) {
+            EXPECT_NEAR(openedAt, c.opensAt, 0.2f);
+        }
         EXPECT_EQ(scene->getIsGameOver(), c.opensAt >= 0);
         // A game that goes on keeps its save.
         EXPECT_EQ(engine::FileUtils::getInstance()->isFileExist(savePath()), c.opensAt < 0);
