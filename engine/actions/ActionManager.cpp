@@ -33,6 +33,7 @@ ActionManager::~ActionManager() {
     }
     _elements.clear();
     _byTarget.clear();
+    _places.clear();
     releaseAll(_released);
     releaseAll(targets);
 }
@@ -49,24 +50,34 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     Element* element = find(target);
     if (element) {
-        for (const Slot& slot : element->slots) {
-            if (slot.action == action) {
+        auto [first, last] = _places.equal_range(action);
+        for (auto it = first; it != last; ++it) {
+            if (it->second.element == element) {
                 log(LOG_ERROR, kTag, "addAction: the action already runs on this target");
                 return;
             }
         }
     } else {
-        auto owned = std::make_unique<Element>();
+        std::unique_ptr<Element> owned;
+        if (_spareElements.empty()) {
+            owned = std::make_unique<Element>();
+        } else {
+            owned = std::move(_spareElements.back());
+            _spareElements.pop_back();
+            owned->dead = false;
+        }
         owned->target = target;
         owned->paused = paused;
+        owned->order = _nextOrder++;
         target->retain();
         element = owned.get();
         _byTarget.emplace(target, element);
         _elements.push_back(std::move(owned));
     }
     action->retain();
-    element->slots.push_back(Slot{action, _updating});
-    if (_updating) markDirty(element);
+    _places.emplace(action, Place{element, element->slots.size()});
+    element->slots.push_back(Slot{action, _updating ? _updateSerial : 0});
+    ++element->live;
     action->startWithTarget(target);
 }
 
@@ -79,9 +90,34 @@ void ActionManager::markDirty(Element* element) {
 void ActionManager::takeSlot(Element* element, size_t index) {
     Slot& slot = element->slots[index];
     if (!slot.action) return;
+    auto [first, last] = _places.equal_range(slot.action);
+    for (auto it = first; it != last; ++it) {
+        if (it->second.element == element) {
+            _places.erase(it);
+            break;
+        }
+    }
     _released.push_back(slot.action);
     slot.action = nullptr;
+    --element->live;
     markDirty(element);
+}
+
+void ActionManager::compact(Element* element) {
+    auto& slots = element->slots;
+    size_t kept = 0;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        if (!slots[i].action) continue;
+        if (kept != i) {
+            slots[kept] = slots[i];
+            auto [first, last] = _places.equal_range(slots[kept].action);
+            for (auto it = first; it != last; ++it) {
+                if (it->second.element == element) it->second.index = kept;
+            }
+        }
+        ++kept;
+    }
+    slots.resize(kept);
 }
 
 void ActionManager::collect() {
@@ -91,16 +127,15 @@ void ActionManager::collect() {
     std::vector<Node*> emptied;
     for (Element* element : dirty) {
         element->dirty = false;
-        auto& slots = element->slots;
-        slots.erase(std::remove_if(slots.begin(), slots.end(), [](const Slot& s) { return s.action == nullptr; }),
-                    slots.end());
-        for (Slot& slot : slots) slot.fresh = false;
-        if (slots.empty()) {
+        if (element->live == 0) {
+            element->slots.clear();
             _byTarget.erase(element->target);
             emptied.push_back(element->target);
             element->target = nullptr;
             element->dead = true;
             ++_deadCount;
+        } else if (element->live * 2 < element->slots.size()) {
+            compact(element);
         }
     }
     // Sweeping once the dead outnumber the live keeps removal amortised O(1).
@@ -111,23 +146,31 @@ void ActionManager::collect() {
 
 void ActionManager::sweepDead() {
     if (_deadCount == 0 || _updating) return;
-    _elements.erase(std::remove_if(_elements.begin(), _elements.end(),
-                                   [](const std::unique_ptr<Element>& e) { return e->dead; }),
-                    _elements.end());
+    // Dead elements are kept for reuse, with the room their lists had.
+    size_t kept = 0;
+    for (auto& element : _elements) {
+        if (element->dead) {
+            _spareElements.push_back(std::move(element));
+        } else {
+            _elements[kept++] = std::move(element);
+        }
+    }
+    _elements.resize(kept);
+    if (_spareElements.size() > _elements.size()) _spareElements.resize(_elements.size());
     _deadCount = 0;
 }
 
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
-    for (auto& element : _elements) {
-        for (size_t i = 0; i < element->slots.size(); ++i) {
-            if (element->slots[i].action == action) {
-                takeSlot(element.get(), i);
-                collect();
-                return;
-            }
-        }
+    auto [first, last] = _places.equal_range(action);
+    if (first == last) return;
+    // The target that comes first in running order.
+    Place place = first->second;
+    for (auto it = std::next(first); it != last; ++it) {
+        if (it->second.element->order < place.element->order) place = it->second;
     }
+    takeSlot(place.element, place.index);
+    collect();
 }
 
 void ActionManager::removeAllActions() {
@@ -186,9 +229,7 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
     Element* element = find(target);
-    if (!element) return 0;
-    return static_cast<size_t>(std::count_if(element->slots.begin(), element->slots.end(),
-                                             [](const Slot& s) { return s.action != nullptr; }));
+    return element ? element->live : 0;
 }
 
 size_t ActionManager::getNumberOfRunningActionsByTag(const Node* target, int tag) const {
@@ -200,13 +241,7 @@ size_t ActionManager::getNumberOfRunningActionsByTag(const Node* target, int tag
         }));
 }
 
-size_t ActionManager::getNumberOfRunningActions() const {
-    size_t count = 0;
-    for (const auto& element : _elements)
-        for (const Slot& slot : element->slots)
-            if (slot.action) ++count;
-    return count;
-}
+size_t ActionManager::getNumberOfRunningActions() const { return _places.size(); }
 
 void ActionManager::pauseTarget(Node* target) {
     if (Element* element = find(target)) element->paused = true;
@@ -243,14 +278,16 @@ void ActionManager::update(float dt) {
     }
     sweepDead();
     _updating = true;
+    const uint64_t serial = ++_updateSerial;
     // Elements are only appended during the loop, and owned through
-    // unique_ptr, so indexes and Element pointers stay valid.
+    // unique_ptr, so indexes and Element pointers stay valid; slots are
+    // never compacted during the loop, so slot indexes stay valid too.
     const size_t elementCount = _elements.size();
     for (size_t e = 0; e < elementCount; ++e) {
         Element* element = _elements[e].get();
         for (size_t i = 0; i < element->slots.size() && !element->paused; ++i) {
             Action* action = element->slots[i].action;
-            if (!action || element->slots[i].fresh) continue;
+            if (!action || element->slots[i].addedIn == serial) continue;
             action->step(dt);
             if (element->slots[i].action == action && action->isDone()) {
                 action->stop();

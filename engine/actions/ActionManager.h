@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -24,6 +25,9 @@ class Node;
 //   take their first step at the next update().
 // - Targets run in order of their first action; a target's actions in the
 //   order they were added.
+// - Adding, finding and removing one action costs the same at any number of
+//   actions: each running action is indexed, and emptied places are
+//   compacted once they are half of a target's list.
 class ActionManager : public Ref {
 public:
     ActionManager();
@@ -34,6 +38,7 @@ public:
     // Null arguments, or an action already running on target, are refused.
     void addAction(Action* action, Node* target, bool paused);
 
+    // Removes the action from the first target (in running order) it runs on.
     void removeAction(Action* action);
     void removeAllActions();
     void removeAllActionsFromTarget(Node* target);
@@ -61,35 +66,50 @@ public:
 
 private:
     struct Slot {
-        Action* action;   // retained; null once removed during update()
-        bool fresh;       // added during the current update(): not stepped yet
+        Action* action;       // retained; null once removed
+        uint64_t addedIn;     // the update() it was added during (0: outside any)
     };
     struct Element {
-        Node* target;     // retained while the element is live
+        Node* target;         // retained while the element is live
         std::vector<Slot> slots;
+        size_t live = 0;      // slots holding an action
+        uint64_t order;       // creation order: the running order of targets
         bool paused;
-        bool dirty = false;  // has emptied or fresh slots: listed in _dirty
-        bool dead = false;   // left without actions; swept from _elements later
+        bool dirty = false;   // has emptied slots: listed in _dirty
+        bool dead = false;    // left without actions; swept from _elements later
+    };
+    // Where a running action sits.
+    struct Place {
+        Element* element;
+        size_t index;
     };
 
     Element* find(const Node* target) const;
     void markDirty(Element* element);
     // Takes the slot's action out; it is released by the next collect().
     void takeSlot(Element* element, size_t index);
-    // Outside update(): tidies the elements marked dirty (drops emptied
-    // slots; an element left empty dies), then releases the actions taken
-    // out and the targets left without actions. During update() it waits
-    // for the end of the update, so an action removed by its own step lives
-    // until that step has returned. Costs the dirty elements only.
+    // Outside update(): an element left empty dies, one half empty is
+    // compacted; then releases the actions taken out and the targets left
+    // without actions. During update() it waits for the end of the update,
+    // so an action removed by its own step lives until that step has
+    // returned. Costs the dirty elements only.
     void collect();
+    // Drops the emptied slots of element, keeping the order of the others.
+    void compact(Element* element);
     // Drops dead elements from _elements (never during update()).
     void sweepDead();
 
     std::vector<std::unique_ptr<Element>> _elements;  // in order of first action
     std::unordered_map<const Node*, Element*> _byTarget;  // live elements only
+    // Every running action's places; an action may run on several targets.
+    std::unordered_multimap<const Action*, Place> _places;
+    // Swept elements kept for reuse (at most as many as there are live ones).
+    std::vector<std::unique_ptr<Element>> _spareElements;
     std::vector<Element*> _dirty;
     size_t _deadCount = 0;
+    uint64_t _nextOrder = 0;
     std::vector<Action*> _released;  // taken out, not yet released
+    uint64_t _updateSerial = 0;
     bool _updating = false;
 };
 
