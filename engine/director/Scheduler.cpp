@@ -28,23 +28,30 @@ struct Scheduler::Timer {
 };
 
 struct Scheduler::UpdateEntry {
-    const void* target = nullptr;
+    TargetEntry* owner = nullptr;  // live while the entry is not removed
     std::shared_ptr<Callback> fn;
     int priority = 0;
     uint64_t addedTick = 0;
     bool removed = false;
+    UpdateList::iterator where;  // its place in _updates[priority]
 };
 
 struct Scheduler::TargetEntry {
     const void* target = nullptr;
     bool paused = false;
+    bool dirty = false;    // listed in _dirty
+    bool retired = false;  // left empty: no longer in _byTarget
     std::vector<std::shared_ptr<Timer>> timers;  // in order of first scheduling
+    size_t removedTimers = 0;  // removed timers still in `timers`
+    // The timers not removed, by key, once there are more than a few; a
+    // short list is searched instead.
+    std::unique_ptr<std::unordered_map<std::string, Timer*>> byKey;
     std::shared_ptr<UpdateEntry> update;
 
-    bool empty() const {
-        return (!update || update->removed) && std::none_of(timers.begin(), timers.end(),
-                                       [](const auto& t) { return !t->removed; });
-    }
+    static constexpr size_t kSearchedTimers = 8;
+
+    size_t liveTimers() const { return timers.size() - removedTimers; }
+    bool empty() const { return (!update || update->removed) && liveTimers() == 0; }
 };
 
 Scheduler::Scheduler() = default;
@@ -57,7 +64,14 @@ Scheduler::TargetEntry* Scheduler::findTarget(const void* target) const {
 
 Scheduler::TargetEntry& Scheduler::targetEntry(void* target, bool paused) {
     if (TargetEntry* entry = findTarget(target)) return *entry;
-    auto entry = std::make_unique<TargetEntry>();
+    std::unique_ptr<TargetEntry> entry;
+    if (_spareTargets.empty()) {
+        entry = std::make_unique<TargetEntry>();
+    } else {
+        entry = std::move(_spareTargets.back());
+        _spareTargets.pop_back();
+        entry->retired = false;
+    }
     entry->target = target;
     entry->paused = paused;
     TargetEntry* raw = entry.get();
@@ -67,10 +81,21 @@ Scheduler::TargetEntry& Scheduler::targetEntry(void* target, bool paused) {
 }
 
 Scheduler::Timer* Scheduler::findTimer(const TargetEntry& entry, const std::string& key) const {
+    if (entry.byKey) {
+        auto it = entry.byKey->find(key);
+        return it == entry.byKey->end() ? nullptr : it->second;
+    }
     for (const auto& timer : entry.timers) {
         if (!timer->removed && timer->key == key) return timer.get();
     }
     return nullptr;
+}
+
+void Scheduler::dropTimer(TargetEntry& entry, Timer& timer) {
+    if (timer.removed) return;
+    timer.removed = true;
+    ++entry.removedTimers;
+    if (entry.byKey) entry.byKey->erase(timer.key);
 }
 
 void Scheduler::schedule(Callback fn, void* target, float interval, unsigned repeat, float delay,
@@ -86,6 +111,13 @@ void Scheduler::schedule(Callback fn, void* target, float interval, unsigned rep
         entry.timers.push_back(std::make_shared<Timer>());
         timer = entry.timers.back().get();
         timer->key = key;
+        if (entry.byKey) {
+            entry.byKey->emplace(key, timer);
+        } else if (entry.liveTimers() > TargetEntry::kSearchedTimers) {
+            entry.byKey = std::make_unique<std::unordered_map<std::string, Timer*>>();
+            for (const auto& t : entry.timers)
+                if (!t->removed) entry.byKey->emplace(t->key, t.get());
+        }
     }
     timer->fn = std::make_shared<Callback>(std::move(fn));
     timer->interval = std::max(0.0f, interval);
@@ -107,7 +139,7 @@ void Scheduler::unschedule(const std::string& key, void* target) {
     TargetEntry* entry = findTarget(target);
     if (!entry) return;
     if (Timer* timer = findTimer(*entry, key)) {
-        timer->removed = true;
+        dropTimer(*entry, *timer);
         settle(*entry);
     }
 }
@@ -117,35 +149,38 @@ bool Scheduler::isScheduled(const std::string& key, const void* target) const {
     return entry && findTimer(*entry, key);
 }
 
+void Scheduler::dropUpdate(const std::shared_ptr<UpdateEntry>& update) {
+    update->removed = true;
+    if (_updating) {
+        _droppedUpdates.push_back(update);
+        return;
+    }
+    auto bucket = _updates.find(update->priority);
+    bucket->second.erase(update->where);
+    if (bucket->second.empty()) _updates.erase(bucket);
+}
+
 void Scheduler::scheduleUpdateCallback(Callback fn, void* target, int priority, bool paused) {
     if (!fn || !target) {
         log(LOG_ERROR, kTag, "scheduleUpdate: %s", fn ? "null target" : "empty callback");
         return;
     }
     TargetEntry& entry = targetEntry(target, paused);
-    if (entry.update) {
-        // Replaced: the old entry leaves the list now, or after the tick.
-        entry.update->removed = true;
-        if (_updating) {
-            _needsCollect = true;
-        } else {
-            _updates.remove(entry.update);
-        }
-    }
+    // Replaced: the old entry leaves the list now, or after the tick.
+    if (entry.update && !entry.update->removed) dropUpdate(entry.update);
     auto update = std::make_shared<UpdateEntry>();
-    update->target = target;
+    update->owner = &entry;
     update->fn = std::make_shared<Callback>(std::move(fn));
     update->priority = priority;
     update->addedTick = _tick;
-    auto pos = std::find_if(_updates.begin(), _updates.end(),
-                            [priority](const auto& u) { return u->priority > priority; });
-    _updates.insert(pos, update);
+    UpdateList& bucket = _updates[priority];
+    update->where = bucket.insert(bucket.end(), update);
     entry.update = std::move(update);
 }
 
 void Scheduler::removeUpdate(TargetEntry& entry) {
     if (!entry.update || entry.update->removed) return;
-    entry.update->removed = true;
+    dropUpdate(entry.update);
     settle(entry);
 }
 
@@ -161,20 +196,28 @@ bool Scheduler::isUpdateScheduled(const void* target) const {
 void Scheduler::unscheduleAllForTarget(void* target) {
     TargetEntry* entry = findTarget(target);
     if (!entry) return;
-    for (auto& timer : entry->timers) timer->removed = true;
-    if (entry->update) entry->update->removed = true;
+    for (auto& timer : entry->timers) dropTimer(*entry, *timer);
+    if (entry->update && !entry->update->removed) dropUpdate(entry->update);
     settle(*entry);
 }
 
 void Scheduler::unscheduleAll() {
-    for (auto& entry : _targets) {
-        for (auto& timer : entry->timers) timer->removed = true;
-        if (entry->update && entry->update->priority != PRIORITY_SYSTEM) {
-            entry->update->removed = true;
+    // A copy: tidying retires entries.
+    std::vector<TargetEntry*> entries;
+    for (auto& entry : _targets)
+        if (!entry->retired) entries.push_back(entry.get());
+    for (TargetEntry* entry : entries) {
+        for (auto& timer : entry->timers) dropTimer(*entry, *timer);
+        if (entry->update && !entry->update->removed && entry->update->priority != PRIORITY_SYSTEM) {
+            dropUpdate(entry->update);
         }
     }
-    _needsCollect = true;
-    if (!_updating) collect();
+    if (_updating) {
+        for (TargetEntry* entry : entries) settle(*entry);
+        return;
+    }
+    for (TargetEntry* entry : entries) tidy(*entry);
+    sweepRetired();
 }
 
 void Scheduler::pauseTarget(void* target) {
@@ -211,15 +254,15 @@ void Scheduler::runQueuedFunctions() {
 }
 
 void Scheduler::runUpdates(float dt) {
-    // Entries inserted meanwhile do not invalidate list iterators; removed
-    // ones stay in the list until collect().
-    for (auto it = _updates.begin(); it != _updates.end(); ++it) {
-        std::shared_ptr<UpdateEntry> update = *it;
-        if (update->removed || update->addedTick == _tick) continue;
-        TargetEntry* entry = findTarget(update->target);
-        if (!entry || entry->paused) continue;
-        std::shared_ptr<Callback> fn = update->fn;
-        (*fn)(dt);
+    // Entries and priorities inserted meanwhile do not invalidate map or
+    // list iterators; removed ones stay until collect().
+    for (auto& [priority, bucket] : _updates) {
+        for (const std::shared_ptr<UpdateEntry>& entry : bucket) {
+            UpdateEntry* update = entry.get();
+            if (update->removed || update->addedTick == _tick || update->owner->paused) continue;
+            std::shared_ptr<Callback> fn = update->fn;
+            (*fn)(dt);
+        }
     }
 }
 
@@ -245,8 +288,8 @@ void Scheduler::runTimers(TargetEntry& entry, float dt) {
 
         if (timer->generation != generation || timer->removed) continue;
         if (timer->repeat != REPEAT_FOREVER && timer->timesRun > timer->repeat) {
-            timer->removed = true;
-            _needsCollect = true;
+            dropTimer(entry, *timer);
+            settle(entry);
         }
     }
 }
@@ -261,48 +304,70 @@ void Scheduler::update(float dt) {
     // Index loop: callbacks may schedule new targets, which wait for the next tick.
     for (size_t i = 0; i < _targets.size(); ++i) {
         TargetEntry* entry = _targets[i].get();
-        if (!entry->paused && !entry->timers.empty()) runTimers(*entry, dt);
+        if (!entry->paused && !entry->retired && !entry->timers.empty()) runTimers(*entry, dt);
     }
 
     _updating = false;
-    if (_needsCollect) collect();
+    collect();
 }
 
 void Scheduler::settle(TargetEntry& entry) {
-    if (_updating) {
-        _needsCollect = true;
+    if (!_updating) {
+        tidy(entry);
+        sweepRetired();
         return;
     }
-    if (entry.update && entry.update->removed) {
-        _updates.remove(entry.update);
-        entry.update.reset();
+    if (!entry.dirty) {
+        entry.dirty = true;
+        _dirty.push_back(&entry);
     }
-    entry.timers.erase(std::remove_if(entry.timers.begin(), entry.timers.end(),
-                                      [](const auto& t) { return t->removed; }),
-                       entry.timers.end());
-    if (!entry.empty()) return;
-    const void* target = entry.target;
-    _byTarget.erase(target);
-    _targets.erase(std::find_if(_targets.begin(), _targets.end(),
-                                [target](const auto& e) { return e->target == target; }));
 }
 
-void Scheduler::collect() {
-    _needsCollect = false;
-    _updates.remove_if([](const auto& u) { return u->removed; });
-    for (auto it = _targets.begin(); it != _targets.end();) {
-        TargetEntry& entry = **it;
+void Scheduler::tidy(TargetEntry& entry) {
+    if (entry.retired) return;
+    if (entry.update && entry.update->removed) entry.update.reset();
+    if (entry.removedTimers * 2 > entry.timers.size()) {
         entry.timers.erase(std::remove_if(entry.timers.begin(), entry.timers.end(),
                                           [](const auto& t) { return t->removed; }),
                            entry.timers.end());
-        if (entry.update && entry.update->removed) entry.update.reset();
-        if (entry.empty()) {
-            _byTarget.erase(entry.target);
-            it = _targets.erase(it);
+        entry.removedTimers = 0;
+    }
+    if (!entry.empty()) return;
+    entry.timers.clear();
+    entry.byKey.reset();
+    entry.removedTimers = 0;
+    entry.retired = true;
+    _byTarget.erase(entry.target);
+    ++_retiredCount;
+}
+
+void Scheduler::sweepRetired() {
+    if (_updating || _retiredCount * 2 <= _targets.size()) return;
+    // Retired entries are kept for reuse, with the room their lists had.
+    size_t kept = 0;
+    for (auto& entry : _targets) {
+        if (entry->retired) {
+            _spareTargets.push_back(std::move(entry));
         } else {
-            ++it;
+            _targets[kept++] = std::move(entry);
         }
     }
+    _targets.resize(kept);
+    if (_spareTargets.size() > _targets.size()) _spareTargets.resize(_targets.size());
+    _retiredCount = 0;
+}
+
+void Scheduler::collect() {
+    std::vector<std::shared_ptr<UpdateEntry>> dropped;
+    dropped.swap(_droppedUpdates);
+    for (auto& update : dropped) dropUpdate(update);
+    std::vector<TargetEntry*> dirty;
+    dirty.swap(_dirty);
+    for (TargetEntry* entry : dirty) {
+        entry->dirty = false;
+        tidy(*entry);
+    }
+    sweepRetired();
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -92,24 +93,43 @@ private:
     struct Timer;
     struct UpdateEntry;
     struct TargetEntry;
+    // Update callbacks by priority, each priority's in order of scheduling.
+    using UpdateList = std::list<std::shared_ptr<UpdateEntry>>;
+    using Updates = std::map<int, UpdateList>;
 
     TargetEntry* findTarget(const void* target) const;
     TargetEntry& targetEntry(void* target, bool paused);
     Timer* findTimer(const TargetEntry& entry, const std::string& key) const;
+    // Marks a timer removed and forgets its key.
+    void dropTimer(TargetEntry& entry, Timer& timer);
+    // Takes an update entry out of _updates now, or after the running tick.
+    void dropUpdate(const std::shared_ptr<UpdateEntry>& update);
     void removeUpdate(TargetEntry& entry);
     // Frees what was removed from entry now, or after the running tick.
     void settle(TargetEntry& entry);
+    // Outside a tick: compacts entry's timers once half of them are removed,
+    // and retires the entry when nothing is left in it (swept later).
+    void tidy(TargetEntry& entry);
     void runQueuedFunctions();
     void runUpdates(float dt);
     void runTimers(TargetEntry& entry, float dt);
-    // Frees every removed entry and every target left empty.
+    // After a tick: frees what the tick removed.
     void collect();
+    // Drops retired entries from _targets once they are half of it.
+    void sweepRetired();
 
     // Targets in order of first scheduling; entries are stable in memory.
+    // Retired entries stay until a sweep, so removal costs the same at any size.
     std::vector<std::unique_ptr<TargetEntry>> _targets;
-    std::unordered_map<const void*, TargetEntry*> _byTarget;
-    // Update callbacks sorted by priority, equal ones in scheduling order.
-    std::list<std::shared_ptr<UpdateEntry>> _updates;
+    std::unordered_map<const void*, TargetEntry*> _byTarget;  // live entries only
+    size_t _retiredCount = 0;
+    // Swept entries kept for reuse, so that a churn of targets does not
+    // allocate (at most as many as there are live entries).
+    std::vector<std::unique_ptr<TargetEntry>> _spareTargets;
+    Updates _updates;
+    // Marked during a tick, tidied after it.
+    std::vector<TargetEntry*> _dirty;
+    std::vector<std::shared_ptr<UpdateEntry>> _droppedUpdates;
 
     std::mutex _queueMutex;
     std::vector<std::function<void()>> _queued;
@@ -119,7 +139,6 @@ private:
     // which they were scheduled and skip it.
     uint64_t _tick = 0;
     bool _updating = false;
-    bool _needsCollect = false;
 };
 
 } // namespace engine
