@@ -12,6 +12,10 @@ namespace engine {
 
 // A vector of Ref-derived pointers that retains what it holds and releases
 // it on removal. T is a pointer type, e.g. Vector<Node*>.
+//
+// Erasing moves whichever side of the erased place is shorter: the front
+// side moves into a gap kept before the first element, so erasing near
+// either end costs the same at any size.
 template <class T>
 class Vector {
     static_assert(std::is_pointer_v<T>, "engine::Vector holds pointers to Ref objects");
@@ -22,8 +26,10 @@ public:
 
     Vector() = default;
     explicit Vector(size_t capacity) { _data.reserve(capacity); }
-    Vector(const Vector& other) : _data(other._data) { retainAll(); }
-    Vector(Vector&& other) noexcept : _data(std::move(other._data)) {}
+    Vector(const Vector& other) : _data(other.begin(), other.end()) { retainAll(); }
+    Vector(Vector&& other) noexcept : _data(std::move(other._data)), _head(std::exchange(other._head, 0)) {
+        other._data.clear();
+    }
     ~Vector() { clear(); }
 
     Vector& operator=(const Vector& other) {
@@ -37,33 +43,32 @@ public:
         if (this != &other) {
             clear();
             _data = std::move(other._data);
+            _head = std::exchange(other._head, 0);
             other._data.clear();
         }
         return *this;
     }
 
-    iterator begin() { return _data.begin(); }
+    iterator begin() { return _data.begin() + offset(); }
     iterator end() { return _data.end(); }
-    const_iterator begin() const { return _data.begin(); }
+    const_iterator begin() const { return _data.begin() + offset(); }
     const_iterator end() const { return _data.end(); }
 
-    size_t size() const { return _data.size(); }
-    bool empty() const { return _data.empty(); }
-    size_t capacity() const { return _data.capacity(); }
-    void reserve(size_t n) { _data.reserve(n); }
+    size_t size() const { return _data.size() - _head; }
+    bool empty() const { return size() == 0; }
+    size_t capacity() const { return _data.capacity() - _head; }
+    void reserve(size_t n) { _data.reserve(_head + n); }
 
     // The object at index, or null when index is out of range.
-    T at(size_t index) const { return index < _data.size() ? _data[index] : nullptr; }
-    T front() const { return _data.empty() ? nullptr : _data.front(); }
-    T back() const { return _data.empty() ? nullptr : _data.back(); }
+    T at(size_t index) const { return index < size() ? _data[_head + index] : nullptr; }
+    T front() const { return empty() ? nullptr : _data[_head]; }
+    T back() const { return empty() ? nullptr : _data.back(); }
 
-    bool contains(T object) const {
-        return std::find(_data.begin(), _data.end(), object) != _data.end();
-    }
+    bool contains(T object) const { return std::find(begin(), end(), object) != end(); }
     // Index of the first occurrence, or -1.
     long getIndex(T object) const {
-        auto it = std::find(_data.begin(), _data.end(), object);
-        return it == _data.end() ? -1 : static_cast<long>(it - _data.begin());
+        auto it = std::find(begin(), end(), object);
+        return it == end() ? -1 : static_cast<long>(it - begin());
     }
 
     void pushBack(T object) {
@@ -72,25 +77,24 @@ public:
         _data.push_back(object);
     }
     void pushBack(const Vector& other) {
-        for (T object : other._data) pushBack(object);
+        for (T object : other) pushBack(object);
     }
     void insert(size_t index, T object) {
-        if (!object || index > _data.size()) return;
+        if (!object || index > size()) return;
         object->retain();
-        _data.insert(_data.begin() + static_cast<std::ptrdiff_t>(index), object);
+        _data.insert(begin() + static_cast<std::ptrdiff_t>(index), object);
     }
     void popBack() {
-        if (_data.empty()) return;
+        if (empty()) return;
         T last = _data.back();
         _data.pop_back();
         last->release();
     }
     // Removes the first occurrence (or all of them) of object.
     void eraseObject(T object, bool removeAll = false) {
-        for (auto it = _data.begin(); it != _data.end();) {
+        for (auto it = begin(); it != end();) {
             if (*it == object) {
-                it = _data.erase(it);
-                object->release();
+                it = erase(it);
                 if (!removeAll) return;
             } else {
                 ++it;
@@ -99,43 +103,68 @@ public:
     }
     iterator erase(iterator position) {
         T object = *position;
-        auto next = _data.erase(position);
+        size_t index = static_cast<size_t>(position - begin());
+        if (index < size() - index - 1) {
+            // The front side is shorter: it moves up into the gap.
+            std::move_backward(begin(), position, position + 1);
+            _data[_head++] = nullptr;
+            if (_head > size()) dropGap();
+        } else {
+            _data.erase(position);
+        }
         object->release();
-        return next;
+        return begin() + static_cast<std::ptrdiff_t>(index);
     }
     void erase(size_t index) {
-        if (index >= _data.size()) return;
-        erase(_data.begin() + static_cast<std::ptrdiff_t>(index));
+        if (index >= size()) return;
+        erase(begin() + static_cast<std::ptrdiff_t>(index));
     }
     void clear() {
         std::vector<T> old;
         old.swap(_data);
-        for (T object : old) object->release();
+        const size_t head = std::exchange(_head, 0);
+        for (size_t i = head; i < old.size(); ++i) old[i]->release();
     }
-    void swap(Vector& other) noexcept { _data.swap(other._data); }
+    void swap(Vector& other) noexcept {
+        _data.swap(other._data);
+        std::swap(_head, other._head);
+    }
     // Exchanges the positions of two held objects.
     void swap(T a, T b) {
         long ia = getIndex(a), ib = getIndex(b);
-        if (ia >= 0 && ib >= 0) std::swap(_data[ia], _data[ib]);
+        if (ia >= 0 && ib >= 0) std::swap(_data[_head + ia], _data[_head + ib]);
     }
     void swap(size_t a, size_t b) {
-        if (a < _data.size() && b < _data.size()) std::swap(_data[a], _data[b]);
+        if (a < size() && b < size()) std::swap(_data[_head + a], _data[_head + b]);
     }
     void replace(size_t index, T object) {
-        if (!object || index >= _data.size()) return;
+        if (!object || index >= size()) return;
         object->retain();
-        std::exchange(_data[index], object)->release();
+        std::exchange(_data[_head + index], object)->release();
     }
-    void reverse() { std::reverse(_data.begin(), _data.end()); }
+    void reverse() { std::reverse(begin(), end()); }
 
-    const std::vector<T>& data() const { return _data; }
+    // The held objects in one std::vector (closing the gap first).
+    const std::vector<T>& data() const {
+        if (_head) dropGap();
+        return _data;
+    }
 
 private:
+    std::ptrdiff_t offset() const { return static_cast<std::ptrdiff_t>(_head); }
     void retainAll() {
-        for (T object : _data) object->retain();
+        for (T object : *this) object->retain();
+    }
+    // Closes the gap once it is larger than the objects held, so erasing
+    // stays amortised constant and the gap never outgrows the contents.
+    void dropGap() const {
+        _data.erase(_data.begin(), _data.begin() + offset());
+        _head = 0;
     }
 
-    std::vector<T> _data;
+    // [0, _head) is the gap; data() may close it on a const Vector.
+    mutable std::vector<T> _data;
+    mutable size_t _head = 0;
 };
 
 } // namespace engine

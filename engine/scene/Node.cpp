@@ -63,6 +63,7 @@ Node* Node::create() {
 bool Node::init() { return true; }
 
 Node::~Node() {
+    if (!_children.empty()) ++s_graphVersion;
     for (Node* child : _children) child->_parent = nullptr;
     if (_userObject) _userObject->release();
     if (_programState) _programState->release();
@@ -438,6 +439,7 @@ bool Node::insertChildHelper(Vector<Node*>& list, bool& reorderDirty, Node* chil
 }
 
 void Node::setChildOrder(Node* child, int localZOrder) {
+    ++s_graphVersion;
     child->_localZOrder = localZOrder;
     child->_orderOfArrival = ++s_orderOfArrival;
 }
@@ -457,6 +459,7 @@ Node* Node::getChildByName(const std::string& name) const {
 }
 
 void Node::setParent(Node* parent) {
+    ++s_graphVersion;
     _parent = parent;
     markTransformDirty();
 }
@@ -466,8 +469,17 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
-    if (!child || !_children.contains(child)) return;
+    if (!child || child->_parent != this || findChild(_children, child) < 0) return;
     detachChildHelper(_children, child, cleanup);
+}
+
+long Node::findChild(const Vector<Node*>& list, const Node* child) {
+    for (size_t front = 0, back = list.size(); front < back;) {
+        if (list.at(front) == child) return long(front);
+        if (list.at(--back) == child) return long(back);
+        ++front;
+    }
+    return -1;
 }
 
 void Node::detachChildHelper(Vector<Node*>& list, Node* child, bool cleanup) {
@@ -479,7 +491,8 @@ void Node::detachChildHelper(Vector<Node*>& list, Node* child, bool cleanup) {
     }
     if (cleanup) child->cleanup();
     child->setParent(nullptr);
-    list.eraseObject(child);
+    const long index = findChild(list, child);
+    if (index >= 0) list.erase(size_t(index));
     child->release();
 }
 

@@ -195,6 +195,10 @@ public:
     // True between onEnter and onExit.
     bool isRunning() const { return _running; }
 
+    // Changes whenever any node gains or loses a parent or changes its local
+    // z, so that caches of the scene graph's order know when to walk again.
+    static uint64_t getGraphVersion() { return s_graphVersion; }
+
     // --- lifecycle hooks ------------------------------------------------
     // The node enters the running scene: resumes its callbacks, actions
     // and listeners, then enters the children.
@@ -298,6 +302,10 @@ protected:
     // Index of the first node of the sorted list with z >= 0.
     static size_t firstNonNegative(const Vector<Node*>& list);
 
+    // Index of child in list, or -1. The search goes inwards from both
+    // ends, so children near either end are found at once.
+    static long findChild(const Vector<Node*>& list, const Node* child);
+
     Vector<Node*> _children;
     Node* _parent = nullptr;
     // This visit's model-view. Written only by processParentFlags, which
@@ -311,6 +319,8 @@ protected:
     bool _transformChangedSinceVisit = true;
 
 private:
+    inline static uint64_t s_graphVersion = 0;
+
     // Sets _modelViewTransform to parentTransform * getNodeToParentTransform();
     // FLAGS_TRANSFORM_DIRTY when it changed, else 0.
     uint32_t updateModelView(const Mat4& parentTransform, bool underParent);
