@@ -37,6 +37,8 @@ void forNodeTree(Node* node, bool recursive, const Fn& fn) {
 
 } // namespace
 
+EventDispatcher::EventDispatcher() = default;
+
 EventDispatcher::~EventDispatcher() {
     removeAllEventListeners();
 }
@@ -83,20 +85,55 @@ bool EventDispatcher::addListener(EventListener* listener, Node* node, int fixed
     listener->_fixedPriority = fixedPriority;
     listener->_paused = node && !node->isRunning();
     listener->_addOrder = _nextAddOrder++;
+    listener->_slot = _listeners.size();
     _listeners.push_back(listener);
+    if (node) _byNode[node].push_back(listener);
     return true;
 }
 
 void EventDispatcher::unregister(EventListener* listener) {
-    auto it = std::find(_listeners.begin(), _listeners.end(), listener);
-    if (it == _listeners.end()) return;
-    _listeners.erase(it);
+    const size_t slot = listener->_slot;
+    if (slot >= _listeners.size() || _listeners[slot] != listener) return;
+    _listeners[slot] = nullptr;
+    ++_removedCount;
+    if (Node* node = listener->_node) {
+        auto it = _byNode.find(node);
+        if (it != _byNode.end()) {
+            auto& own = it->second;
+            own.erase(std::find(own.begin(), own.end(), listener));
+            if (own.empty()) _byNode.erase(it);
+        }
+    }
     listener->_isRegistered = false;
     listener->_node = nullptr;
     if (listener->getType() == EventListener::Type::TOUCH_ONE_BY_ONE) {
         static_cast<EventListenerTouchOneByOne*>(listener)->_claimedTouches.clear();
     }
+    compactListeners();
     listener->release();
+}
+
+void EventDispatcher::compactListeners() {
+    if (_removedCount * 2 <= _listeners.size()) return;
+    size_t kept = 0;
+    for (EventListener* l : _listeners) {
+        if (!l) continue;
+        l->_slot = kept;
+        _listeners[kept++] = l;
+    }
+    _listeners.resize(kept);
+    _removedCount = 0;
+}
+
+template <class Fn>
+void EventDispatcher::forListenersOfTree(Node* node, bool recursive, const Fn& fn) {
+    forNodeTree(node, recursive, [&](Node* n) {
+        auto it = _byNode.find(n);
+        if (it == _byNode.end()) return;
+        // A copy: fn may unregister.
+        const std::vector<EventListener*> own = it->second;
+        for (EventListener* l : own) fn(l);
+    });
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
@@ -106,43 +143,33 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
 void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive) {
     if (!target) return;
     std::vector<EventListener*> doomed;
-    forNodeTree(target, recursive, [&](Node* node) {
-        for (EventListener* l : _listeners) {
-            if (l->_node == node) doomed.push_back(l);
-        }
-    });
+    forListenersOfTree(target, recursive, [&](EventListener* l) { doomed.push_back(l); });
     for (EventListener* l : doomed) unregister(l);
 }
 
 void EventDispatcher::removeCustomEventListeners(const std::string& eventName) {
     std::vector<EventListener*> doomed;
     for (EventListener* l : _listeners) {
-        if (l->getType() == EventListener::Type::CUSTOM && l->getListenerID() == eventName) doomed.push_back(l);
+        if (l && l->getType() == EventListener::Type::CUSTOM && l->getListenerID() == eventName) doomed.push_back(l);
     }
     for (EventListener* l : doomed) unregister(l);
 }
 
 void EventDispatcher::removeAllEventListeners() {
-    std::vector<EventListener*> doomed = _listeners;
+    std::vector<EventListener*> doomed;
+    for (EventListener* l : _listeners)
+        if (l) doomed.push_back(l);
     for (EventListener* l : doomed) unregister(l);
 }
 
 void EventDispatcher::pauseEventListenersForTarget(Node* target, bool recursive) {
     if (!target) return;
-    forNodeTree(target, recursive, [&](Node* node) {
-        for (EventListener* l : _listeners) {
-            if (l->_node == node) l->_paused = true;
-        }
-    });
+    forListenersOfTree(target, recursive, [](EventListener* l) { l->_paused = true; });
 }
 
 void EventDispatcher::resumeEventListenersForTarget(Node* target, bool recursive) {
     if (!target) return;
-    forNodeTree(target, recursive, [&](Node* node) {
-        for (EventListener* l : _listeners) {
-            if (l->_node == node) l->_paused = false;
-        }
-    });
+    forListenersOfTree(target, recursive, [](EventListener* l) { l->_paused = false; });
 }
 
 bool EventDispatcher::setPriority(EventListener* listener, int fixedPriority) {
@@ -160,16 +187,35 @@ bool EventDispatcher::setPriority(EventListener* listener, int fixedPriority) {
 
 bool EventDispatcher::hasEventListener(const EventListener::ListenerID& listenerID) const {
     return std::any_of(_listeners.begin(), _listeners.end(),
-                       [&](const EventListener* l) { return l->getListenerID() == listenerID; });
+                       [&](const EventListener* l) { return l && l->getListenerID() == listenerID; });
+}
+
+const SceneGraphOrder& EventDispatcher::sceneGraphOrder() {
+    Node* root = Director::getInstance()->getRunningScene();
+    if (!_order || root != _orderRoot || Node::getGraphVersion() != _orderVersion) {
+        _order = std::make_unique<SceneGraphOrder>(root);
+        _orderRoot = root;
+        _orderVersion = Node::getGraphVersion();
+    }
+    return *_order;
 }
 
 EventDispatcher::Snapshot EventDispatcher::sortedListeners(EventListener::Type type,
-                                                           const EventListener::ListenerID& listenerID,
-                                                           std::unique_ptr<SceneGraphOrder>& order) const {
-    std::vector<EventListener*> negative, sceneGraph, positive;
+                                                           const EventListener::ListenerID& listenerID) {
+    std::vector<EventListener*> negative, positive;
+    // Front-most first: nodes in the walk before those outside it, then
+    // higher global z, then later in draw order. Nodes outside the walk keep
+    // their order of addition.
+    struct InScene {
+        EventListener* listener;
+        bool inWalk;
+        float globalZ;
+        size_t drawIndex;
+    };
+    std::vector<InScene> sceneGraph;
     for (EventListener* l : _listeners) {
-        if (l->getType() != type || l->getListenerID() != listenerID) continue;
-        if (l->_node) sceneGraph.push_back(l);
+        if (!l || l->getType() != type || l->getListenerID() != listenerID) continue;
+        if (l->_node) sceneGraph.push_back({l, false, 0.0f, 0});
         else (l->_fixedPriority < 0 ? negative : positive).push_back(l);
     }
     auto byPriority = [](const EventListener* a, const EventListener* b) {
@@ -179,17 +225,24 @@ EventDispatcher::Snapshot EventDispatcher::sortedListeners(EventListener::Type t
     std::stable_sort(negative.begin(), negative.end(), byPriority);
     std::stable_sort(positive.begin(), positive.end(), byPriority);
     if (sceneGraph.size() > 1) {
-        if (!order) order = std::make_unique<SceneGraphOrder>(Director::getInstance()->getRunningScene());
-        std::stable_sort(sceneGraph.begin(), sceneGraph.end(), [&](const EventListener* a, const EventListener* b) {
-            return order->isInFront(a->_node, b->_node);
+        const SceneGraphOrder& order = sceneGraphOrder();
+        for (InScene& s : sceneGraph) {
+            s.inWalk = order.drawIndex(s.listener->_node, s.drawIndex);
+            if (s.inWalk) s.globalZ = s.listener->_node->getGlobalZOrder();
+        }
+        std::stable_sort(sceneGraph.begin(), sceneGraph.end(), [](const InScene& a, const InScene& b) {
+            if (a.inWalk != b.inWalk) return a.inWalk;
+            if (!a.inWalk) return false;
+            if (a.globalZ != b.globalZ) return a.globalZ > b.globalZ;
+            return a.drawIndex > b.drawIndex;
         });
     }
     Snapshot snapshot;
     snapshot.addedBefore = _nextAddOrder;
     snapshot.listeners.reserve(negative.size() + sceneGraph.size() + positive.size());
-    for (auto* band : {&negative, &sceneGraph, &positive}) {
-        snapshot.listeners.insert(snapshot.listeners.end(), band->begin(), band->end());
-    }
+    for (EventListener* l : negative) snapshot.listeners.emplace_back(l);
+    for (const InScene& s : sceneGraph) snapshot.listeners.emplace_back(s.listener);
+    for (EventListener* l : positive) snapshot.listeners.emplace_back(l);
     return snapshot;
 }
 
@@ -208,7 +261,6 @@ void EventDispatcher::forEachListener(const Snapshot& snapshot, Event* event,
 
 void EventDispatcher::dispatchEvent(Event* event) {
     if (!_isEnabled || !event) return;
-    std::unique_ptr<SceneGraphOrder> order;
     switch (event->getType()) {
     case Event::Type::TOUCH:
         dispatchTouchEvent(static_cast<EventTouch*>(event));
@@ -216,7 +268,7 @@ void EventDispatcher::dispatchEvent(Event* event) {
     case Event::Type::KEYBOARD: {
         auto* keyEvent = static_cast<EventKeyboard*>(event);
         const Snapshot listeners =
-            sortedListeners(EventListener::Type::KEYBOARD, EventListenerKeyboard::LISTENER_ID, order);
+            sortedListeners(EventListener::Type::KEYBOARD, EventListenerKeyboard::LISTENER_ID);
         forEachListener(listeners, event, [&](EventListener* l) {
             auto* keyboard = static_cast<EventListenerKeyboard*>(l);
             auto& fn = keyEvent->isPressed() ? keyboard->onKeyPressed : keyboard->onKeyReleased;
@@ -227,7 +279,7 @@ void EventDispatcher::dispatchEvent(Event* event) {
     }
     case Event::Type::CUSTOM: {
         auto* custom = static_cast<EventCustom*>(event);
-        const Snapshot listeners = sortedListeners(EventListener::Type::CUSTOM, custom->getEventName(), order);
+        const Snapshot listeners = sortedListeners(EventListener::Type::CUSTOM, custom->getEventName());
         forEachListener(listeners, event, [&](EventListener* l) {
             static_cast<EventListenerCustom*>(l)->_onCustomEvent(custom);
             return false;
@@ -247,17 +299,29 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
     using Code = EventTouch::EventCode;
     const Code code = event->getEventCode();
     const std::vector<Touch*> touches = event->getTouches();
+    // Both lists are taken before any callback runs.
+    const Snapshot oneByOne =
+        sortedListeners(EventListener::Type::TOUCH_ONE_BY_ONE, EventListenerTouchOneByOne::LISTENER_ID);
+    const Snapshot allAtOnce =
+        sortedListeners(EventListener::Type::TOUCH_ALL_AT_ONCE, EventListenerTouchAllAtOnce::LISTENER_ID);
+    const std::vector<Touch*> unswallowed =
+        oneByOne.listeners.empty() ? touches : dispatchTouchesOneByOne(oneByOne, event);
+    if (!unswallowed.empty() && !allAtOnce.listeners.empty()) {
+        dispatchTouchesAllAtOnce(allAtOnce, event, unswallowed);
+    }
+    if (code == Code::ENDED || code == Code::CANCELLED) {
+        for (Touch* touch : touches) forgetClaimedTouch(touch);
+    }
+}
+
+std::vector<Touch*> EventDispatcher::dispatchTouchesOneByOne(const Snapshot& listeners, EventTouch* event) {
+    using Code = EventTouch::EventCode;
+    const Code code = event->getEventCode();
+    const std::vector<Touch*> touches = event->getTouches();
     std::vector<Touch*> unswallowed = touches;
-    // Both lists come from one walk, taken before any callback runs.
-    std::unique_ptr<SceneGraphOrder> order;
-    const Snapshot oneByOne = sortedListeners(EventListener::Type::TOUCH_ONE_BY_ONE,
-                                              EventListenerTouchOneByOne::LISTENER_ID, order);
-    const Snapshot allAtOnce = sortedListeners(EventListener::Type::TOUCH_ALL_AT_ONCE,
-                                               EventListenerTouchAllAtOnce::LISTENER_ID, order);
     for (Touch* touch : touches) {
-        if (oneByOne.listeners.empty()) break;
         bool swallowed = false;
-        forEachListener(oneByOne, event, [&](EventListener* l) {
+        forEachListener(listeners, event, [&](EventListener* l) {
             auto* listener = static_cast<EventListenerTouchOneByOne*>(l);
             auto& claims = listener->_claimedTouches;
             if (code == Code::BEGAN) {
@@ -280,30 +344,30 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
         });
         if (swallowed) unswallowed.erase(std::find(unswallowed.begin(), unswallowed.end(), touch));
     }
+    return unswallowed;
+}
 
-    if (!unswallowed.empty() && !allAtOnce.listeners.empty()) {
-        EventTouch rest;
-        rest.setEventCode(code);
-        rest.setTouches(unswallowed);
-        forEachListener(allAtOnce, &rest, [&](EventListener* l) {
-            auto* listener = static_cast<EventListenerTouchAllAtOnce*>(l);
-            auto& fn = code == Code::BEGAN   ? listener->onTouchesBegan
-                       : code == Code::MOVED ? listener->onTouchesMoved
-                       : code == Code::ENDED ? listener->onTouchesEnded
-                                             : listener->onTouchesCancelled;
-            if (fn) fn(unswallowed, &rest);
-            return false;
-        });
-    }
-
-    if (code == Code::ENDED || code == Code::CANCELLED) {
-        for (Touch* touch : touches) forgetClaimedTouch(touch);
-    }
+void EventDispatcher::dispatchTouchesAllAtOnce(const Snapshot& listeners, EventTouch* event,
+                                               const std::vector<Touch*>& touches) {
+    using Code = EventTouch::EventCode;
+    const Code code = event->getEventCode();
+    EventTouch rest;
+    rest.setEventCode(code);
+    rest.setTouches(touches);
+    forEachListener(listeners, &rest, [&](EventListener* l) {
+        auto* listener = static_cast<EventListenerTouchAllAtOnce*>(l);
+        auto& fn = code == Code::BEGAN   ? listener->onTouchesBegan
+                   : code == Code::MOVED ? listener->onTouchesMoved
+                   : code == Code::ENDED ? listener->onTouchesEnded
+                                         : listener->onTouchesCancelled;
+        if (fn) fn(touches, &rest);
+        return false;
+    });
 }
 
 void EventDispatcher::forgetClaimedTouch(Touch* touch) {
     for (EventListener* l : _listeners) {
-        if (l->getType() != EventListener::Type::TOUCH_ONE_BY_ONE) continue;
+        if (!l || l->getType() != EventListener::Type::TOUCH_ONE_BY_ONE) continue;
         auto& claims = static_cast<EventListenerTouchOneByOne*>(l)->_claimedTouches;
         claims.erase(std::remove_if(claims.begin(), claims.end(),
                                     [&](const RefPtr<Touch>& t) { return t.get() == touch; }),

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -25,9 +27,11 @@ class Touch;
 // later in draw order of the running scene), then positive fixed ascending.
 // During a dispatch, additions wait for the next event and removals act at
 // once; a listener and its node are retained around each callback.
+// Registering, removing and pausing cost the same at any number of
+// listeners, and the scene's order is walked again only after it changed.
 class EventDispatcher : public Ref {
 public:
-    EventDispatcher() = default;
+    EventDispatcher();
     ~EventDispatcher() override;
 
     // The listener hears events while node is running and is removed at the
@@ -64,24 +68,45 @@ public:
 private:
     bool addListener(EventListener* listener, Node* node, int fixedPriority);
     void unregister(EventListener* listener);
+    // Drops the places of removed listeners once they are half of the list.
+    void compactListeners();
     // The listeners of one kind in dispatch order, retained, taken when an
-    // event starts; `order` is walked on first need.
+    // event starts.
     struct Snapshot {
         std::vector<RefPtr<EventListener>> listeners;
         unsigned long addedBefore = 0;  // listeners added later wait for the next event
     };
-    Snapshot sortedListeners(EventListener::Type type, const EventListener::ListenerID& listenerID,
-                             std::unique_ptr<SceneGraphOrder>& order) const;
+    Snapshot sortedListeners(EventListener::Type type, const EventListener::ListenerID& listenerID);
+    // The running scene's draw order, walked again only after the scene or
+    // the graph changed.
+    const SceneGraphOrder& sceneGraphOrder();
     void dispatchTouchEvent(EventTouch* event);
+    // Offers each touch to the one-by-one listeners; returns the touches no
+    // swallowing listener took.
+    std::vector<Touch*> dispatchTouchesOneByOne(const Snapshot& listeners, EventTouch* event);
+    // Hands the touches left over to the all-at-once listeners.
+    void dispatchTouchesAllAtOnce(const Snapshot& listeners, EventTouch* event, const std::vector<Touch*>& touches);
     // Calls back each listener of the snapshot still registered, enabled and
     // not paused, with it and its node retained, until the callback says stop.
     void forEachListener(const Snapshot& snapshot, Event* event,
                          const std::function<bool(EventListener*)>& callback);
     void forgetClaimedTouch(Touch* touch);
+    // Calls fn for each listener on node and, when recursive, on its
+    // descendants (protected children included).
+    template <class Fn>
+    void forListenersOfTree(Node* node, bool recursive, const Fn& fn);
 
-    std::vector<EventListener*> _listeners;  // retained, in order of addition
+    // Retained, in order of addition; null where a listener was removed.
+    std::vector<EventListener*> _listeners;
+    size_t _removedCount = 0;
+    // The listeners of each node, in order of addition.
+    std::unordered_map<const Node*, std::vector<EventListener*>> _byNode;
     unsigned long _nextAddOrder = 1;
     bool _isEnabled = true;
+
+    std::unique_ptr<SceneGraphOrder> _order;
+    const Node* _orderRoot = nullptr;
+    uint64_t _orderVersion = 0;
 };
 
 } // namespace engine

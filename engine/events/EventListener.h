@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/base/Ref.h"
@@ -48,6 +49,7 @@ private:
     Node* _node = nullptr;
     int _fixedPriority = 0;
     unsigned long _addOrder = 0;
+    size_t _slot = 0;  // its place in the dispatcher's list
 };
 
 } // namespace engine

@@ -39,13 +39,11 @@ void SceneGraphOrder::walk(Node* node) {
     while (c < children.size()) walk(children[c++]);
 }
 
-bool SceneGraphOrder::isInFront(const Node* a, const Node* b) const {
-    auto ia = _drawIndex.find(a), ib = _drawIndex.find(b);
-    if (ia == _drawIndex.end() || ib == _drawIndex.end()) {
-        return ia != _drawIndex.end() && ib == _drawIndex.end();
-    }
-    if (a->getGlobalZOrder() != b->getGlobalZOrder()) return a->getGlobalZOrder() > b->getGlobalZOrder();
-    return ia->second > ib->second;
+bool SceneGraphOrder::drawIndex(const Node* node, size_t& index) const {
+    auto it = _drawIndex.find(node);
+    if (it == _drawIndex.end()) return false;
+    index = it->second;
+    return true;
 }
 
 } // namespace engine

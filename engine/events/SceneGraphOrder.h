@@ -15,10 +15,8 @@ public:
     // Walks `root` (may be null).
     explicit SceneGraphOrder(Node* root);
 
-    // True when `a` is in front of `b`: higher global z, then later in draw
-    // order. Nodes outside the walk are behind every node in it.
-    bool isInFront(const Node* a, const Node* b) const;
-    bool contains(const Node* node) const { return _drawIndex.count(node) != 0; }
+    // The node's place in draw order (0 first); false outside the walk.
+    bool drawIndex(const Node* node, size_t& index) const;
 
 private:
     void walk(Node* node);
