@@ -32,6 +32,12 @@ struct FontFreeType::Impl {
     Data bytes; // FreeType reads the face from this buffer for its whole life
     FT_Face face = nullptr;
     int pixelSize = 0;
+    // What was rendered or looked up at one pixel size.
+    struct SizeCache {
+        std::unordered_map<uint32_t, Glyph> glyphs;
+        std::unordered_map<uint64_t, int> kerning;  // left << 32 | right
+    };
+    std::unordered_map<int, SizeCache> sizes;
 };
 
 FontFreeType* FontFreeType::get(const std::string& path) {
@@ -116,6 +122,26 @@ int FontFreeType::kerning(uint32_t left, uint32_t right, int pixelSize) {
         return 0;
     }
     return int(k.x >> 6);
+}
+
+const FontFreeType::Glyph& FontFreeType::cachedGlyph(uint32_t codePoint, int pixelSize) {
+    auto& glyphs = _impl->sizes[pixelSize].glyphs;
+    auto it = glyphs.find(codePoint);
+    if (it == glyphs.end()) {
+        Glyph rendered;
+        glyph(codePoint, pixelSize, rendered);
+        it = glyphs.emplace(codePoint, std::move(rendered)).first;
+    }
+    return it->second;
+}
+
+int FontFreeType::cachedKerning(uint32_t left, uint32_t right, int pixelSize) {
+    if (!FT_HAS_KERNING(_impl->face)) return 0;
+    auto& pairs = _impl->sizes[pixelSize].kerning;
+    const uint64_t pair = uint64_t(left) << 32 | right;
+    auto it = pairs.find(pair);
+    if (it == pairs.end()) it = pairs.emplace(pair, kerning(left, right, pixelSize)).first;
+    return it->second;
 }
 
 } // namespace engine

@@ -8,7 +8,8 @@
 namespace engine {
 
 // A TrueType face loaded through FileUtils and rasterised with FreeType.
-// Faces are cached per file for the process. Main thread only.
+// Faces are cached per file for the process, and their rendered glyphs per
+// pixel size. Main thread only.
 class FontFreeType {
 public:
     // The font of createWithSystemFont: always DejaVu Sans.
@@ -34,6 +35,13 @@ public:
     // Renders one code point; missing characters give the face's fallback glyph.
     bool glyph(uint32_t codePoint, int pixelSize, Glyph& out);
     int kerning(uint32_t left, uint32_t right, int pixelSize);
+
+    // The same, rendered once per face, size and code point and kept for
+    // every label (an empty glyph when it cannot be rendered). The reference
+    // stays valid for the life of the process.
+    const Glyph& cachedGlyph(uint32_t codePoint, int pixelSize);
+    // Kerning, looked up once per face, size and pair.
+    int cachedKerning(uint32_t left, uint32_t right, int pixelSize);
 
 private:
     FontFreeType() = default;

@@ -1,7 +1,9 @@
 #include "engine/nodes/Label.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -23,8 +25,8 @@ constexpr int kMaxOutline = 64;
 
 struct Glyph {
     int left = 0, top = 0, width = 0, height = 0, advance = 0;
-    std::vector<uint8_t> coverage; // TTF only
-    BMFontConfig::Char bm;         // BMFont only
+    const std::vector<uint8_t>* coverage = nullptr; // TTF only: in the face's shared cache
+    BMFontConfig::Char bm;                          // BMFont only
 };
 
 // Where glyphs come from: a TrueType face at one size, or a bitmap font page.
@@ -52,19 +54,18 @@ public:
     TTFSource(FontFreeType* font, int px) : _font(font), _px(px) {}
     int lineHeight() override { return _font->lineHeight(_px); }
     int ascender() override { return _font->ascender(_px); }
-    int kerning(char32_t a, char32_t b) override { return _font->kerning(a, b, _px); }
+    int kerning(char32_t a, char32_t b) override { return _font->cachedKerning(a, b, _px); }
 
 protected:
     Glyph load(char32_t cp) override {
-        FontFreeType::Glyph g;
+        const FontFreeType::Glyph& g = _font->cachedGlyph(cp, _px);
         Glyph out;
-        if (!_font->glyph(cp, _px, g)) return out;
         out.left = g.left;
         out.top = g.top;
         out.width = g.width;
         out.height = g.height;
         out.advance = g.advance;
-        out.coverage = std::move(g.coverage);
+        out.coverage = &g.coverage;
         return out;
     }
 
@@ -185,6 +186,9 @@ std::vector<std::u32string> wrap(GlyphSource& src, const std::u32string& text, i
     return lines;
 }
 
+// Whole value of a non-negative float, rounded half up, without libm.
+inline uint8_t roundToByte(float v) { return uint8_t(std::min(255.f, v) + 0.5f); }
+
 // Premultiplied RGBA canvas with source-over compositing.
 struct Canvas {
     int width = 0, height = 0;
@@ -196,24 +200,53 @@ struct Canvas {
         if (x < 0 || y < 0 || x >= width || y >= height || a <= 0.f) return;
         uint8_t* d = &px[(size_t(y) * width + x) * 4];
         float k = 1.f - a;
-        d[0] = uint8_t(std::lround(std::min(255.f, r + d[0] * k)));
-        d[1] = uint8_t(std::lround(std::min(255.f, g + d[1] * k)));
-        d[2] = uint8_t(std::lround(std::min(255.f, b + d[2] * k)));
-        d[3] = uint8_t(std::lround(std::min(255.f, a * 255.f + d[3] * k)));
+        d[0] = roundToByte(r + d[0] * k);
+        d[1] = roundToByte(g + d[1] * k);
+        d[2] = roundToByte(b + d[2] * k);
+        d[3] = roundToByte(a * 255.f + d[3] * k);
     }
 
     // Paints a coverage mask in `color` (straight alpha) at offset (dx, dy).
+    // Each coverage value's premultiplied source is worked out once, in
+    // 16.16 fixed point, so a pixel costs a few integer operations.
     void paintMask(const std::vector<uint8_t>& mask, int dx, int dy, const Color4B& color) {
+        if (color.a == 0) return;
+        struct Source {
+            uint32_t value[4];  // premultiplied r, g, b and alpha * 255, 16.16
+            uint32_t keep;      // 1 - alpha, 16.16
+            uint8_t alone[4];   // the result over an empty pixel
+        };
+        std::array<Source, 256> sources;
+        for (int m = 1; m < 256; ++m) {
+            const float a = (m / 255.f) * (color.a / 255.f);
+            const float value[4] = {color.r * a, color.g * a, color.b * a, a * 255.f};
+            Source& s = sources[m];
+            for (int c = 0; c < 4; ++c) {
+                s.value[c] = uint32_t(value[c] * 65536.f + 0.5f);
+                s.alone[c] = roundToByte(value[c]);
+            }
+            s.keep = uint32_t((1.f - a) * 65536.f + 0.5f);
+        }
         for (int y = 0; y < height; ++y) {
             int sy = y - dy;
             if (sy < 0 || sy >= height) continue;
+            const uint8_t* maskRow = &mask[size_t(sy) * width];
+            uint8_t* row = &px[size_t(y) * width * 4];
             for (int x = 0; x < width; ++x) {
                 int sx = x - dx;
                 if (sx < 0 || sx >= width) continue;
-                uint8_t m = mask[size_t(sy) * width + sx];
+                uint8_t m = maskRow[sx];
                 if (!m) continue;
-                float a = (m / 255.f) * (color.a / 255.f);
-                over(x, y, color.r * a, color.g * a, color.b * a, a);
+                const Source& s = sources[m];
+                uint8_t* d = row + size_t(x) * 4;
+                if ((d[0] | d[1] | d[2] | d[3]) == 0) {
+                    std::memcpy(d, s.alone, 4);
+                    continue;
+                }
+                for (int c = 0; c < 4; ++c) {
+                    uint32_t v = (s.value[c] + d[c] * s.keep + 32768u) >> 16;
+                    d[c] = uint8_t(std::min(v, 255u));
+                }
             }
         }
     }
@@ -498,7 +531,7 @@ bool Label::layoutAndRender() {
                     int cx = p.x + x;
                     if (cx < 0 || cx >= width) continue;
                     uint8_t& m = mask[size_t(cy + padT) * canvas.width + cx + padL];
-                    m = std::max(m, p.glyph->coverage[size_t(y) * p.glyph->width + x]);
+                    m = std::max(m, (*p.glyph->coverage)[size_t(y) * p.glyph->width + x]);
                 }
             }
         }
