@@ -54,10 +54,17 @@ void Renderer::setClearColor(float r, float g, float b, float a) {
 
 void Renderer::clear() {
     if (!gl::isContextCurrent()) return;
-    glDepthMask(GL_TRUE);
     glClearColor(_clearColor[0], _clearColor[1], _clearColor[2], _clearColor[3]);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
+    _depthCleared = false;
+}
+
+void Renderer::prepareDepthBuffer() {
+    if (_depthCleared || !gl::isContextCurrent()) return;
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
     glDepthMask(GL_FALSE);
+    _depthCleared = true;
 }
 
 void Renderer::render() { renderQueue(0); }

@@ -50,8 +50,13 @@ public:
     // every queue, or discardCommands), so a kept id can be checked.
     uint64_t getQueueEpoch() const { return _queueEpoch; }
 
-    // Clears colour and depth of the bound framebuffer (with a context).
+    // Clears the colour of the bound framebuffer (with a context). Depth
+    // and stencil are left alone: nothing 2D uses them.
     void clear();
+    // For drawing with the depth test into the framebuffer clear() cleared:
+    // clears its depth buffer the first time it is called after clear(), so
+    // frames that draw nothing with depth never pay for it.
+    void prepareDepthBuffer();
     void setClearColor(float r, float g, float b, float a);
 
     // Executes and empties the main queue.
@@ -95,6 +100,7 @@ private:
     uint32_t _ibo = 0;
 
     float _clearColor[4] = {0.f, 0.f, 0.f, 1.f};
+    bool _depthCleared = false;
     size_t _drawnBatches = 0;
     size_t _drawnVertices = 0;
     size_t _pendingBatches = 0;
