@@ -128,8 +128,8 @@ struct Updating {
 };
 
 TEST_F(SchedulerOrderTest, UpdatesRescheduledOrRemovedInsideATickKeepPriorityThenSchedulingOrder) {
-    Updating p0a{&journal, "0a"}, p0b{&journal, "0b"}, p0c{&journal, "0c"}, p1{&journal, "1"},
-        pm1{&journal, "-1"};
+    Updating p0a{&journal, "0a", nullptr}, p0b{&journal, "0b", nullptr}, p0c{&journal, "0c", nullptr},
+        p1{&journal, "1", nullptr}, pm1{&journal, "-1", nullptr};
     p0a.hook = [&] {
         scheduler.scheduleUpdate(&p0a, 0, false);  // replaced: behind 0c from the next tick
         scheduler.unscheduleUpdate(&p0b);           // not yet run: skipped now
