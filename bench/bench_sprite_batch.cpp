@@ -1,8 +1,14 @@
-// 1,000 sprites sharing one texture, drawn by the engine (visit, CPU
-// transform, batching) against the same 1,000 quads drawn with bare GL from
-// one prepared vertex buffer, on the headless Mesa context. Prints the draw
-// calls per engine frame and the engine / bare frame-time ratio (goal <= 1.5).
+// Sprites sharing one texture drawn by the engine (visit, CPU transform,
+// batching) on the headless Mesa context, against
+// - the same 1,000 quads drawn with bare GL from one prepared vertex buffer
+//   (engine / bare, goal at most 1.5), and
+// - SDL2's own renderer (OpenGL ES 2 on Mesa, offscreen, a window of the
+//   same size) copying the same texture to the same places, for 1,000,
+//   10,000 and 50,000 sprites, and clearing an empty frame (engine / SDL,
+//   goal at most 1).
+// Prints the draw calls per engine frame and the ratios.
 #include <GLES2/gl2.h>
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -26,13 +32,15 @@ using namespace engine;
 
 namespace {
 
-constexpr int kFrame = 512;
+// The game's design size.
+constexpr int kFrameWidth = 768;
+constexpr int kFrameHeight = 1363;
 constexpr int kSprites = 1000;
 constexpr int kSide = 16;
 
 EGLView* view() {
     static EGLView* v = [] {
-        EGLView* created = EGLView::create(Size(kFrame, kFrame));
+        EGLView* created = EGLView::create(Size(kFrameWidth, kFrameHeight));
         if (created) {
             created->retain();
             Director::getInstance()->setOpenGLView(created);
@@ -59,26 +67,28 @@ Texture2D* sharedTexture() {
     return texture.get();
 }
 
-// The sprites of both benchmarks: same places, same quads.
+// The sprites of every benchmark of one size: same places, same quads.
 struct Scene {
     RefPtr<Node> root;
     std::vector<Sprite*> sprites;
-    Scene() {
+    explicit Scene(int count) {
         random::seed(1);
         root = Node::create();
-        for (int i = 0; i < kSprites; ++i) {
+        for (int i = 0; i < count; ++i) {
             Sprite* s = Sprite::createWithTexture(sharedTexture());
-            s->setPosition(float(random::randomInt(kSide, kFrame - kSide)),
-                           float(random::randomInt(kSide, kFrame - kSide)));
+            s->setPosition(float(random::randomInt(kSide, kFrameWidth - kSide)),
+                           float(random::randomInt(kSide, kFrameHeight - kSide)));
             root->addChild(s);
             sprites.push_back(s);
         }
     }
 };
 
-Scene& scene() {
-    static Scene s;
-    return s;
+Scene& scene(int count) {
+    static std::map<int, Scene> scenes;
+    auto it = scenes.find(count);
+    if (it == scenes.end()) it = scenes.emplace(count, Scene(count)).first;
+    return it->second;
 }
 
 void finishFrame() {
@@ -92,7 +102,7 @@ void BM_EngineSprites(benchmark::State& state) {
         return;
     }
     Renderer* renderer = Director::getInstance()->getRenderer();
-    Node* root = scene().root.get();
+    Node* root = scene(int(state.range(0))).root.get();
     for (auto _ : state) {
         renderer->clear();
         root->visit(renderer, Mat4::IDENTITY, 0);
@@ -100,7 +110,19 @@ void BM_EngineSprites(benchmark::State& state) {
         finishFrame();
     }
     state.counters["draw_calls"] = double(renderer->getDrawnBatches());
-    state.counters["sprites"] = kSprites;
+}
+
+void BM_EngineEmptyFrame(benchmark::State& state) {
+    if (!view()) {
+        state.SkipWithError("no EGL context");
+        return;
+    }
+    Renderer* renderer = Director::getInstance()->getRenderer();
+    for (auto _ : state) {
+        renderer->clear();
+        renderer->render();
+        finishFrame();
+    }
 }
 
 void BM_BareGL(benchmark::State& state) {
@@ -110,7 +132,7 @@ void BM_BareGL(benchmark::State& state) {
     }
     // The same quads, already in world space, in one static buffer.
     std::vector<V3F_C4B_T2F_Quad> quads;
-    for (Sprite* s : scene().sprites) {
+    for (Sprite* s : scene(kSprites).sprites) {
         V3F_C4B_T2F_Quad q = s->getQuad();
         Mat4 mv = s->getNodeToParentTransform();
         for (V3F_C4B_T2F* v : {&q.bl, &q.br, &q.tl, &q.tr}) {
@@ -158,17 +180,93 @@ void BM_BareGL(benchmark::State& state) {
     state.counters["draw_calls"] = 1;
 }
 
-BENCHMARK(BM_EngineSprites)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareGL)->Unit(benchmark::kMicrosecond);
+// SDL2's renderer in an offscreen window of the frame size, with the same
+// texture; created after the engine's benchmarks, whose context it replaces.
+struct SdlRenderer {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    SdlRenderer() {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
+        window = SDL_CreateWindow("bench", 0, 0, kFrameWidth, kFrameHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        if (!renderer) return;
+        std::vector<uint32_t> px(kSide * kSide, 0xFF2878C8u);  // the engine texture's colour, ABGR in memory
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), kSide, kSide, 32, kSide * 4,
+                                                                  SDL_PIXELFORMAT_RGBA32);
+        texture = SDL_CreateTextureFromSurface(renderer, surface);
+        SDL_FreeSurface(surface);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    // Waits for the frame, as finishFrame does for the engine.
+    void finish() {
+        uint32_t pixel;
+        SDL_Rect one{0, 0, 1, 1};
+        SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+    }
+};
 
-// Console output plus the mean real time per benchmark, for the ratio.
+SdlRenderer& sdl() {
+    static SdlRenderer r;
+    return r;
+}
+
+void BM_SdlSprites(benchmark::State& state) {
+    SdlRenderer& r = sdl();
+    if (!r.texture) {
+        state.SkipWithError("no SDL renderer");
+        return;
+    }
+    std::vector<SDL_Rect> places;
+    for (Sprite* s : scene(int(state.range(0))).sprites) {
+        places.push_back({int(s->getPositionX()) - kSide / 2, kFrameHeight - int(s->getPositionY()) - kSide / 2,
+                          kSide, kSide});
+    }
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(r.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(r.renderer);
+        for (const SDL_Rect& place : places) SDL_RenderCopy(r.renderer, r.texture, nullptr, &place);
+        r.finish();
+    }
+}
+
+void BM_SdlEmptyFrame(benchmark::State& state) {
+    SdlRenderer& r = sdl();
+    if (!r.renderer) {
+        state.SkipWithError("no SDL renderer");
+        return;
+    }
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(r.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(r.renderer);
+        r.finish();
+    }
+}
+
+BENCHMARK(BM_EngineSprites)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineEmptyFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareGL)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SdlSprites)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SdlEmptyFrame)->Unit(benchmark::kMicrosecond);
+
+// Console output plus the real time per benchmark and argument (the mean
+// when repetitions are asked for), for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const auto& r : runs) {
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred) times[r.run_name.function_name] = r.GetAdjustedRealTime();
+            const bool mean = r.run_type == Run::RT_Aggregate && r.aggregate_name == "mean";
+            if ((r.run_type == Run::RT_Iteration || mean) && !r.error_occurred)
+                times[r.run_name.function_name + "/" + r.run_name.args] = r.GetAdjustedRealTime();
         }
+    }
+    // The ratio of two recorded times, or a negative value when one is missing.
+    double ratio(const std::string& a, const std::string& b) const {
+        auto ia = times.find(a), ib = times.find(b);
+        return ia == times.end() || ib == times.end() || ib->second <= 0 ? -1 : ia->second / ib->second;
     }
     std::map<std::string, double> times;
 };
@@ -179,11 +277,15 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto engine = reporter.times.find("BM_EngineSprites");
-    auto bare = reporter.times.find("BM_BareGL");
-    if (engine != reporter.times.end() && bare != reporter.times.end() && bare->second > 0) {
-        std::printf("engine/bare frame time: %.2f (goal <= 1.5)\n", engine->second / bare->second);
+    if (double r = reporter.ratio("BM_EngineSprites/1000", "BM_BareGL/"); r >= 0)
+        std::printf("engine / bare GL frame time, 1,000 sprites: %.2f (goal: at most 1.5)\n", r);
+    for (const char* n : {"1000", "10000", "50000"}) {
+        const std::string arg = n;
+        if (double r = reporter.ratio("BM_EngineSprites/" + arg, "BM_SdlSprites/" + arg); r >= 0)
+            std::printf("engine / SDL renderer frame time, %s sprites: %.2f (goal: at most 1)\n", n, r);
     }
+    if (double r = reporter.ratio("BM_EngineEmptyFrame/", "BM_SdlEmptyFrame/"); r >= 0)
+        std::printf("engine / SDL renderer, empty frame: %.2f (goal: at most 1)\n", r);
     benchmark::Shutdown();
     return 0;
 }

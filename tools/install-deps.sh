@@ -6,6 +6,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev make pkg-config python3
   libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libsdl2-dev libsdl2-mixer-dev
+  libsdl2-ttf-dev  # benchmarks only: the label benchmark's peer
   libfreetype-dev fonts-dejavu-core libstb-dev zlib1g-dev
   libcurl4-openssl-dev rapidjson-dev libtinyxml2-dev libcrypto++-dev libbox2d-dev
   openjdk-17-jdk-headless
