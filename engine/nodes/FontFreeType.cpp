@@ -38,6 +38,17 @@ struct FontFreeType::Impl {
         std::unordered_map<uint64_t, int> kerning;  // left << 32 | right
     };
     std::unordered_map<int, SizeCache> sizes;
+    // The size asked for last, found without a lookup (map nodes stay put).
+    int lastSize = 0;
+    SizeCache* last = nullptr;
+
+    SizeCache& at(int pixelSize) {
+        if (!last || lastSize != pixelSize) {
+            last = &sizes[pixelSize];
+            lastSize = pixelSize;
+        }
+        return *last;
+    }
 };
 
 FontFreeType* FontFreeType::get(const std::string& path) {
@@ -125,7 +136,7 @@ int FontFreeType::kerning(uint32_t left, uint32_t right, int pixelSize) {
 }
 
 const FontFreeType::Glyph& FontFreeType::cachedGlyph(uint32_t codePoint, int pixelSize) {
-    auto& glyphs = _impl->sizes[pixelSize].glyphs;
+    auto& glyphs = _impl->at(pixelSize).glyphs;
     auto it = glyphs.find(codePoint);
     if (it == glyphs.end()) {
         Glyph rendered;
@@ -137,7 +148,7 @@ const FontFreeType::Glyph& FontFreeType::cachedGlyph(uint32_t codePoint, int pix
 
 int FontFreeType::cachedKerning(uint32_t left, uint32_t right, int pixelSize) {
     if (!FT_HAS_KERNING(_impl->face)) return 0;
-    auto& pairs = _impl->sizes[pixelSize].kerning;
+    auto& pairs = _impl->at(pixelSize).kerning;
     const uint64_t pair = uint64_t(left) << 32 | right;
     auto it = pairs.find(pair);
     if (it == pairs.end()) it = pairs.emplace(pair, kerning(left, right, pixelSize)).first;

@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <unordered_map>
+#include <deque>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -36,17 +38,19 @@ public:
     virtual int lineHeight() = 0;
     virtual int ascender() = 0;
     virtual int kerning(char32_t a, char32_t b) = 0;
+    // Labels use few distinct characters: a short list searched in order
+    // beats a hash map here; a deque keeps references valid as it grows.
     const Glyph& glyph(char32_t cp) {
-        auto it = _cache.find(cp);
-        if (it == _cache.end()) it = _cache.emplace(cp, load(cp)).first;
-        return it->second;
+        for (const auto& [code, glyph] : _cache)
+            if (code == cp) return glyph;
+        return _cache.emplace_back(cp, load(cp)).second;
     }
 
 protected:
     virtual Glyph load(char32_t cp) = 0;
 
 private:
-    std::unordered_map<char32_t, Glyph> _cache;
+    std::deque<std::pair<char32_t, Glyph>> _cache;
 };
 
 class TTFSource : public GlyphSource {
@@ -189,14 +193,44 @@ std::vector<std::u32string> wrap(GlyphSource& src, const std::u32string& text, i
 // Whole value of a non-negative float, rounded half up, without libm.
 inline uint8_t roundToByte(float v) { return uint8_t(std::min(255.f, v) + 0.5f); }
 
+// Premultiplied RGBA of `color` at each coverage (0-255) over an empty
+// pixel, rounded; the table of the colour used last is kept (labels mostly
+// share a few colours).
+using AloneTable = std::array<std::array<uint8_t, 4>, 256>;
+const AloneTable& aloneTable(const Color4B& color) {
+    static AloneTable table;
+    static Color4B tableColor;
+    static bool filled = false;
+    if (filled && tableColor == color) return table;
+    const uint32_t source[4] = {color.r, color.g, color.b, 255};
+    for (uint32_t m = 0; m < 256; ++m) {
+        const uint32_t a = m * color.a;
+        for (int c = 0; c < 4; ++c) table[m][c] = uint8_t((source[c] * a + 32512) / 65025);
+    }
+    tableColor = color;
+    filled = true;
+    return table;
+}
+
 // Premultiplied RGBA canvas with source-over compositing.
 struct Canvas {
     int width = 0, height = 0;
-    std::vector<uint8_t> px;
+    // Left unset until the first paint, which writes every pixel.
+    std::unique_ptr<uint8_t[]> px;
+    bool blank = true;  // nothing painted yet
 
-    Canvas(int w, int h) : width(w), height(h), px(size_t(w) * size_t(h) * 4, 0) {}
+    Canvas(int w, int h) : width(w), height(h), px(new uint8_t[size_t(w) * size_t(h) * 4]) {}
+
+    const uint8_t* pixels() {
+        clearIfBlank();
+        return px.get();
+    }
+    void clearIfBlank() {
+        if (std::exchange(blank, false)) std::memset(px.get(), 0, size_t(width) * size_t(height) * 4);
+    }
 
     void over(int x, int y, float r, float g, float b, float a) {
+        clearIfBlank();
         if (x < 0 || y < 0 || x >= width || y >= height || a <= 0.f) return;
         uint8_t* d = &px[(size_t(y) * width + x) * 4];
         float k = 1.f - a;
@@ -206,47 +240,41 @@ struct Canvas {
         d[3] = roundToByte(a * 255.f + d[3] * k);
     }
 
-    // Paints a coverage mask in `color` (straight alpha) at offset (dx, dy).
-    // Each coverage value's premultiplied source is worked out once, in
-    // 16.16 fixed point, so a pixel costs a few integer operations.
+    // Paints a coverage mask in `color` (straight alpha) at offset (dx, dy),
+    // in integers: with A = coverage * alpha (of 255 * 255), a channel
+    // becomes (c * A + d * (65025 - A)) / 65025, rounded. Over an empty
+    // pixel the result depends on the coverage only, so it is looked up
+    // (the whole first paint of a blank canvas).
     void paintMask(const std::vector<uint8_t>& mask, int dx, int dy, const Color4B& color) {
         if (color.a == 0) return;
-        struct Source {
-            uint32_t value[4];  // premultiplied r, g, b and alpha * 255, 16.16
-            uint32_t keep;      // 1 - alpha, 16.16
-            uint8_t alone[4];   // the result over an empty pixel
-        };
-        std::array<Source, 256> sources;
-        for (int m = 1; m < 256; ++m) {
-            const float a = (m / 255.f) * (color.a / 255.f);
-            const float value[4] = {color.r * a, color.g * a, color.b * a, a * 255.f};
-            Source& s = sources[m];
-            for (int c = 0; c < 4; ++c) {
-                s.value[c] = uint32_t(value[c] * 65536.f + 0.5f);
-                s.alone[c] = roundToByte(value[c]);
-            }
-            s.keep = uint32_t((1.f - a) * 65536.f + 0.5f);
-        }
+        const uint32_t source[4] = {color.r, color.g, color.b, 255};
+        const AloneTable& alone = aloneTable(color);
+        const int from = std::max(0, dx), to = std::min(width, width + dx);
+        const bool first = std::exchange(blank, false);
         for (int y = 0; y < height; ++y) {
             int sy = y - dy;
-            if (sy < 0 || sy >= height) continue;
-            const uint8_t* maskRow = &mask[size_t(sy) * width];
             uint8_t* row = &px[size_t(y) * width * 4];
-            for (int x = 0; x < width; ++x) {
-                int sx = x - dx;
-                if (sx < 0 || sx >= width) continue;
-                uint8_t m = maskRow[sx];
+            if (sy < 0 || sy >= height) {
+                if (first) std::memset(row, 0, size_t(width) * 4);
+                continue;
+            }
+            const uint8_t* maskRow = &mask[size_t(sy) * width];
+            if (first) {
+                std::memset(row, 0, size_t(from) * 4);
+                for (int x = from; x < to; ++x) std::memcpy(row + size_t(x) * 4, alone[maskRow[x - dx]].data(), 4);
+                std::memset(row + size_t(to) * 4, 0, size_t(width - to) * 4);
+                continue;
+            }
+            for (int x = from; x < to; ++x) {
+                const uint8_t m = maskRow[x - dx];
                 if (!m) continue;
-                const Source& s = sources[m];
                 uint8_t* d = row + size_t(x) * 4;
                 if ((d[0] | d[1] | d[2] | d[3]) == 0) {
-                    std::memcpy(d, s.alone, 4);
+                    std::memcpy(d, alone[m].data(), 4);
                     continue;
                 }
-                for (int c = 0; c < 4; ++c) {
-                    uint32_t v = (s.value[c] + d[c] * s.keep + 32768u) >> 16;
-                    d[c] = uint8_t(std::min(v, 255u));
-                }
+                const uint32_t a = uint32_t(m) * color.a, keep = 65025 - a;
+                for (int c = 0; c < 4; ++c) d[c] = uint8_t((source[c] * a + d[c] * keep + 32512) / 65025);
             }
         }
     }
@@ -524,18 +552,21 @@ bool Label::layoutAndRender() {
     if (_kind == FontKind::TTF) {
         std::vector<uint8_t> mask(size_t(canvas.width) * canvas.height, 0);
         for (const auto& p : placed) {
+            const int glyphWidth = p.glyph->width;
+            const uint8_t* coverage = p.glyph->coverage->data();
+            // The glyph's columns inside the content box.
+            const int x0 = std::max(0, -p.x), x1 = std::min(glyphWidth, width - p.x);
             for (int y = 0; y < p.glyph->height; ++y) {
                 int cy = p.y + y;
                 if (cy < 0 || cy >= height) continue;
-                for (int x = 0; x < p.glyph->width; ++x) {
-                    int cx = p.x + x;
-                    if (cx < 0 || cx >= width) continue;
-                    uint8_t& m = mask[size_t(cy + padT) * canvas.width + cx + padL];
-                    m = std::max(m, (*p.glyph->coverage)[size_t(y) * p.glyph->width + x]);
-                }
+                uint8_t* row = &mask[size_t(cy + padT) * canvas.width + size_t(padL)];
+                const uint8_t* source = coverage + size_t(y) * glyphWidth;
+                for (int x = x0; x < x1; ++x) row[p.x + x] = std::max(row[p.x + x], source[x]);
             }
         }
-        std::vector<uint8_t> grown = outline > 0 ? dilate(mask, canvas.width, canvas.height, outline) : mask;
+        std::vector<uint8_t> dilated;
+        if (outline > 0) dilated = dilate(mask, canvas.width, canvas.height, outline);
+        const std::vector<uint8_t>& grown = outline > 0 ? dilated : mask;
         if (_shadowEnabled) canvas.paintMask(grown, sx, sy, _shadowColor);
         if (outline > 0) canvas.paintMask(grown, 0, 0, _outlineColor);
         canvas.paintMask(mask, 0, 0, _textColor);
@@ -574,7 +605,7 @@ bool Label::layoutAndRender() {
 
     RefPtr<Texture2D> texture(new Texture2D());
     texture->release();
-    if (!texture->initWithData(canvas.px.data(), canvas.width, canvas.height, true)) return false;
+    if (!texture->initWithData(canvas.pixels(), canvas.width, canvas.height, true)) return false;
     _texture = texture;
 
     // The quad covers the content box plus the shadow margins.
