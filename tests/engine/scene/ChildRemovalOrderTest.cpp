@@ -2,6 +2,8 @@
 
 #include "SceneTestSupport.h"
 
+#include "engine/base/RefPtr.h"
+
 using namespace engine;
 using namespace scene_test;
 
@@ -65,6 +67,7 @@ TEST_F(ChildRemovalOrderTest, RemovingALaterSiblingWhileDrawnSkipsIt) {
 }
 
 TEST_F(ChildRemovalOrderTest, ChildrenRemovedBetweenFramesLeaveTheOthersInOrder) {
+    RefPtr<Node> removed(children[3]);  // kept alive to be removed again below
     parent->removeChild(children[3]);
     parent->removeChild(children[0]);
     parent->removeChild(children[4]);
@@ -72,7 +75,7 @@ TEST_F(ChildRemovalOrderTest, ChildrenRemovedBetweenFramesLeaveTheOthersInOrder)
     EXPECT_EQ(parent->getChildrenCount(), 2u);
     EXPECT_EQ(parent->getChildren().at(0), children[1]);
     EXPECT_EQ(parent->getChildren().at(1), children[2]);
-    parent->removeChild(children[3]);  // no longer a child: nothing happens
+    parent->removeChild(removed);  // no longer a child: nothing happens
     EXPECT_EQ(parent->getChildrenCount(), 2u);
 }
 
