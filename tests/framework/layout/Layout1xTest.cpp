@@ -260,4 +260,18 @@ TEST_F(Layout1xTest, ReadingAgainReplacesNodesAndAnimations) {
     EXPECT_EQ(layer->getJsonFileName(), "sheet1x.json");
 }
 
+TEST_F(Layout1xTest, AnimatedNodeTakenOutOfTheLayerStaysSafeToPlay) {
+    // The animation keeps its node: playing after the node left the layer
+    // and the registry touches no freed node.
+    engine::Node* spinner = layer->getSubNode("spinner");
+    layer->removeSubNode("spinner");
+    EXPECT_EQ(layer->getSubNode("spinner"), nullptr);
+    engine::AutoreleasePool::getInstance()->clear();
+    layer->playAnimation("spin");
+    frames(30);
+    EXPECT_EQ(spinner->getRotation(), 0.0f);  // off stage its action waits
+    layer->stopAnimation("spin");
+    EXPECT_FALSE(layer->isAnimationPlaying("spin"));
+}
+
 } // namespace

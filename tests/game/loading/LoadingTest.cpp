@@ -261,4 +261,15 @@ TEST_F(LoadingTest, OverlaySlidesInReplacesTheOldNodesAndSlidesOut) {
     EXPECT_EQ(g_record.created, 1);
 }
 
+TEST_F(LoadingTest, OverlayPhaseWithoutOverlayGivesTheBackKeyBack) {
+    Loading::s_loadingType = Loading::kKindOverlay;
+    // Nothing would ever end this transition: it is not started.
+    EXPECT_EQ(Loading::gotoPhase(kPlainScene, &data, Loading::kPhaseLoad), nullptr);
+    EXPECT_FALSE(Loading::s_isLoading);
+    EXPECT_TRUE(KTToolbar::isBackKeyEnabled());
+    EXPECT_EQ(Loading::gotoPhase(kPlainScene, &data, 7), nullptr);
+    EXPECT_TRUE(KTToolbar::isBackKeyEnabled());
+    EXPECT_EQ(g_record.created, 0);
+}
+
 } // namespace
