@@ -80,13 +80,19 @@ Sequence* Sequence::createWithTwoActions(FiniteTimeAction* first, FiniteTimeActi
 bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
     if (!retainAll(actions, "Sequence")) return false;
     releaseSteps();
+    for (FiniteTimeAction* action : actions) _steps.push_back(Step{action, 0.0f, 0.0f, StepState::Idle});
+    layOutSteps();
+    return ActionInterval::initWithDuration(_duration);
+}
+
+void Sequence::layOutSteps() {
     float total = 0.0f;
-    for (FiniteTimeAction* action : actions) {
-        const float start = total;
-        total += std::max(action->getDuration(), 0.0f);
-        _steps.push_back(Step{action, start, total, StepState::Idle});
+    for (Step& step : _steps) {
+        step.start = total;
+        total += std::max(step.action->getDuration(), 0.0f);
+        step.end = total;
     }
-    return ActionInterval::initWithDuration(total);
+    setDuration(total);
 }
 
 void Sequence::releaseSteps() {
@@ -103,6 +109,7 @@ std::vector<FiniteTimeAction*> Sequence::getActions() const {
 }
 
 void Sequence::startWithTarget(Node* target) {
+    layOutSteps();
     ActionInterval::startWithTarget(target);
     for (Step& step : _steps) step.state = StepState::Idle;
     _current = 0;

@@ -12,8 +12,8 @@ namespace engine {
 // Runs actions one after another. Each starts when the previous one ends
 // (so a By action measures from where the previous one left the target);
 // zero-length steps run at their point in time, each exactly once. Step
-// lengths are taken when the sequence is made: a step that changes its
-// duration later keeps its place in time.
+// lengths are read again each time the sequence starts, so a step whose
+// duration changed between passes (a random delay) gets its new length.
 class Sequence : public ActionInterval {
 public:
     // Sequence::create(a, b, c, nullptr): the list ends at the first null.
@@ -56,6 +56,8 @@ private:
     // the ones after it.
     [[gnu::noinline]] void updateAnyStep(float t);
     void releaseSteps();
+    // Lays the steps out end to end from their current durations.
+    void layOutSteps();
 
     std::vector<Step> _steps;
     size_t _current = 0;  // the step found by the last update

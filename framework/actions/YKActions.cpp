@@ -1,5 +1,7 @@
 #include "YKActions.h"
 
+#include <algorithm>
+
 #include "framework/base/YKBase.h"
 #include "bridge/YKUtils.h"
 
@@ -74,8 +76,8 @@ void YKActionStopEffect::update(float) { YKUtils::stopEffect(static_cast<int>(_e
 
 YKActionDelayTimeRandom* YKActionDelayTimeRandom::create(float min, float max) {
     auto* action = new YKActionDelayTimeRandom;
-    action->_min = min;
-    action->_max = max;
+    action->_min = std::min(min, max);
+    action->_max = std::max(min, max);
     action->initWithDuration(action->getNewDuration());
     return autoreleased(action);
 }

@@ -72,7 +72,9 @@ private:
 };
 
 // A delay of a random length in [min, max), in steps of 0.0001 s, drawn anew
-// each time it starts.
+// each time it starts (bounds given the wrong way round are swapped). Inside a
+// sequence the length drawn at one start is the length of the next pass, as
+// the sequence reads its steps' durations when it starts.
 class YKActionDelayTimeRandom : public engine::DelayTime {
 public:
     static YKActionDelayTimeRandom* create(float min, float max);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <set>
+#include <vector>
 
 #include "framework/actions/YKActions.h"
 #include "engine/actions/CompositeActions.h"
@@ -76,19 +77,38 @@ TEST_F(FrameworkTest, ARandomDelayOfEqualBoundsWaitsExactlyThatLong) {
     EXPECT_EQ(delay->getNewDuration(), 1.0f);
 }
 
-TEST_F(FrameworkTest, ARandomDelayIsDrawnAgainOnEveryStart) {
+// Repeats (random delay, mark) and measures each pass from one mark to the next.
+TEST_F(FrameworkTest, ARandomDelayInARepeatedSequenceChangesEveryPass) {
     srand48(7);
-    YKActionDelayTimeRandom* delay = YKActionDelayTimeRandom::create(0.5f, 0.6f);
-    std::set<float> durations{delay->getDuration()};
     YKTestNode* node = addNode(Vec2());
-    RefPtr<YKActionDelayTimeRandom> held(delay);
-    for (int i = 0; i < 5; ++i) {
-        delay->startWithTarget(node);
-        EXPECT_GE(delay->getDuration(), 0.5f);
-        EXPECT_LT(delay->getDuration(), 0.6f);
-        durations.insert(delay->getDuration());
+    float now = 0.0f;
+    std::vector<float> marks;
+    node->runAction(RepeatForever::create(Sequence::create(YKActionDelayTimeRandom::create(0.2f, 0.8f),
+                                                           CallFunc::create([&] { marks.push_back(now); }),
+                                                           nullptr)));
+    const float dt = 0.001f;
+    for (int frame = 0; frame < 8000 && marks.size() < 7; ++frame) {
+        now += dt;
+        step(dt);
     }
-    EXPECT_GT(durations.size(), 1u);
+    ASSERT_EQ(marks.size(), 7u);
+    std::set<int> lengthsMs;
+    for (size_t i = 1; i < marks.size(); ++i) {
+        const float pass = marks[i] - marks[i - 1];
+        EXPECT_GE(pass, 0.2f - 2 * dt);
+        EXPECT_LT(pass, 0.8f + 2 * dt);
+        lengthsMs.insert(static_cast<int>(pass * 1000.0f + 0.5f));
+    }
+    EXPECT_GT(lengthsMs.size(), 3u);
+}
+
+TEST_F(FrameworkTest, ARandomDelayWithItsBoundsSwappedStaysBetweenThem) {
+    srand48(3);
+    for (int i = 0; i < 50; ++i) {
+        YKActionDelayTimeRandom* delay = YKActionDelayTimeRandom::create(1.0f, 0.5f);
+        EXPECT_GE(delay->getDuration(), 0.5f);
+        EXPECT_LT(delay->getDuration(), 1.0f);
+    }
 }
 
 } // namespace
