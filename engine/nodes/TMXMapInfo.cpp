@@ -1,11 +1,10 @@
 #include "engine/nodes/TMXMapInfo.h"
 
 #include <tinyxml2.h>
-#include <zlib.h>
-
+#include <algorithm>
 #include <cstdlib>
 
-#include "engine/base/Base64.h"
+#include "engine/nodes/TMXLayerData.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
@@ -26,28 +25,6 @@ int intAttr(const tinyxml2::XMLElement* e, const char* name, int def = 0) {
 std::string strAttr(const tinyxml2::XMLElement* e, const char* name) {
     const char* v = e->Attribute(name);
     return v ? v : "";
-}
-
-std::string trim(const std::string& s) {
-    size_t a = s.find_first_not_of(" \t\r\n"), b = s.find_last_not_of(" \t\r\n");
-    return a == std::string::npos ? "" : s.substr(a, b - a + 1);
-}
-
-// Inflates zlib or gzip data (detected from the header) to at most `limit` bytes.
-bool inflateBytes(const std::vector<unsigned char>& in, size_t limit, std::vector<unsigned char>& out) {
-    z_stream zs{};
-    if (inflateInit2(&zs, 15 + 32) != Z_OK) return false;
-    out.assign(limit, 0);
-    zs.next_in = const_cast<Bytef*>(in.data());
-    zs.avail_in = uInt(in.size());
-    zs.next_out = out.data();
-    zs.avail_out = uInt(limit);
-    int rc = inflate(&zs, Z_FINISH);
-    size_t produced = limit - zs.avail_out;
-    inflateEnd(&zs);
-    if (rc != Z_STREAM_END && rc != Z_BUF_ERROR) return false;
-    out.resize(produced);
-    return true;
 }
 
 bool parseTileset(const tinyxml2::XMLElement* ts, uint32_t firstGid, const std::string& resourcePath,
@@ -104,61 +81,120 @@ void parseProperties(const tinyxml2::XMLElement* parent, ValueMap& out) {
     }
 }
 
-bool parseLayerData(const tinyxml2::XMLElement* data, size_t count, std::vector<uint32_t>& tiles, std::string& error) {
-    tiles.assign(count, 0);
-    std::string encoding = strAttr(data, "encoding");
-    std::string compression = strAttr(data, "compression");
-    const char* text = data->GetText();
-    std::string body = trim(text ? text : "");
-    if (encoding.empty()) {
-        size_t i = 0;
-        for (const auto* t = data->FirstChildElement("tile"); t && i < count; t = t->NextSiblingElement("tile"))
-            tiles[i++] = uint32_t(std::strtoul(strAttr(t, "gid").c_str(), nullptr, 10));
-        return true;
-    }
-    if (encoding == "csv") {
-        size_t i = 0;
-        const char* p = body.c_str();
-        while (*p && i < count) {
-            while (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t') ++p;
-            if (!*p) break;
-            char* end = nullptr;
-            unsigned long v = std::strtoul(p, &end, 10);
-            if (end == p) {
-                error = "bad CSV layer data";
-                return false;
-            }
-            tiles[i++] = uint32_t(v);
-            p = end;
-            while (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t') ++p;
-            if (*p == ',') ++p;
-        }
-        return true;
-    }
-    if (encoding != "base64") {
-        error = "unknown layer encoding \"" + encoding + "\"";
+// What a layer inherits from the groups around it.
+struct GroupState {
+    bool visible = true;
+    double opacity = 1.0;
+    Vec2 offset;
+};
+
+// A parsed tile layer; an infinite map's layer keeps its chunks until the
+// map's extent is known.
+struct ParsedLayer {
+    TMXLayerInfo info;
+    std::vector<TMXChunk> chunks;
+};
+
+constexpr int kMaxGroupDepth = 32;
+
+double opacityAttr(const tinyxml2::XMLElement* e) {
+    const char* v = e->Attribute("opacity");
+    if (!v) return 1.0;
+    const double o = std::strtod(v, nullptr);
+    return o <= 0 ? 0.0 : o >= 1 ? 1.0 : o;
+}
+
+GroupState inside(const tinyxml2::XMLElement* e, const GroupState& outer) {
+    GroupState state;
+    state.visible = outer.visible && intAttr(e, "visible", 1) != 0;
+    state.opacity = outer.opacity * opacityAttr(e);
+    state.offset = outer.offset + Vec2(float(intAttr(e, "offsetx")), float(intAttr(e, "offsety")));
+    return state;
+}
+
+bool parseLayer(const tinyxml2::XMLElement* e, const GroupState& outer, bool infinite, const Size& mapSize,
+                std::vector<ParsedLayer>& out, std::string& error) {
+    ParsedLayer parsed;
+    TMXLayerInfo& layer = parsed.info;
+    layer.name = strAttr(e, "name");
+    const GroupState state = inside(e, outer);
+    layer.visible = state.visible;
+    layer.opacity = uint8_t(state.opacity * 255 + 0.5);
+    layer.offset = state.offset;
+    parseProperties(e, layer.properties);
+    const auto* data = e->FirstChildElement("data");
+    if (!data) {
+        error = "layer \"" + layer.name + "\" has no data";
         return false;
     }
-    std::vector<unsigned char> bytes;
-    if (!base64Decode(body, bytes)) {
-        error = "bad base64 layer data";
-        return false;
-    }
-    if (compression == "zlib" || compression == "gzip") {
-        std::vector<unsigned char> inflated;
-        if (!inflateBytes(bytes, count * 4, inflated)) {
-            error = "bad compressed layer data";
+    if (infinite) {
+        if (!readLayerChunks(data, parsed.chunks, error)) return false;
+    } else {
+        const int lw = intAttr(e, "width", int(mapSize.width)), lh = intAttr(e, "height", int(mapSize.height));
+        if (lw <= 0 || lh <= 0 || lw > kMaxSide || lh > kMaxSide || size_t(lw) * size_t(lh) > kMaxTiles) {
+            error = "bad layer size";
             return false;
         }
-        bytes.swap(inflated);
-    } else if (!compression.empty()) {
-        error = "unsupported layer compression \"" + compression + "\"";
+        layer.layerSize = Size(float(lw), float(lh));
+        if (!readLayerTiles(data, size_t(lw) * size_t(lh), layer.tiles, error)) {
+            error = "layer \"" + layer.name + "\": " + error;
+            return false;
+        }
+    }
+    out.push_back(std::move(parsed));
+    return true;
+}
+
+// The tile layers under `parent`, groups opened in document order.
+bool parseLayers(const tinyxml2::XMLElement* parent, const GroupState& outer, int depth, bool infinite,
+                 const Size& mapSize, std::vector<ParsedLayer>& out, std::string& error) {
+    for (const auto* e = parent->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        const std::string tag = e->Name();
+        if (tag == "layer") {
+            if (!parseLayer(e, outer, infinite, mapSize, out, error)) return false;
+        } else if (tag == "group") {
+            if (depth >= kMaxGroupDepth) {
+                error = "layer groups nested too deep";
+                return false;
+            }
+            if (!parseLayers(e, inside(e, outer), depth + 1, infinite, mapSize, out, error)) return false;
+        }
+    }
+    return true;
+}
+
+// Lays the chunks of an infinite map's layers out on one grid: the smallest
+// rectangle holding every chunk of every layer, which becomes the map's size.
+bool placeChunks(std::vector<ParsedLayer>& layers, Size& mapSize, std::string& error) {
+    int64_t minX = INT64_MAX, minY = INT64_MAX, maxX = INT64_MIN, maxY = INT64_MIN;
+    for (const auto& layer : layers) {
+        for (const auto& c : layer.chunks) {
+            minX = std::min<int64_t>(minX, c.x);
+            minY = std::min<int64_t>(minY, c.y);
+            maxX = std::max<int64_t>(maxX, int64_t(c.x) + c.width);
+            maxY = std::max<int64_t>(maxY, int64_t(c.y) + c.height);
+        }
+    }
+    if (minX == INT64_MAX) {
+        error = "infinite map without chunks";
         return false;
     }
-    size_t n = std::min(count, bytes.size() / 4);
-    for (size_t i = 0; i < n; ++i) {
-        tiles[i] = uint32_t(bytes[i * 4]) | uint32_t(bytes[i * 4 + 1]) << 8 | uint32_t(bytes[i * 4 + 2]) << 16 |
-                   uint32_t(bytes[i * 4 + 3]) << 24;
+    const int64_t w = maxX - minX, h = maxY - minY;
+    if (w > kMaxSide || h > kMaxSide || size_t(w) * size_t(h) > kMaxTiles) {
+        error = "the chunks of the infinite map span too many tiles";
+        return false;
+    }
+    mapSize = Size(float(w), float(h));
+    for (auto& layer : layers) {
+        layer.info.layerSize = mapSize;
+        layer.info.tiles.assign(size_t(w) * size_t(h), 0);
+        for (const auto& c : layer.chunks) {
+            for (int y = 0; y < c.height; ++y) {
+                const size_t row = size_t(c.y - minY + y) * size_t(w) + size_t(c.x - minX);
+                std::copy_n(c.tiles.begin() + ptrdiff_t(y) * c.width, c.width, layer.info.tiles.begin() + ptrdiff_t(row));
+            }
+        }
+        layer.chunks.clear();
     }
     return true;
 }
@@ -203,32 +239,13 @@ bool TMXMapInfo::parse(const std::string& xml, const std::string& resourcePath, 
                 return false;
             }
             out.tilesets.push_back(std::move(ts));
-        } else if (tag == "layer") {
-            TMXLayerInfo layer;
-            layer.name = strAttr(e, "name");
-            int lw = intAttr(e, "width", w), lh = intAttr(e, "height", h);
-            if (lw <= 0 || lh <= 0 || lw > kMaxSide || lh > kMaxSide || size_t(lw) * size_t(lh) > kMaxTiles) {
-                error = "bad layer size";
-                return false;
-            }
-            layer.layerSize = Size(float(lw), float(lh));
-            layer.visible = intAttr(e, "visible", 1) != 0;
-            const char* opacity = e->Attribute("opacity");
-            if (opacity) {
-                double o = std::strtod(opacity, nullptr);
-                layer.opacity = uint8_t(o <= 0 ? 0 : o >= 1 ? 255 : o * 255 + 0.5);
-            }
-            layer.offset = Vec2(float(intAttr(e, "offsetx")), float(intAttr(e, "offsety")));
-            parseProperties(e, layer.properties);
-            const auto* data = e->FirstChildElement("data");
-            if (!data) {
-                error = "layer \"" + layer.name + "\" has no data";
-                return false;
-            }
-            if (!parseLayerData(data, size_t(lw) * size_t(lh), layer.tiles, error)) return false;
-            out.layers.push_back(std::move(layer));
         }
     }
+    const bool infinite = intAttr(map, "infinite") != 0;
+    std::vector<ParsedLayer> layers;
+    if (!parseLayers(map, GroupState{}, 0, infinite, out.mapSize, layers, error)) return false;
+    if (infinite && !placeChunks(layers, out.mapSize, error)) return false;
+    for (auto& layer : layers) out.layers.push_back(std::move(layer.info));
     return true;
 }
 

@@ -53,22 +53,46 @@ std::vector<unsigned char> deflateBytes(const std::vector<unsigned char>& in, bo
     return out;
 }
 
-std::string dataElement(const std::string& kind) {
-    auto raw = littleEndian(kTiles);
+// The attributes and content of a <data> (or <chunk>) holding tiles in one encoding.
+struct Encoded {
+    std::string attributes;
+    std::string content;
+};
+
+Encoded encode(const std::string& kind, const std::vector<uint32_t>& tiles) {
+    auto raw = littleEndian(tiles);
     if (kind == "csv") {
         std::string csv;
-        for (size_t i = 0; i < kTiles.size(); ++i) csv += (i ? "," : "") + std::to_string(kTiles[i]);
-        return "<data encoding=\"csv\">\n" + csv + "\n</data>";
+        for (size_t i = 0; i < tiles.size(); ++i) csv += (i ? "," : "") + std::to_string(tiles[i]);
+        return {" encoding=\"csv\"", "\n" + csv + "\n"};
     }
     if (kind == "xml") {
-        std::string xml = "<data>";
-        for (uint32_t t : kTiles) xml += "<tile gid=\"" + std::to_string(t) + "\"/>";
-        return xml + "</data>";
+        std::string xml;
+        for (uint32_t t : tiles) xml += "<tile gid=\"" + std::to_string(t) + "\"/>";
+        return {"", xml};
     }
-    if (kind == "base64") return "<data encoding=\"base64\">" + base64(raw.data(), raw.size()) + "</data>";
+    if (kind == "base64") return {" encoding=\"base64\"", base64(raw.data(), raw.size())};
     auto packed = deflateBytes(raw, kind == "gzip");
+    return {" encoding=\"base64\" compression=\"" + kind + "\"", base64(packed.data(), packed.size())};
+}
+
+std::string dataElement(const std::string& kind, const std::vector<uint32_t>& tiles = kTiles) {
+    Encoded e = encode(kind, tiles);
+    return "<data" + e.attributes + ">" + e.content + "</data>";
+}
+
+// A zlib or gzip layer whose stream stops `cut` bytes before its end.
+std::string cutStream(const std::string& kind, size_t cut) {
+    auto packed = deflateBytes(littleEndian(kTiles), kind == "gzip");
+    packed.resize(packed.size() - cut);
     return "<data encoding=\"base64\" compression=\"" + kind + "\">" + base64(packed.data(), packed.size()) +
            "</data>";
+}
+
+std::vector<uint32_t> tilesOfCount(size_t n) {
+    std::vector<uint32_t> tiles = kTiles;
+    tiles.resize(n, 1);
+    return tiles;
 }
 
 std::string mapXml(const std::string& data, const std::string& image = "tiles.png") {
@@ -154,6 +178,25 @@ TEST(TMX, DamagedMapsFailWithOneLogLine) {
         {"bad zlib", mapXml("<data encoding=\"base64\" compression=\"zlib\">AAAAAAAA</data>")},
         {"unknown encoding", mapXml("<data encoding=\"rot13\">x</data>")},
         {"layer without data", mapXml("")},
+        {"cut zlib stream", mapXml(cutStream("zlib", 4))},
+        {"cut gzip stream", mapXml(cutStream("gzip", 8))},
+        {"gzip stream without its end", mapXml(cutStream("gzip", 1))},
+        {"negative csv gid", mapXml("<data encoding=\"csv\">-1,2,0,1,2,1,2,0,0,0,1,2</data>")},
+        {"csv gid beyond 32 bits", mapXml("<data encoding=\"csv\">4294967296,2,0,1,2,1,2,0,0,0,1,2</data>")},
+        {"empty csv value", mapXml("<data encoding=\"csv\">1,,0,1,2,1,2,0,0,0,1,2</data>")},
+        {"negative xml gid", mapXml(dataElement("xml", tilesOfCount(11)).insert(6, "<tile gid=\"-1\"/>"))},
+        {"xml gid beyond 32 bits", mapXml(dataElement("xml", tilesOfCount(11)).insert(6, "<tile gid=\"99999999999\"/>"))},
+        {"infinite map without chunks",
+         "<map infinite=\"1\" width=\"4\" height=\"3\" tilewidth=\"8\" tileheight=\"8\">"
+         "<layer name=\"a\"><data encoding=\"csv\"/></layer></map>"},
+        {"groups nested too deep", "<map width=\"4\" height=\"3\" tilewidth=\"8\" tileheight=\"8\">" +
+                                       [] {
+                                           std::string s;
+                                           for (int i = 0; i < 40; ++i) s += "<group>";
+                                           s += "<layer name=\"a\">" + dataElement("csv") + "</layer>";
+                                           for (int i = 0; i < 40; ++i) s += "</group>";
+                                           return s;
+                                       }() + "</map>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -164,6 +207,85 @@ TEST(TMX, DamagedMapsFailWithOneLogLine) {
     LogCapture capture;
     EXPECT_EQ(TMXTiledMap::create("no/such/map.tmx"), nullptr);
     EXPECT_EQ(capture.lines().size(), 1u);
+}
+
+// A layer must give exactly width x height tiles, whatever its encoding.
+TEST(TMX, LayersWithTooFewOrTooManyTilesFailWithOneLogLine) {
+    for (const char* kind : {"csv", "xml", "base64", "zlib", "gzip"}) {
+        for (size_t count : {size_t(0), size_t(11), size_t(13)}) {
+            SCOPED_TRACE(std::string(kind) + " " + std::to_string(count));
+            LogCapture capture;
+            EXPECT_EQ(TMXTiledMap::createWithXML(mapXml(dataElement(kind, tilesOfCount(count))), render_test::tempDir()),
+                      nullptr);
+            EXPECT_EQ(capture.lines().size(), 1u);
+        }
+    }
+}
+
+TEST(TMX, TheWidestGidsLoad) {
+    std::vector<uint32_t> tiles = kTiles;
+    tiles[0] = 4294967295u;
+    for (const char* kind : {"csv", "xml"}) {
+        SCOPED_TRACE(kind);
+        RefPtr<TMXTiledMap> map = TMXTiledMap::createWithXML(mapXml(dataElement(kind, tiles)), render_test::tempDir());
+        ASSERT_TRUE(map);
+        EXPECT_EQ(map->getLayer("ground")->getTiles()[0], 4294967295u);
+    }
+}
+
+TEST(TMX, LayersInsideGroupsLoadInDocumentOrder) {
+    const std::string layer = dataElement("csv");
+    const std::string xml =
+        "<map width=\"4\" height=\"3\" tilewidth=\"8\" tileheight=\"8\">"
+        "<layer name=\"first\">" + layer + "</layer>"
+        "<group name=\"g\" offsetx=\"4\" opacity=\"0.5\">"
+        "<layer name=\"second\" offsety=\"2\">" + layer + "</layer>"
+        "<objectgroup name=\"objects\"/>"
+        "<group visible=\"0\"><layer name=\"third\" opacity=\"0.5\">" + layer + "</layer></group>"
+        "</group>"
+        "<layer name=\"fourth\">" + layer + "</layer></map>";
+    RefPtr<TMXTiledMap> map = TMXTiledMap::createWithXML(xml, render_test::tempDir());
+    ASSERT_TRUE(map);
+    const char* names[] = {"first", "second", "third", "fourth"};
+    for (int z = 0; z < 4; ++z) {
+        SCOPED_TRACE(names[z]);
+        TMXLayer* found = map->getLayer(names[z]);
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->getLocalZOrder(), z);
+        EXPECT_EQ(std::vector<uint32_t>(found->getTiles(), found->getTiles() + 12), kTiles);
+    }
+    EXPECT_TRUE(map->getLayer("second")->isVisible());
+    EXPECT_FALSE(map->getLayer("third")->isVisible());
+}
+
+TEST(TMX, InfiniteMapChunksArePlacedAtTheirCoordinates) {
+    // Two 2 x 2 chunks, one up and left of the origin, one at it; the map
+    // becomes the 4 x 4 square holding both.
+    const std::vector<uint32_t> upLeft = {1, 2, 2, 1}, atOrigin = {2, 2, 0, 1};
+    for (const char* kind : {"csv", "xml", "base64", "zlib"}) {
+        SCOPED_TRACE(kind);
+        Encoded a = encode(kind, upLeft), b = encode(kind, atOrigin);
+        const std::string xml =
+            "<map infinite=\"1\" width=\"4\" height=\"3\" tilewidth=\"8\" tileheight=\"8\">"
+            "<group><layer name=\"ground\"><data" + a.attributes + ">"
+            "<chunk x=\"-2\" y=\"-2\" width=\"2\" height=\"2\">" + a.content + "</chunk>"
+            "<chunk x=\"0\" y=\"0\" width=\"2\" height=\"2\">" + b.content + "</chunk>"
+            "</data></layer></group>"
+            "<layer name=\"empty\"><data" + a.attributes + "/></layer></map>";
+        RefPtr<TMXTiledMap> map = TMXTiledMap::createWithXML(xml, render_test::tempDir());
+        ASSERT_TRUE(map);
+        EXPECT_EQ(map->getMapSize(), Size(4, 4));
+        const std::vector<uint32_t> expected = {1, 2, 0, 0,  //
+                                                2, 1, 0, 0,  //
+                                                0, 0, 2, 2,  //
+                                                0, 0, 0, 1};
+        TMXLayer* ground = map->getLayer("ground");
+        ASSERT_TRUE(ground);
+        EXPECT_EQ(std::vector<uint32_t>(ground->getTiles(), ground->getTiles() + 16), expected);
+        TMXLayer* empty = map->getLayer("empty");
+        ASSERT_TRUE(empty);
+        EXPECT_EQ(std::vector<uint32_t>(empty->getTiles(), empty->getTiles() + 16), std::vector<uint32_t>(16, 0));
+    }
 }
 
 TEST(TMX, MissingTilesetPictureStillLoadsTheLayer) {
