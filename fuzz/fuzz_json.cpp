@@ -1,10 +1,12 @@
 // Feeds arbitrary bytes to the JSON tree reader and checks the tree it gives:
 // element counts match the sibling chains, every member is found again by its
-// key (ignoring case) and the getters never return a null string.
+// key (ignoring case) and the getters never return a null string. A text it
+// accepts holds no NUL byte, and stops being accepted with anything after it.
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!tree) {
         if (error.message.empty() || error.offset > size) std::abort();
         return 0;
+    }
+    if (std::memchr(data, 0, size)) std::abort();
+    using namespace std::string_view_literals;
+    for (std::string_view tail : {"\0"sv, "\0]"sv, " x"sv}) {
+        std::string longer(text);
+        longer += tail;
+        if (parse(longer)) std::abort();
     }
     std::vector<const Item*> pending{tree.get()};
     while (!pending.empty()) {

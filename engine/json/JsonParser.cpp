@@ -141,13 +141,18 @@ Tree parse(std::string_view text, Error* error) {
     rapidjson::MemoryStream stream(text.data() + skipped, text.size() - skipped);
     TreeBuilder builder;
     rapidjson::Reader reader;
+    // Full precision: numbers are rounded correctly to the nearest double.
     rapidjson::ParseResult result =
-        reader.Parse<rapidjson::kParseIterativeFlag>(stream, builder);
-    if (result) return Tree(builder.take());
+        reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag>(stream, builder);
+    // The reader takes a NUL byte for the end of the text; whatever follows
+    // the document, a NUL included, makes the text no JSON document.
+    const size_t end = stream.Tell() + skipped;
+    if (result && end == text.size()) return Tree(builder.take());
     if (error) {
-        error->offset = result.Offset() + skipped;
-        error->message = builder.tooDeep() ? "nesting deeper than " + std::to_string(kMaxDepth) + " levels"
-                                           : rapidjson::GetParseError_En(result.Code());
+        error->offset = result ? end : result.Offset() + skipped;
+        error->message = result              ? "bytes after the document"
+                         : builder.tooDeep() ? "nesting deeper than " + std::to_string(kMaxDepth) + " levels"
+                                             : rapidjson::GetParseError_En(result.Code());
     }
     return nullptr;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -61,6 +62,32 @@ TEST(JsonParse, ScalarRootsAreDocuments) {
     EXPECT_EQ(tree->valueInt, 12);
 }
 
+// Decimal texts whose nearest double takes all their digits to find; the
+// C library's strtod rounds correctly and is the reference.
+TEST(JsonParse, NumbersAreRoundedToTheNearestDouble) {
+    const char* texts[] = {
+        "0.1",
+        "2.2250738585072011e-308",
+        "1.7976931348623157e308",
+        "9007199254740993",
+        "0.30000000000000004441",
+        "1.00000000000000011102230246251565404236316680908203125",
+        "1.00000000000000011102230246251565404236316680908203124",
+        "7.3177701707893310e+15",
+        "123456789012345678901234567890e-10",
+        "4.9406564584124654e-324",
+        "2.4703282292062328e-324",
+        "0.500000000000000166533453693773481063544750213623046875",
+        "3.0540479051689583e-19",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        Tree tree = parse(std::string("[") + text + "]");
+        ASSERT_TRUE(tree);
+        EXPECT_EQ(tree->child->valueFloat, std::strtod(text, nullptr));
+    }
+}
+
 struct ErrorCase {
     const char* label;
     std::string text;
@@ -87,7 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"UnclosedArray", "[1,2", 4}, ErrorCase{"TrailingComma", "[1,]", 3},
                       ErrorCase{"TrailingText", "{} x", 3}, ErrorCase{"BadLiteral", "[tru]", 4},
                       ErrorCase{"UnterminatedString", "[\"abc", 5}, ErrorCase{"EmbeddedNul", std::string("[1,\0]", 5), 3},
-                      ErrorCase{"NumberTooBig", "[1e400]", 1}),
+                      ErrorCase{"NumberTooBig", "[1e400]", 1},
+                      ErrorCase{"NulAfterTheDocument", std::string("[1]\0[2]", 7), 3},
+                      ErrorCase{"NulAtTheEnd", std::string("{}\0", 3), 2},
+                      ErrorCase{"NulAfterSpaces", std::string("[1]  \0", 6), 5}),
     [](const ::testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.label); });
 
 TEST(JsonDepth, AcceptsTheCapAndRefusesOneMore) {
