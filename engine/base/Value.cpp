@@ -22,7 +22,7 @@ std::string shortestText(F number) {
     return std::string(buffer, result.ptr);
 }
 
-// Clamps a floating value into int range; NaN reads as 0.
+// Clamps a floating value into the range of I; NaN reads as 0.
 template <class I>
 I toInteger(double number) {
     if (std::isnan(number)) return 0;
@@ -31,11 +31,20 @@ I toInteger(double number) {
     return static_cast<I>(number);
 }
 
+// Clamps a 64-bit integer into the range of I.
+template <class I>
+I toInteger(int64_t number) {
+    if (number <= static_cast<int64_t>(std::numeric_limits<I>::min())) return std::numeric_limits<I>::min();
+    if (number >= static_cast<int64_t>(std::numeric_limits<I>::max())) return std::numeric_limits<I>::max();
+    return static_cast<I>(number);
+}
+
 } // namespace
 
 Value::Value(bool v) : _type(Type::BOOLEAN) { _scalar.boolean = v; }
 Value::Value(int v) : _type(Type::INTEGER) { _scalar.integer = v; }
 Value::Value(unsigned int v) : _type(Type::UNSIGNED) { _scalar.unsignedInteger = v; }
+Value::Value(int64_t v) : _type(Type::INT64) { _scalar.integer64 = v; }
 Value::Value(float v) : _type(Type::FLOAT) { _scalar.floatNumber = v; }
 Value::Value(double v) : _type(Type::DOUBLE) { _scalar.doubleNumber = v; }
 Value::Value(const char* v) : _type(Type::STRING), _string(v ? v : "") {}
@@ -109,6 +118,7 @@ bool Value::operator==(const Value& other) const {
         case Type::BOOLEAN: return _scalar.boolean == other._scalar.boolean;
         case Type::INTEGER: return _scalar.integer == other._scalar.integer;
         case Type::UNSIGNED: return _scalar.unsignedInteger == other._scalar.unsignedInteger;
+        case Type::INT64: return _scalar.integer64 == other._scalar.integer64;
         case Type::FLOAT: return _scalar.floatNumber == other._scalar.floatNumber;
         case Type::DOUBLE: return _scalar.doubleNumber == other._scalar.doubleNumber;
         case Type::STRING: return _string == other._string;
@@ -124,6 +134,7 @@ int Value::asInt() const {
         case Type::BOOLEAN: return _scalar.boolean ? 1 : 0;
         case Type::INTEGER: return _scalar.integer;
         case Type::UNSIGNED: return static_cast<int>(_scalar.unsignedInteger);
+        case Type::INT64: return toInteger<int>(_scalar.integer64);
         case Type::FLOAT: return toInteger<int>(_scalar.floatNumber);
         case Type::DOUBLE: return toInteger<int>(_scalar.doubleNumber);
         case Type::STRING: return static_cast<int>(std::strtol(_string.c_str(), nullptr, 10));
@@ -136,10 +147,23 @@ unsigned int Value::asUnsignedInt() const {
         case Type::BOOLEAN: return _scalar.boolean ? 1u : 0u;
         case Type::INTEGER: return static_cast<unsigned int>(_scalar.integer);
         case Type::UNSIGNED: return _scalar.unsignedInteger;
+        case Type::INT64: return toInteger<unsigned int>(_scalar.integer64);
         case Type::FLOAT: return toInteger<unsigned int>(_scalar.floatNumber);
         case Type::DOUBLE: return toInteger<unsigned int>(_scalar.doubleNumber);
         case Type::STRING: return static_cast<unsigned int>(std::strtoul(_string.c_str(), nullptr, 10));
         default: return 0;
+    }
+}
+
+int64_t Value::asInt64() const {
+    switch (_type) {
+        case Type::INTEGER: return _scalar.integer;
+        case Type::UNSIGNED: return _scalar.unsignedInteger;
+        case Type::INT64: return _scalar.integer64;
+        case Type::FLOAT: return toInteger<int64_t>(double(_scalar.floatNumber));
+        case Type::DOUBLE: return toInteger<int64_t>(_scalar.doubleNumber);
+        case Type::STRING: return std::strtoll(_string.c_str(), nullptr, 10);
+        default: return asBool() ? 1 : 0;
     }
 }
 
@@ -154,6 +178,7 @@ double Value::asDouble() const {
         case Type::BOOLEAN: return _scalar.boolean ? 1.0 : 0.0;
         case Type::INTEGER: return _scalar.integer;
         case Type::UNSIGNED: return _scalar.unsignedInteger;
+        case Type::INT64: return static_cast<double>(_scalar.integer64);
         case Type::FLOAT: return _scalar.floatNumber;
         case Type::DOUBLE: return _scalar.doubleNumber;
         case Type::STRING: return std::strtod(_string.c_str(), nullptr);
@@ -166,6 +191,7 @@ bool Value::asBool() const {
         case Type::BOOLEAN: return _scalar.boolean;
         case Type::INTEGER: return _scalar.integer != 0;
         case Type::UNSIGNED: return _scalar.unsignedInteger != 0;
+        case Type::INT64: return _scalar.integer64 != 0;
         case Type::FLOAT: return _scalar.floatNumber != 0.0f;
         case Type::DOUBLE: return _scalar.doubleNumber != 0.0;
         case Type::STRING: return !(_string.empty() || _string == "0" || _string == "false");
@@ -178,6 +204,7 @@ std::string Value::asString() const {
         case Type::BOOLEAN: return _scalar.boolean ? "true" : "false";
         case Type::INTEGER: return std::to_string(_scalar.integer);
         case Type::UNSIGNED: return std::to_string(_scalar.unsignedInteger);
+        case Type::INT64: return std::to_string(_scalar.integer64);
         case Type::FLOAT: return shortestText(_scalar.floatNumber);
         case Type::DOUBLE: return shortestText(_scalar.doubleNumber);
         case Type::STRING: return _string;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -17,7 +18,7 @@ using ValueMapIntKey = std::unordered_map<int, Value>;
 // that cannot be converted reads as 0, false, "" or an empty container.
 class Value {
 public:
-    enum class Type { NONE, BOOLEAN, INTEGER, UNSIGNED, FLOAT, DOUBLE, STRING, VECTOR, MAP, INT_KEY_MAP };
+    enum class Type { NONE, BOOLEAN, INTEGER, UNSIGNED, INT64, FLOAT, DOUBLE, STRING, VECTOR, MAP, INT_KEY_MAP };
 
     static const Value Null;
 
@@ -25,6 +26,7 @@ public:
     explicit Value(bool v);
     explicit Value(int v);
     explicit Value(unsigned int v);
+    explicit Value(int64_t v);
     explicit Value(float v);
     explicit Value(double v);
     explicit Value(const char* v);
@@ -46,6 +48,7 @@ public:
     Value& operator=(bool v) { return *this = Value(v); }
     Value& operator=(int v) { return *this = Value(v); }
     Value& operator=(unsigned int v) { return *this = Value(v); }
+    Value& operator=(int64_t v) { return *this = Value(v); }
     Value& operator=(float v) { return *this = Value(v); }
     Value& operator=(double v) { return *this = Value(v); }
     Value& operator=(const char* v) { return *this = Value(v); }
@@ -57,8 +60,10 @@ public:
     Type getType() const { return _type; }
     bool isNull() const { return _type == Type::NONE; }
 
+    // Integer reads of a wider value saturate at the ends of the range.
     int asInt() const;
     unsigned int asUnsignedInt() const;
+    int64_t asInt64() const;
     float asFloat() const;
     double asDouble() const;
     bool asBool() const;
@@ -83,6 +88,7 @@ private:
         bool boolean;
         int integer;
         unsigned int unsignedInteger;
+        int64_t integer64;
         float floatNumber;
         double doubleNumber;
     } _scalar{};

@@ -26,6 +26,7 @@ const char* textOf(const XMLElement* element) {
     return text ? text : "";
 }
 
+// The narrowest integer kind that holds the number exactly.
 Value parseInteger(const char* text) {
     errno = 0;
     char* end = nullptr;
@@ -34,7 +35,8 @@ Value parseInteger(const char* text) {
         return Value(static_cast<int>(n));
     if (errno == 0 && n >= 0 && n <= static_cast<long long>(std::numeric_limits<unsigned>::max()))
         return Value(static_cast<unsigned>(n));
-    // Beyond 32 bits: keep the magnitude rather than a wrapped number.
+    if (errno == 0) return Value(static_cast<int64_t>(n));
+    // Beyond 64 bits: keep the magnitude rather than a wrapped number.
     return Value(std::strtod(text, nullptr));
 }
 
@@ -149,6 +151,7 @@ void writeValue(tinyxml2::XMLPrinter& out, const Value& v) {
             break;
         case Value::Type::INTEGER:
         case Value::Type::UNSIGNED:
+        case Value::Type::INT64:
             writeElement(out, "integer", v.asString());
             break;
         case Value::Type::FLOAT:

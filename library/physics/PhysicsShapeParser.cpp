@@ -81,6 +81,7 @@ public:
         switch (v.getType()) {
         case Value::Type::INTEGER:
         case Value::Type::UNSIGNED:
+        case Value::Type::INT64:
         case Value::Type::FLOAT:
         case Value::Type::DOUBLE:
             return true;

@@ -59,6 +59,41 @@ TEST(ValueTest, TypesAndNull) {
     EXPECT_EQ(Value(-1).asUnsignedInt(), std::numeric_limits<unsigned>::max());
 }
 
+// The 64-bit kind keeps every value exactly; narrower reads saturate.
+TEST(ValueTest, SixtyFourBitIntegers) {
+    constexpr int64_t big = 9007199254740993;  // 2^53 + 1: no double holds it
+    const Value v(big);
+    EXPECT_EQ(v.getType(), Value::Type::INT64);
+    EXPECT_EQ(v.asInt64(), big);
+    EXPECT_EQ(v.asString(), "9007199254740993");
+    EXPECT_EQ(v.asInt(), std::numeric_limits<int>::max());
+    EXPECT_EQ(Value(int64_t(-5000000000)).asInt(), std::numeric_limits<int>::min());
+    EXPECT_EQ(v.asUnsignedInt(), std::numeric_limits<unsigned>::max());
+    EXPECT_EQ(Value(int64_t(-1)).asUnsignedInt(), 0u);
+    EXPECT_TRUE(v.asBool());
+    EXPECT_FALSE(Value(int64_t(0)).asBool());
+    EXPECT_EQ(v, Value(big));
+    EXPECT_NE(v, Value(big - 1));
+    EXPECT_NE(Value(int64_t(7)), Value(7));
+    const struct {
+        const char* name;
+        Value value;
+        int64_t asInt64;
+    } reads[] = {
+        {"int", Value(-3), -3},
+        {"unsigned", Value(4000000000u), 4000000000},
+        {"double", Value(-1e10), -10000000000},
+        {"huge double", Value(1e300), std::numeric_limits<int64_t>::max()},
+        {"string", Value("9223372036854775807"), std::numeric_limits<int64_t>::max()},
+        {"true", Value(true), 1},
+        {"null", Value(), 0},
+    };
+    for (const auto& r : reads) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(r.value.asInt64(), r.asInt64);
+    }
+}
+
 TEST(ValueTest, ContainersCopyDeepAndCompare) {
     ValueMap inner{{"k", Value("v")}};
     ValueMap map{{"list", Value(ValueVector{Value(1), Value(inner)})}, {"n", Value(3)}};

@@ -5,6 +5,7 @@
 #include "tests/support/TempDir.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/Plist.h"
 
 namespace {
 
@@ -27,6 +28,10 @@ TEST(PlistTest, MapRoundTrips) {
         {"int max", Value(std::numeric_limits<int>::max()), Value(std::numeric_limits<int>::max())},
         {"int min", Value(std::numeric_limits<int>::min()), Value(std::numeric_limits<int>::min())},
         {"unsigned beyond int", Value(4000000000u), Value(4000000000u)},
+        {"64-bit", Value(int64_t(9007199254740993)), Value(int64_t(9007199254740993))},
+        {"64-bit negative", Value(int64_t(-4000000000)), Value(int64_t(-4000000000))},
+        {"int64 max", Value(std::numeric_limits<int64_t>::max()), Value(std::numeric_limits<int64_t>::max())},
+        {"int64 min", Value(std::numeric_limits<int64_t>::min()), Value(std::numeric_limits<int64_t>::min())},
         {"double", Value(0.1), Value(0.1)},
         {"tiny double", Value(1e-300), Value(1e-300)},
         {"float reads as double", Value(-2.5f), Value(-2.5)},
@@ -91,7 +96,7 @@ TEST(PlistTest, ReadsHandWrittenForms) {
     EXPECT_EQ(map["date"].asString(), "2026-01-01T00:00:00Z");
     EXPECT_EQ(map["data"].asString(), "AAEC");
     EXPECT_DOUBLE_EQ(map["real"].asDouble(), 3.5);
-    EXPECT_DOUBLE_EQ(map["big"].asDouble(), 9999999999.0);
+    EXPECT_EQ(map["big"], Value(int64_t(9999999999)));
     EXPECT_EQ(map["empty"].getType(), Value::Type::STRING);
     EXPECT_EQ(map.count("lonely"), 0u);
     EXPECT_EQ(map.count("unknown"), 0u);
@@ -133,6 +138,30 @@ TEST(PlistTest, DamagedInputYieldsEmptyAndOneLogLine) {
     EXPECT_EQ(capture.lines().size(), 1u);
     EXPECT_TRUE(FileUtils::getInstance()->getValueVectorFromData(nullptr, 0).empty());
     EXPECT_EQ(capture.lines().size(), 2u);
+}
+
+// Integers beyond 32 bits keep their exact value, to the ends of 64 bits.
+TEST(PlistTest, ReadsSixtyFourBitIntegersExactly) {
+    const struct {
+        const char* text;
+        Value expected;
+    } cases[] = {
+        {"2147483647", Value(2147483647)},
+        {"4294967295", Value(4294967295u)},
+        {"4294967296", Value(int64_t(4294967296))},
+        {"-2147483649", Value(int64_t(-2147483649))},
+        {"9007199254740993", Value(int64_t(9007199254740993))},
+        {"9223372036854775807", Value(std::numeric_limits<int64_t>::max())},
+        {"-9223372036854775808", Value(std::numeric_limits<int64_t>::min())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string text = std::string("<plist><dict><key>n</key><integer>") + c.text + "</integer></dict></plist>";
+        ValueMap map = FileUtils::getInstance()->getValueMapFromData(text.data(), text.size());
+        EXPECT_EQ(map["n"], c.expected);
+        EXPECT_NE(engine::plist::serialize(Value(map)).find(std::string("<integer>") + c.text + "</integer>"),
+                  std::string::npos);
+    }
 }
 
 TEST(PlistTest, DamagedOrMissingFileLogsOnce) {
