@@ -9,4 +9,9 @@ namespace engine::utf8 {
 // bad byte, so every input decodes.
 std::u32string decode(const std::string& text);
 
+// Valid UTF-8 for text: each bad byte (as decode counts them) and each code
+// point that `keep` refuses (when given) become U+FFFD. Returns the number of
+// replacements made.
+size_t sanitize(const std::string& text, std::string& out, bool (*keep)(char32_t) = nullptr);
+
 } // namespace engine::utf8

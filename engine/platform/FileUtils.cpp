@@ -331,11 +331,13 @@ ValueVector FileUtils::getValueVectorFromData(const char* data, size_t size) con
 }
 
 bool FileUtils::writeValueMapToFile(const ValueMap& map, const std::string& fullPath) const {
-    return writeStringToFile(plist::serialize(Value(map)), fullPath);
+    const std::string text = plist::serialize(Value(map));
+    return !text.empty() && writeStringToFile(text, fullPath);
 }
 
 bool FileUtils::writeValueVectorToFile(const ValueVector& vector, const std::string& fullPath) const {
-    return writeStringToFile(plist::serialize(Value(vector)), fullPath);
+    const std::string text = plist::serialize(Value(vector));
+    return !text.empty() && writeStringToFile(text, fullPath);
 }
 
 } // namespace engine

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -18,8 +17,6 @@ namespace {
 using tinyxml2::XMLElement;
 
 constexpr const char* kTag = "Plist";
-// Nesting deeper than this is treated as damage rather than recursed into.
-constexpr int kMaxDepth = 128;
 
 const char* textOf(const XMLElement* element) {
     const char* text = element->GetText();
@@ -44,14 +41,16 @@ class Reader {
 public:
     bool failed = false;
 
+    // depth: the containers around element.
     Value value(const XMLElement* element, int depth) {
-        if (depth > kMaxDepth) {
+        const char* name = element->Name();
+        const bool container = std::strcmp(name, "dict") == 0 || std::strcmp(name, "array") == 0;
+        if (container && depth + 1 > kMaxNesting) {
             failed = true;
             return Value();
         }
-        const char* name = element->Name();
-        if (std::strcmp(name, "dict") == 0) return Value(dict(element, depth));
-        if (std::strcmp(name, "array") == 0) return Value(array(element, depth));
+        if (std::strcmp(name, "dict") == 0) return Value(dict(element, depth + 1));
+        if (std::strcmp(name, "array") == 0) return Value(array(element, depth + 1));
         if (std::strcmp(name, "string") == 0 || std::strcmp(name, "date") == 0 || std::strcmp(name, "data") == 0)
             return Value(textOf(element));
         if (std::strcmp(name, "integer") == 0) return parseInteger(textOf(element));
@@ -68,7 +67,7 @@ public:
             if (std::strcmp(child->Name(), "key") != 0) continue;
             const XMLElement* valueElement = child->NextSiblingElement();
             if (!valueElement || std::strcmp(valueElement->Name(), "key") == 0) continue;
-            Value v = value(valueElement, depth + 1);
+            Value v = value(valueElement, depth);
             if (!v.isNull()) map[textOf(child)] = std::move(v);
             child = valueElement;
         }
@@ -79,7 +78,7 @@ public:
         ValueVector vector;
         for (const XMLElement* child = element->FirstChildElement(); child && !failed;
              child = child->NextSiblingElement()) {
-            Value v = value(child, depth + 1);
+            Value v = value(child, depth);
             if (!v.isNull()) vector.push_back(std::move(v));
         }
         return vector;
@@ -114,75 +113,6 @@ Value parseLogged(const char* data, size_t size, const std::string& source, cons
     return root;
 }
 
-template <class F>
-std::string numberText(F number) {
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
-    return std::string(buffer, result.ptr);
-}
-
-void writeElement(tinyxml2::XMLPrinter& out, const char* name, const std::string& text) {
-    out.OpenElement(name);
-    out.PushText(text.c_str());
-    out.CloseElement();
-}
-
-void writeValue(tinyxml2::XMLPrinter& out, const Value& v);
-
-void writeDict(tinyxml2::XMLPrinter& out, std::vector<std::pair<std::string, const Value*>> entries) {
-    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    out.OpenElement("dict");
-    for (const auto& [key, value] : entries) {
-        if (value->isNull()) continue;
-        writeElement(out, "key", key);
-        writeValue(out, *value);
-    }
-    out.CloseElement();
-}
-
-void writeValue(tinyxml2::XMLPrinter& out, const Value& v) {
-    switch (v.getType()) {
-        case Value::Type::NONE:
-            writeElement(out, "string", "");
-            break;
-        case Value::Type::BOOLEAN:
-            out.OpenElement(v.asBool() ? "true" : "false");
-            out.CloseElement();
-            break;
-        case Value::Type::INTEGER:
-        case Value::Type::UNSIGNED:
-        case Value::Type::INT64:
-            writeElement(out, "integer", v.asString());
-            break;
-        case Value::Type::FLOAT:
-            writeElement(out, "real", numberText(v.asFloat()));
-            break;
-        case Value::Type::DOUBLE:
-            writeElement(out, "real", numberText(v.asDouble()));
-            break;
-        case Value::Type::STRING:
-            writeElement(out, "string", v.asString());
-            break;
-        case Value::Type::VECTOR:
-            out.OpenElement("array");
-            for (const Value& item : v.asValueVector()) writeValue(out, item);
-            out.CloseElement();
-            break;
-        case Value::Type::MAP: {
-            std::vector<std::pair<std::string, const Value*>> entries;
-            for (const auto& [key, value] : v.asValueMap()) entries.emplace_back(key, &value);
-            writeDict(out, std::move(entries));
-            break;
-        }
-        case Value::Type::INT_KEY_MAP: {
-            std::vector<std::pair<std::string, const Value*>> entries;
-            for (const auto& [key, value] : v.asIntKeyMap()) entries.emplace_back(std::to_string(key), &value);
-            writeDict(out, std::move(entries));
-            break;
-        }
-    }
-}
-
 } // namespace
 
 ValueMap parseMap(const char* data, size_t size, const std::string& source) {
@@ -193,16 +123,6 @@ ValueMap parseMap(const char* data, size_t size, const std::string& source) {
 ValueVector parseVector(const char* data, size_t size, const std::string& source) {
     Value root = parseLogged(data, size, source, "array");
     return root.getType() == Value::Type::VECTOR ? std::move(root.asValueVector()) : ValueVector();
-}
-
-std::string serialize(const Value& root) {
-    tinyxml2::XMLPrinter out;
-    out.PushHeader(false, true);
-    out.OpenElement("plist");
-    out.PushAttribute("version", "1.0");
-    writeValue(out, root);
-    out.CloseElement();
-    return std::string(out.CStr(), static_cast<size_t>(out.CStrSize() > 0 ? out.CStrSize() - 1 : 0));
 }
 
 } // namespace engine::plist

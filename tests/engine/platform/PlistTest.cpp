@@ -4,6 +4,7 @@
 
 #include "tests/support/TempDir.h"
 #include "engine/base/Log.h"
+#include "engine/nodes/Utf8.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Plist.h"
 
@@ -32,6 +33,8 @@ TEST(PlistTest, MapRoundTrips) {
         {"64-bit negative", Value(int64_t(-4000000000)), Value(int64_t(-4000000000))},
         {"int64 max", Value(std::numeric_limits<int64_t>::max()), Value(std::numeric_limits<int64_t>::max())},
         {"int64 min", Value(std::numeric_limits<int64_t>::min()), Value(std::numeric_limits<int64_t>::min())},
+        {"infinity", Value(std::numeric_limits<double>::infinity()), Value(std::numeric_limits<double>::infinity())},
+        {"carriage returns", Value("a\rb\r\nc\td"), Value("a\rb\r\nc\td")},
         {"double", Value(0.1), Value(0.1)},
         {"tiny double", Value(1e-300), Value(1e-300)},
         {"float reads as double", Value(-2.5f), Value(-2.5)},
@@ -162,6 +165,84 @@ TEST(PlistTest, ReadsSixtyFourBitIntegersExactly) {
         EXPECT_NE(engine::plist::serialize(Value(map)).find(std::string("<integer>") + c.text + "</integer>"),
                   std::string::npos);
     }
+}
+
+// True when text is UTF-8 made only of characters an XML 1.0 document may hold.
+bool onlyXmlCharacters(const std::string& text) {
+    std::string clean;
+    return engine::utf8::sanitize(text, clean, [](char32_t c) {
+               return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+                      (c >= 0xE000 && c <= 0xFFFD) || c >= 0x10000;
+           }) == 0;
+}
+
+// What XML cannot carry is written as U+FFFD, with one log line per file.
+TEST(PlistTest, TextXmlCannotCarryIsWrittenAsReplacementCharacters) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    const struct {
+        const char* name;
+        std::string written;
+        std::string expected;
+    } cases[] = {
+        {"nul inside", std::string("ab\0cd", 5), "ab" + fffd + "cd"},
+        {"control characters", "a\x01" "b\x1F", "a" + fffd + "b" + fffd},
+        {"U+FFFE and U+FFFF", "\xEF\xBF\xBE.\xEF\xBF\xBF", fffd + "." + fffd},
+        {"cut sequence", "\xC3(", fffd + "("},
+        {"lone continuation byte", "x\x80", "x" + fffd},
+        {"surrogate", "\xED\xA0\x80", fffd + fffd + fffd},
+    };
+    TempDir dir;
+    FileUtils* files = FileUtils::getInstance();
+    const std::string path = dir.path() + "text.plist";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture capture;
+        ASSERT_TRUE(files->writeValueMapToFile(ValueMap{{"k" + c.written, Value(c.written)}}, path));
+        EXPECT_EQ(capture.lines().size(), 1u);
+        const std::string text = files->getStringFromFile(path);
+        EXPECT_TRUE(onlyXmlCharacters(text));
+        ValueMap read = files->getValueMapFromFile(path);
+        ASSERT_EQ(read.size(), 1u);
+        EXPECT_EQ(read["k" + c.expected], Value(c.expected));
+    }
+    engine::LogCapture capture;
+    ASSERT_TRUE(files->writeValueMapToFile(ValueMap{{"k", Value("tab\tline\nreturn\r \x7F \xEF\xBF\xBD")}}, path));
+    EXPECT_TRUE(capture.lines().empty());
+}
+
+Value nestedVectors(int levels) {
+    Value v{ValueVector{Value(1)}};
+    for (int i = 1; i < levels; ++i) v = Value(ValueVector{v});
+    return v;
+}
+
+// One limit for reading and writing: what may be read may be written and
+// read again; one level more is refused both ways, with one log line.
+TEST(PlistTest, ReadingAndWritingShareOneNestingLimit) {
+    constexpr int limit = engine::plist::kMaxNesting;
+    TempDir dir;
+    FileUtils* files = FileUtils::getInstance();
+    const std::string path = dir.path() + "deep.plist";
+    for (bool wrapped : {false, true}) {
+        SCOPED_TRACE(wrapped ? "with the plist element" : "without it");
+        auto wrap = [wrapped](const std::string& s) { return wrapped ? "<plist>" + s + "</plist>" : s; };
+        const std::string atLimit = wrap(nestedArrays(limit));
+        ValueVector read = files->getValueVectorFromData(atLimit.data(), atLimit.size());
+        ASSERT_EQ(read.size(), 1u);
+        ASSERT_TRUE(files->writeValueVectorToFile(read, path));
+        EXPECT_EQ(files->getValueVectorFromFile(path), read);
+
+        engine::LogCapture capture;
+        const std::string beyond = wrap(nestedArrays(limit + 1));
+        EXPECT_TRUE(files->getValueVectorFromData(beyond.data(), beyond.size()).empty());
+        EXPECT_EQ(capture.lines().size(), 1u);
+    }
+    ASSERT_TRUE(files->writeValueVectorToFile(nestedVectors(limit).asValueVector(), path));
+    EXPECT_EQ(Value(files->getValueVectorFromFile(path)), nestedVectors(limit));
+    engine::LogCapture capture;
+    EXPECT_FALSE(files->writeValueVectorToFile(nestedVectors(limit + 1).asValueVector(), path));
+    EXPECT_FALSE(files->writeValueMapToFile(ValueMap{{"a", nestedVectors(limit)}}, path));
+    EXPECT_EQ(capture.lines().size(), 2u);
 }
 
 TEST(PlistTest, DamagedOrMissingFileLogsOnce) {
