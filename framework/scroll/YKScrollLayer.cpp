@@ -78,6 +78,7 @@ void YKScrollLayer::initWithItems(engine::Vector<YKScrollItem*> items, const eng
     for (YKScrollItem* item : items) keep.emplace_back(item->getContentNode());
     _items = items;
     removeAllChildrenWithCleanup(true);
+    _background = nullptr;  // it was a child
     if (_items.empty()) return;
     if (clip) setClipArea(_scrollRect, true);
 
@@ -160,7 +161,9 @@ void YKScrollLayer::initWithSubNodes(bool clip) {
         return horizontal ? a->getPositionX() < b->getPositionX() : a->getPositionY() > b->getPositionY();
     });
     const engine::Size& size = getContentSize();
-    float farEdge = horizontal ? 0.0f : 99999.0f;  // largest right edge, or smallest bottom edge
+    // The largest right edge, or the smallest bottom edge; without items the
+    // content is empty: it ends where it starts.
+    float farEdge = horizontal ? 0.0f : (nodes.empty() ? size.height : 99999.0f);
     for (size_t i = 0; i < nodes.size(); ++i) {
         engine::Node* node = nodes[i];
         YKBase* base = convertToYKBase(node);
@@ -211,6 +214,8 @@ void YKScrollLayer::computePageCount() {
     const float pages = contentAlong() / window;
     _pageCount = std::floor(pages);
     if (pages - std::floor(pages) > 0.05f) _pageCount += 1.0f;
+    // Empty content still shows one (empty) page.
+    _pageCount = std::max(_pageCount, 1.0f);
 }
 
 void YKScrollLayer::resetPages() {
@@ -314,11 +319,9 @@ bool YKScrollLayer::containsTouchLocation(engine::Touch* touch) {
 // --- background and page dots -----------------------------------------------
 
 void YKScrollLayer::setBackground(YKBase* base, float x, float y) {
-    if (_background) {
-        if (engine::Node* old = _background->nodeInstance()) old->removeFromParentAndCleanup(true);
-    }
-    _background = base;
+    if (_background && _background->getParent() == this) _background->removeFromParentAndCleanup(true);
     engine::Node* node = base ? base->nodeInstance() : nullptr;
+    _background = node;
     if (!node) return;
     node->setPosition(x, y);
     if (node->getParent()) node->removeFromParentAndCleanup(false);

@@ -7,10 +7,11 @@
 #include "framework/nodes/YKLayer.h"
 #include "YKScrollItem.h"
 #include "engine/base/Color.h"
+#include "YKTrackBar.h"
 #include "engine/base/Rect.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Vector.h"
 
-class YKTrackBar;
 
 namespace engine {
 class FiniteTimeAction;
@@ -56,16 +57,17 @@ public:
     void setScrollFirstLastSpace(float first, float last);
     void setScrollContentLength(float length);
     void refreshScrollContent();
-    // The old background goes (with cleanup); base's node is added at z -1000.
+    // The old background goes (with cleanup); base's node is added at z -1000
+    // and retained while it is the background.
     void setBackground(YKBase* base, float x, float y);
     // Keeps a layout background (protected children tagged 32020) at the
     // scroll rectangle's centre while the content moves.
     void lockLayerJsonBackground();
     void setSpriteItemSelectedSuffix(const char* selected, const char* unselected);
     void setLimitScroll(bool limit, float beyondMax, float belowMin);
-    // Not retained.
+    // Retained, so dots freed elsewhere are never called.
     void setPageChangedTrackbar(YKTrackBar* bar);
-    YKTrackBar* getPageChangedTrackbar() const { return _trackBar; }
+    YKTrackBar* getPageChangedTrackbar() const { return _trackBar.get(); }
 
     // --- paging -------------------------------------------------------------
     void showPage(int page, bool lazyAsync, bool animated);
@@ -119,8 +121,9 @@ public:
     // --- scrolling --------------------------------------------------------------
     // After a release: distance along in world points and the touch's duration.
     void updateScrollPosition(float distance, int64_t durationMs);
+    // Also cancels a resume still pending.
     void pauseScroll();
-    // Scrolling comes back 0.1 s later.
+    // Scrolling comes back 0.1 s later, unless paused again before.
     void resumeScroll();
     bool isScrollPaused() const { return _scrollPaused; }
     void setOnItemClick(const ItemClickCallback& callback) { _onItemClick = callback; }
@@ -183,8 +186,8 @@ private:
     int _preSelectedItem = -2;
     float _spacing = 0.0f;
     bool _lazyLoad = false;
-    YKTrackBar* _trackBar = nullptr;
-    YKBase* _background = nullptr;
+    engine::RefPtr<YKTrackBar> _trackBar;
+    engine::RefPtr<engine::Node> _background;
     ItemClickCallback _onItemClick;
     PageChangeCallback _onPageChange;
     ScrollStoppedCallback _onScrollStopped;

@@ -43,17 +43,23 @@ engine::Vec2 YKScrollLayer::insertItem(int index, YKScrollItem* item, float dura
     const engine::Vec2 origin =
         horizontal ? engine::Vec2(_fromSubNodes ? 0.0f : _scrollRect.origin.x, 0.0f)
                    : engine::Vec2(0.0f, _fromSubNodes ? getContentSize().height : _scrollRect.getMaxY());
-    float before = 0.0f;       // widths of the items before it
-    float beforeDown = 0.0f;   // heights of the items before it
+    // The lengths of the items before it, each with the spacing after it.
+    float before = 0.0f;
+    float beforeDown = 0.0f;
     for (int i = 0; i < index; ++i) {
-        before += _items.at(static_cast<size_t>(i))->getWidth();
-        beforeDown += _items.at(static_cast<size_t>(i))->getHeight();
+        before += _items.at(static_cast<size_t>(i))->getWidth() + _spacing;
+        beforeDown += _items.at(static_cast<size_t>(i))->getHeight() + _spacing;
     }
     const engine::Size scaled = item->getContentBase()->getContentScaleSize();
     const float width = item->getWidth();
     const float height = item->getHeight();
     engine::Vec2 point;
-    if (index == 0) {
+    if (_spacing > 0) {
+        // Spaced items are anchored at their start edge (as initWithItems lays them out).
+        const engine::Vec2 anchor = node->getAnchorPoint();
+        node->setAnchorPoint(horizontal ? engine::Vec2(0.0f, anchor.y) : engine::Vec2(anchor.x, 1.0f));
+        point = engine::Vec2(origin.x + before, origin.y - beforeDown);
+    } else if (index == 0) {
         point = engine::Vec2(origin.x + scaled.width / 2, origin.y - scaled.height / 2);
     } else if (index == getItemCount() - 1) {
         point = engine::Vec2(origin.x + before + width - scaled.width / 2,
@@ -63,7 +69,8 @@ engine::Vec2 YKScrollLayer::insertItem(int index, YKScrollItem* item, float dura
     }
     (horizontal ? point.y : point.x) = horizontal ? node->getPositionY() : node->getPositionX();
     node->setTag(index);
-    const engine::Vec2 shift = horizontal ? engine::Vec2(width, 0.0f) : engine::Vec2(0.0f, -height);
+    const engine::Vec2 shift =
+        horizontal ? engine::Vec2(width + _spacing, 0.0f) : engine::Vec2(0.0f, -(height + _spacing));
     for (int i = index + 1; i < getItemCount(); ++i) {
         YKScrollItem* following = _items.at(static_cast<size_t>(i));
         if (engine::Node* n = following->getContentNode()) n->setTag(n->getTag() + 1);

@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr const char* kResumeKey = "scrollResumeKey";
+
 // The touch point in the node's parent space (world space without a parent).
 engine::Vec2 parentPoint(engine::Node* node, engine::Touch* touch) {
     engine::Node* parent = node->getParent();
@@ -23,17 +25,22 @@ bool YKScrollLayer::doEventTouchAble(engine::Node* node, YKTouchEvent* event) {
 
 bool YKScrollLayer::doEventWillMoveTo(engine::Node* node, YKTouchEvent* event) {
     if (_limitScroll || !event || !event->touch) return YKBase::doEventWillMoveTo(node, event);
+    // The content moves by the finger's step from where it is, so after a
+    // resisted pull past an end it does not jump back to where an unresisted
+    // drag would have put it.
     const engine::Vec2 finger = parentPoint(this, event->touch);
     const float d = along(finger) - along(_lastTouchPoint);
     _lastTouchPoint = finger;
     const float position = along(getPosition());
     const float low = getMinPosition();
     const float high = getMaxPosition();
-    if (position >= low && position <= high) return YKBase::doEventWillMoveTo(node, event);
-    // Past an end the content follows the finger less the further out it is.
-    const float bound = position < low ? low : high;
-    const float resisted = position + d * 50.0f / (std::fabs(position - bound) + 50.0f);
-    (isHScrollbox() ? event->x : event->y) = resisted;
+    float next = position + d;
+    if (position < low || position > high) {
+        // Past an end the content follows the finger less the further out it is.
+        const float bound = position < low ? low : high;
+        next = position + d * 50.0f / (std::fabs(position - bound) + 50.0f);
+    }
+    (isHScrollbox() ? event->x : event->y) = next;
     // The drag would place the node at its own target; this move is made here.
     if (YKBase::doEventWillMoveTo(node, event) && isMoveAble()) {
         setPosition(event->x, event->y);
@@ -63,6 +70,7 @@ void YKScrollLayer::setSelectedItem(int index) {
 }
 
 void YKScrollLayer::pauseScroll() {
+    unschedule(kResumeKey);
     _scrollPaused = true;
     setHorizontalMove(false);
     setVerticalMove(false);
@@ -76,5 +84,5 @@ void YKScrollLayer::resumeScroll() {
             isHScrollbox() ? setHorizontalMove(true) : setVerticalMove(true);
             setEnabled(true, false);
         },
-        0.1f, "scrollResumeKey");
+        0.1f, kResumeKey);
 }

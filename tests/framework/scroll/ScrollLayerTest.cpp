@@ -348,4 +348,132 @@ TEST_F(ScrollTest, APausedLayerTakesNoDragUntilResumed) {
     EXPECT_EQ(layer->getPositionX(), -80.0f);
 }
 
+// Page dots that say when they are destroyed.
+class WatchedDots : public YKTrackBar {
+public:
+    static WatchedDots* create(bool* destroyed) {
+        auto* dots = new WatchedDots();
+        dots->init();
+        dots->autorelease();
+        dots->_destroyed = destroyed;
+        return dots;
+    }
+    ~WatchedDots() override { *_destroyed = true; }
+
+private:
+    bool* _destroyed = nullptr;
+};
+
+TEST_F(ScrollTest, PageDotsRemovedElsewhereStayAliveForThePageChanges) {
+    YKScrollLayer* layer = horizontal({300, 300, 300});
+    layer->pageMode = true;
+    bool destroyed = false;
+    WatchedDots* dots = WatchedDots::create(&destroyed);
+    dots->setSpriteFile("red.png", "green.png", 1.0f, 0.0f);
+    scene->addChild(dots);
+    layer->setPageChangedTrackbar(dots);
+    dots->removeFromParent();
+    AutoreleasePool::getInstance()->clear();
+    EXPECT_FALSE(destroyed);
+    layer->showPage(2, false, false);
+    EXPECT_EQ(layer->getPageChangedTrackbar()->getSelectedIndex(), 2);
+    layer->setPageChangedTrackbar(nullptr);
+    EXPECT_TRUE(destroyed);
+}
+
+TEST_F(ScrollTest, ABackgroundClearedByInitWithItemsIsNotTouchedAgain) {
+    YKScrollLayer* layer = horizontal(kTenItems);
+    // A background the layer lets go of and that now lives elsewhere...
+    RefPtr<YKTestNode> first(YKTestNode::create(Size(10, 10)));
+    layer->setBackground(first.get(), 5, 5);
+    layer->initWithItems(makeItems({100, 100}, true), Rect(0, 0, 300, 100), nullptr, false, 255, Color3B::WHITE,
+                         false, false, false, 0, 0);
+    EXPECT_EQ(first->getParent(), nullptr);
+    scene->addChild(first.get());
+    YKTestNode* second = YKTestNode::create(Size(10, 10));
+    layer->setBackground(second, 7, 8);
+    EXPECT_EQ(first->getParent(), scene.get());  // ...is not taken away again
+    EXPECT_EQ(second->getParent(), layer);
+    EXPECT_EQ(second->getLocalZOrder(), YKScrollLayer::BACKGROUND_Z);
+    // One that was freed with the children is not called either.
+    layer->initWithItems(makeItems({100, 100}, true), Rect(0, 0, 300, 100), nullptr, false, 255, Color3B::WHITE,
+                         false, false, false, 0, 0);
+    AutoreleasePool::getInstance()->clear();
+    YKTestNode* third = YKTestNode::create(Size(10, 10));
+    layer->setBackground(third, 0, 0);
+    EXPECT_EQ(third->getParent(), layer);
+    EXPECT_EQ(layer->getChildrenCount(), 3u);
+}
+
+TEST_F(ScrollTest, APauseCancelsAResumeStillPending) {
+    YKScrollLayer* layer = horizontal(kTenItems);
+    layer->pauseScroll();
+    layer->resumeScroll();
+    run(0.05f);
+    layer->pauseScroll();
+    run(0.2f);
+    EXPECT_TRUE(layer->isScrollPaused());
+    swipe(Vec2(250, 50), -80, 0, 400);
+    EXPECT_EQ(layer->getPositionX(), 0.0f);
+}
+
+// Pulled past the start and dragged back in steps of 40 points, the content
+// never moves further than the finger in one step.
+TEST_F(ScrollTest, DraggingBackIntoRangeAfterAPullDoesNotJump) {
+    YKScrollLayer* layer = horizontal(kTenItems);
+    down(0, 100, 50);
+    for (float x : {140.0f, 180.0f, 220.0f}) move(0, x, 50);
+    EXPECT_GT(layer->getPositionX(), 40.0f);
+    float before = layer->getPositionX();
+    for (float x = 180.0f; x >= -100.0f; x -= 40.0f) {
+        SCOPED_TRACE(x);
+        move(0, x, 50);
+        const float now = layer->getPositionX();
+        EXPECT_LE(before - now, 40.0f + 1e-3f);
+        EXPECT_LT(now, before);
+        before = now;
+    }
+    EXPECT_LT(before, 0.0f);  // back in range, following the finger again
+    up(0, -100, 50);
+}
+
+TEST_F(ScrollTest, AVerticalLayerOfNoFrameworkChildHasOnePage) {
+    for (bool horizontalLayer : {false, true}) {
+        SCOPED_TRACE(horizontalLayer ? "horizontal" : "vertical");
+        YKScrollLayer* layer = horizontalLayer ? static_cast<YKScrollLayer*>(YKHScrollLayer::create())
+                                               : static_cast<YKScrollLayer*>(YKVScrollLayer::create());
+        layer->setContentSize(Size(100, 300));
+        layer->addChild(Node::create());
+        scene->addChild(layer);
+        layer->initWithSubNodes(false);
+        EXPECT_EQ(layer->getItemCount(), 0);
+        EXPECT_EQ(layer->getPageCount(), 1.0f);
+        EXPECT_GE(layer->getContentLengthY(), 0.0f);
+    }
+}
+
+// Items laid out 40 points apart stay 40 points apart around an insertion.
+TEST_F(ScrollTest, InsertingKeepsTheSpacingOfTheItems) {
+    for (bool horizontalLayer : {true, false}) {
+        SCOPED_TRACE(horizontalLayer ? "horizontal" : "vertical");
+        nodes.clear();
+        YKScrollLayer* layer = horizontalLayer ? static_cast<YKScrollLayer*>(YKHScrollLayer::create())
+                                               : static_cast<YKScrollLayer*>(YKVScrollLayer::create());
+        const Rect window = horizontalLayer ? Rect(0, 0, 300, 100) : Rect(0, 0, 100, 300);
+        layer->initWithItems(makeItems({100, 100, 100}, horizontalLayer, Vec2(0.5f, 0.5f)), window, nullptr, false,
+                             255, Color3B::WHITE, false, false, false, 40, 0);
+        scene->addChild(layer);
+        YKTestNode* extra = YKTestNode::create(Size(100, 100));
+        extra->setAnchorPoint(Vec2(0.5f, 0.5f));
+        layer->insertItem(1, YKScrollItem::create(extra, 100, 100), 0.2f, nullptr, 0.0f);
+        run(0.25f);
+        std::vector<Node*> order{nodes[0], extra, nodes[1], nodes[2]};
+        for (size_t i = 1; i < order.size(); ++i) {
+            const Rect a = order[i - 1]->getBoundingBox(), b = order[i]->getBoundingBox();
+            EXPECT_FLOAT_EQ(horizontalLayer ? b.getMinX() - a.getMaxX() : a.getMinY() - b.getMaxY(), 40.0f) << i;
+        }
+        EXPECT_FLOAT_EQ(horizontalLayer ? layer->getContentLengthX() : layer->getContentLengthY(), 560.0f);
+    }
+}
+
 } // namespace
