@@ -185,6 +185,7 @@ bool YKPen::drawLine(const Vec2& from, const Vec2& to) {
     } else if (first) {
         visitSprite(to, to, to);
         _lastPoint = to;
+        _autoRotatePending = false;  // the line has its stamp
     }
     _firstPoint = false;
     endDraw();

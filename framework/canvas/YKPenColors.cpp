@@ -9,6 +9,8 @@ using namespace engine;
 void YKPen::setPenColorArray(const std::vector<Color3B>& colors) {
     _palette = colors;
     _paletteSize = int(colors.size());
+    // The smooth colour keeps naming a colour of the new palette.
+    _smoothIndex = _paletteSize > 0 ? _smoothIndex % _paletteSize : 0;
 }
 
 Color3B YKPen::getPenRandomColor() const {
@@ -40,6 +42,10 @@ void YKPen::setSmoothPenColor(int64_t index, int64_t step) {
         index += step / steps;
         step %= steps;
         if (step <= 0) step += steps;
+    } else if (step < 0) {
+        // A step back within one colour belongs to the colour before.
+        index -= 1;
+        step += steps;
     }
     // Any index is taken round the palette so that it always names a colour.
     index %= _paletteSize;

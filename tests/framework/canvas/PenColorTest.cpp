@@ -28,6 +28,8 @@ TEST_F(PenColorTest, SetSmoothColourNormalisesIndexAndStep) {
         {0, -6, 2, 2, Color3B(127, 127, 127)},    // one colour back, step -2 + 4
         {7, 1, 1, 1, Color3B(138, 213, 101)},     // any index is taken round the palette
         {-1, 0, 2, 0, Color3B(255, 255, 255)},
+        {0, -3, 2, 1, Color3B(191, 191, 191)},    // a step back within one colour: the colour before
+        {1, -4, 0, 0, Color3B(0, 0, 0)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.index << "/" << c.step);
@@ -36,6 +38,21 @@ TEST_F(PenColorTest, SetSmoothColourNormalisesIndexAndStep) {
         EXPECT_EQ(pen->getSmoothColorStep(), c.wantStep);
         EXPECT_EQ(pen->getPenColor(), c.colour);
     }
+}
+
+TEST_F(PenColorTest, AShorterPaletteKeepsTheSmoothColourInsideIt) {
+    usePalette();
+    pen->setSmoothPenColor(2, 1);
+    pen->setPenColorArray({Color3B(10, 20, 30), Color3B(50, 60, 70)});
+    EXPECT_LT(pen->getSmoothColorIndex(), 2);
+    const Color3B next = pen->getNextSmoothPenColor();
+    for (uint8_t channel : {next.r, next.g, next.b}) {
+        EXPECT_GE(channel, 10);
+        EXPECT_LE(channel, 70);
+    }
+    pen->setPenColorArray({});
+    EXPECT_EQ(pen->getSmoothColorIndex(), 0);
+    EXPECT_EQ(pen->getNextSmoothPenColor(), Color3B(255, 255, 255));
 }
 
 TEST_F(PenColorTest, NextSmoothColourWalksThePaletteRound) {

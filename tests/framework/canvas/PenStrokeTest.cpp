@@ -50,6 +50,14 @@ TEST_F(PenStrokeTest, TapStampsOnceAtThePoint) {
     expectStampsAt(pen, {Vec2(7, 9)});
 }
 
+TEST_F(PenStrokeTest, TapWithAnAutoRotatingPenStampsOnce) {
+    pen->setPenAutoRotate(true);
+    pen->beginDrawContinuousLine();
+    pen->drawLine(Vec2(7, 9), Vec2(7, 9));
+    pen->endDrawContinuousLine();
+    expectStampsAt(pen, {Vec2(7, 9)});
+}
+
 TEST_F(PenStrokeTest, SpacedStampsContinueFromTheLastStamp) {
     pen->setDrawStep(10);
     pen->beginDrawContinuousLine();
