@@ -35,6 +35,8 @@ void YKCanvas::onEnter() {
 }
 
 void YKCanvas::onExit() {
+    // A stroke under way ends here: its touch will not come back to us.
+    finishTouchStroke(nullptr);
     removeTouchEventListener();
     YKLayer::onExit();
 }

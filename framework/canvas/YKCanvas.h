@@ -77,6 +77,7 @@ public:
     const engine::Rect& getTouchRect() const { return _touchRect; }
     void setOnTouchDrawBegan(const TouchDrawCallback& cb) { _onDrawBegan = cb; }
     void setOnTouchDrawBeganAfter(const TouchDrawCallback& cb) { _onDrawBeganAfter = cb; }
+    // Also called, with a null touch, when the canvas leaves the scene mid-stroke.
     void setOnTouchDrawEnd(const TouchDrawCallback& cb) { _onDrawEnd = cb; }
     void setOnTouchDrawing(const TouchDrawCallback& cb) { _onDrawing = cb; }
     const std::vector<engine::Vec2>& getTouchDrawPoints() const { return _touchPoints; }
@@ -85,12 +86,15 @@ public:
     void endContinuousLine(bool fromTouch);
     static void computeBezierCurveKeyPoint(const std::vector<engine::Vec2>& points, std::vector<engine::Vec2>& keys);
 
-    // Undo.
+    // Undo. The stack holds at most capacity snapshots (none for 0); of a
+    // longer list of images it keeps the last ones.
     void setEnableUndo(bool enable, int capacity, const std::vector<engine::Image*>* images = nullptr);
     bool isEnableUndo() const { return _undoOn; }
     bool isUndoAble() const { return _undoOn && !_undo.empty(); }
     int getUndoSize() const { return int(_undo.size()); }
     void pushUndo();
+    // False, keeping the snapshot, when it does not fit the picture (taken
+    // before a resize).
     bool undo();
     void clearUndo(bool notify);
     void releaseUndoTextures();

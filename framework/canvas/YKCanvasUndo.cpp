@@ -1,4 +1,6 @@
 // The canvas's undo stack of picture snapshots.
+#include <algorithm>
+
 #include "YKCanvas.h"
 #include "engine/base/Log.h"
 #include "engine/renderer/Image.h"
@@ -30,13 +32,20 @@ void YKCanvas::setEnableUndo(bool enable, int capacity, const std::vector<Image*
             image->retain();
             _undo.push_back(image);
         }
+        // A longer list keeps its newest images (at its end), as many as fit.
+        const size_t keep = size_t(std::max(capacity, 0));
+        if (_undo.size() > keep) {
+            const auto oldest = _undo.begin() + std::ptrdiff_t(_undo.size() - keep);
+            for (auto it = _undo.begin(); it != oldest; ++it) (*it)->release();
+            _undo.erase(_undo.begin(), oldest);
+        }
     } else if (capacity > 0) {
         _undo.reserve(size_t(capacity));
     }
 }
 
 void YKCanvas::pushUndo() {
-    if (!_undoOn || !_render) return;
+    if (!_undoOn || !_render || _undoCapacity <= 0) return;
     // The snapshot comes first, so that a failed one drops nothing.
     Image* image = _render->newImage(false);
     if (!image) {
@@ -61,7 +70,9 @@ bool YKCanvas::undo() {
     log(LOG_DEBUG, kTag, "%s: %s %d", "undo", "undo:", int(_undo.size()));
     Image* image = _undo.back();
     // Replacing the content also tells the picture that its texture changed.
-    _render->replaceContentWithImage(image);
+    // A snapshot of another size (taken before a resize) restores nothing
+    // and stays on the stack.
+    if (!_render->replaceContentWithImage(image)) return false;
     _render->getTexture()->setAntiAliasTexParameters();
     _undo.pop_back();
     image->release();

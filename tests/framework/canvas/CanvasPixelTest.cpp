@@ -1,4 +1,5 @@
 // The canvas's picture: code drawing, clearing, resizing, undo and copies.
+#include <algorithm>
 #include <vector>
 
 #include "CanvasTestSupport.h"
@@ -27,6 +28,18 @@ void dot(YKCanvas* canvas, Vec2 p) {
     engine::RefPtr<engine::Image> image(canvas->getCanvasImageNew());
     if (!image) return ::testing::AssertionFailure() << "no image";
     return render_test::pixelNear(*image, x, y, expected);
+}
+
+// The picture as the undo stack keeps it: rows as the render texture holds
+// them (autoreleased).
+engine::Image* snapshot(YKCanvas* canvas) {
+    engine::Image* image = canvas->getCanvasImageNew();
+    const size_t stride = size_t(image->getWidth()) * 4;
+    unsigned char* rows = image->getData();
+    for (int top = 0, bottom = image->getHeight() - 1; top < bottom; ++top, --bottom) {
+        std::swap_ranges(rows + size_t(top) * stride, rows + size_t(top + 1) * stride, rows + size_t(bottom) * stride);
+    }
+    return image;
 }
 
 } // namespace
@@ -106,6 +119,48 @@ TEST_P(CanvasPixelTest, UndoBringsBackEarlierPictures) {
     EXPECT_EQ(reports.back(), 0);
     canvas->releaseUndoTextures();
     EXPECT_FALSE(canvas->isEnableUndo());
+}
+
+TEST_P(CanvasPixelTest, UndoAfterAResizeFailsAndKeepsTheSnapshot) {
+    REQUIRE_GL();
+    canvas->setPen(bluePen());
+    std::vector<int> reports;
+    canvas->setEnableUndo(true, 3);
+    canvas->pushUndo();
+    canvas->setOnUndoChanged([&](YKCanvas*, CanvasUndoType type) { reports.push_back(int(type)); });
+    dot(canvas, Vec2(4, 12));
+    canvas->setCanvasSize(24, 24);
+    EXPECT_FALSE(canvas->undo());
+    EXPECT_EQ(canvas->getUndoSize(), 1);
+    EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(pictureAt(canvas, 8, 16, kBlue));  // the picture is as it was
+    canvas->setCanvasSize(16, 16);
+    EXPECT_TRUE(canvas->undo());  // the right size again: the snapshot restores
+    EXPECT_TRUE(pictureAt(canvas, 4, 12, kNone));
+    EXPECT_EQ(reports, std::vector<int>{2});
+}
+
+TEST_P(CanvasPixelTest, UndoKeepsNoMoreThanItsCapacity) {
+    REQUIRE_GL();
+    canvas->setEnableUndo(true, 0);
+    canvas->pushUndo();
+    EXPECT_EQ(canvas->getUndoSize(), 0);
+    EXPECT_FALSE(canvas->undo());
+
+    canvas->setPen(bluePen());
+    std::vector<engine::Image*> images;
+    for (const Vec2& p : {Vec2(2, 2), Vec2(6, 2), Vec2(10, 2)}) {
+        dot(canvas, p);
+        images.push_back(snapshot(canvas));
+    }
+    canvas->setEnableUndo(true, 2, &images);
+    EXPECT_EQ(canvas->getUndoSize(), 2);
+    ASSERT_TRUE(canvas->undo());  // the newest: all three dots
+    EXPECT_TRUE(pictureAt(canvas, 10, 2, kBlue));
+    ASSERT_TRUE(canvas->undo());  // then the second: two dots
+    EXPECT_TRUE(pictureAt(canvas, 10, 2, kNone));
+    EXPECT_TRUE(pictureAt(canvas, 6, 2, kBlue));
+    EXPECT_FALSE(canvas->undo());  // the oldest was cut
 }
 
 TEST_P(CanvasPixelTest, ClonesCarryPictureAndPen) {

@@ -139,6 +139,21 @@ TEST_F(CanvasTouchTest, CancelledTouchEndsTheStroke) {
     EXPECT_EQ(takeCalls().front(), "began");
 }
 
+TEST_F(CanvasTouchTest, LeavingTheSceneMidStrokeEndsTheStroke) {
+    REQUIRE_CANVAS_GL();
+    canvas->setTouchDrawEnabled(true);
+    engine::RefPtr<YKCanvas> keep(canvas);
+    down(1, 14, 20);
+    EXPECT_TRUE(canvas->isTouchDrawing());
+    canvas->removeFromParent();
+    EXPECT_FALSE(canvas->isTouchDrawing());
+    EXPECT_EQ(takeCalls().back(), "end");
+    up(1, 14, 20);
+    scene->addChild(canvas);
+    stroke(2, {Vec2(20, 20), Vec2(21, 20)});
+    EXPECT_EQ(takeCalls(), (std::vector<std::string>{"began", "after", "drawing", "end"}));
+}
+
 TEST_F(CanvasTouchTest, DoublePenStrokeLandsInThePicture) {
     REQUIRE_CANVAS_GL();
     YKPenDouble* pen = YKPenDouble::create(canvas_test::writePicture("touch-outer.png", 4, 4, {255, 0, 0, 255}), 255,
