@@ -87,6 +87,13 @@ void YKSpriteAni::stopAni(bool restore) {
 
 void YKSpriteAni::restoreToOriginalFrame() {
     const std::string file = getSpriteFileName();
+    // Initialising again resets the look; the sprite keeps the one it has.
+    const engine::Vec2 anchor = getAnchorPoint();
+    const engine::Color3B colour = getColor();
+    const uint8_t opacity = getOpacity();
     if (!initWithFile(file.c_str(), true))
         engine::log(engine::LOG_ERROR, "YKSpriteAni", "cannot restore %s", file.c_str());
+    setAnchorPoint(anchor);
+    setColor(colour);
+    setOpacity(opacity);
 }

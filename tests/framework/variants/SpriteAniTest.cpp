@@ -171,3 +171,17 @@ TEST_F(SpriteAniTest, StopKeepsTheCurrentFrameOrShowsTheOwnImage) {
     step(1);
     EXPECT_EQ(shown(), "still.png");
 }
+
+TEST_F(SpriteAniTest, StoppingWithTheOwnImageKeepsAnchorColourAndOpacity) {
+    sprite->setAnchorPoint(engine::Vec2(0.25f, 1.0f));
+    sprite->setColor(engine::Color3B(10, 20, 30));
+    sprite->setOpacity(99);
+    sprite->playAni(false, false, false);
+    step(0);
+    step(0.15f);
+    sprite->stopAni(true);
+    EXPECT_EQ(shown(), "still.png");
+    EXPECT_EQ(sprite->getAnchorPoint(), engine::Vec2(0.25f, 1.0f));
+    EXPECT_EQ(sprite->getColor(), engine::Color3B(10, 20, 30));
+    EXPECT_EQ(sprite->getOpacity(), 99);
+}
