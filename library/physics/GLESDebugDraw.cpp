@@ -46,7 +46,8 @@ void GLESDebugDraw::onDebugDraw(b2World* world, const engine::Mat4& transform) {
     director->popMatrix(engine::MATRIX_STACK_MODELVIEW);
 }
 
-void GLESDebugDraw::drawArray(uint32_t mode, const b2Vec2* vertices, int count, float r, float g, float b, float a) {
+void GLESDebugDraw::drawArray(uint32_t mode, const b2Vec2* vertices, int count, float r, float g, float b, float a,
+                              float pointSize, bool additive) {
     if (count <= 0) return;
     if (_renderer) {
         _renderer->addDrawnBatches(1);
@@ -58,9 +59,13 @@ void GLESDebugDraw::drawArray(uint32_t mode, const b2Vec2* vertices, int count, 
     _pointSizeLocation = _program->getUniformLocation("u_pointSize");
     _program->setUniformsForBuiltins(engine::Director::getInstance()->getMatrix(engine::MATRIX_STACK_MODELVIEW));
     _program->setUniformLocationWith4f(_colorLocation, r, g, b, a);
-    if (mode == GL_POINTS) _program->setUniformLocationWith1f(_pointSizeLocation, 1.0f);
-    // The colours are premultiplied: a solid shape is colour * 0.5 at alpha 0.5.
-    engine::gl::blendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (mode == GL_POINTS) _program->setUniformLocationWith1f(_pointSizeLocation, pointSize);
+    if (additive) {
+        engine::gl::blendFunc(GL_SRC_ALPHA, GL_ONE);
+    } else {
+        // The colours are premultiplied: a solid shape is colour * 0.5 at alpha 0.5.
+        engine::gl::blendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
 
     _scaled.resize(static_cast<size_t>(count) * 2);
     for (int i = 0; i < count; ++i) {
@@ -130,3 +135,16 @@ void GLESDebugDraw::DrawAABB(const b2AABB* aabb, const b2Color& color) {
                                b2Vec2(aabb->lowerBound.x, aabb->upperBound.y)};
     drawArray(GL_LINE_LOOP, corners, 4, color.r, color.g, color.b, 1.0f);
 }
+
+void GLESDebugDraw::DrawParticles(const b2Vec2* centers, float radius, const ParticleColor* colors, int32 count) {
+    if (centers == nullptr) return;
+    constexpr float kAlpha = 0.35f;
+    const float size = radius * _ratio * 8.0f;
+    if (colors != nullptr && count > 0) {
+        drawArray(GL_POINTS, centers, count, colors[0].r, colors[0].g, colors[0].b, kAlpha, size, true);
+    } else {
+        drawArray(GL_POINTS, centers, count, 0.1f, 0.2f, 0.3f, kAlpha, size, true);
+    }
+}
+
+void GLESDebugDraw::DrawString(int, int, const char*, ...) {}

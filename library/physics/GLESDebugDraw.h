@@ -14,6 +14,14 @@ namespace engine {
 class Renderer;
 }
 
+// A particle's colour as particle systems store it: 0-255 per channel.
+struct ParticleColor {
+    uint8_t r = 0;
+    uint8_t g = 0;
+    uint8_t b = 0;
+    uint8_t a = 0;
+};
+
 // Box2D's debug drawing with the engine's uniform-colour program: shapes,
 // joints, boxes and centres of mass of a world, scaled from metres back to
 // points by the ratio. Hand it to the world with b2World::SetDebugDraw, choose
@@ -45,6 +53,14 @@ public:
     // An opaque filled polygon.
     void DrawFlatPolygon(const b2Vec2* vertices, int32 vertexCount, const b2Color& color);
     void DrawAABB(const b2AABB* aabb, const b2Color& color);
+    // Particles (for callers with particle systems; Box2D itself has none):
+    // one point per centre, radius x ratio x 8 pixels wide, added onto what
+    // is drawn. The colour is the first particle's channels as stored (so any
+    // channel above 0 shows at full strength) at alpha 0.35, or
+    // (0.1, 0.2, 0.3) without colours.
+    void DrawParticles(const b2Vec2* centers, float radius, const ParticleColor* colors, int32 count);
+    // Text is not drawn.
+    void DrawString(int x, int y, const char* format, ...);
 
     float getRatio() const { return _ratio; }
 
@@ -52,7 +68,10 @@ private:
     void initShader();
     // Draws count vertices (in metres) in one colour; counts one draw call
     // and its vertices in the renderer's statistics even without GL.
-    void drawArray(uint32_t mode, const b2Vec2* vertices, int count, float r, float g, float b, float a);
+    // Points are pointSize pixels wide; additive drawing adds the colour times
+    // its alpha onto the target instead of blending premultiplied colour.
+    void drawArray(uint32_t mode, const b2Vec2* vertices, int count, float r, float g, float b, float a,
+                   float pointSize = 1.0f, bool additive = false);
     static void circlePoints(const b2Vec2& center, float radius, b2Vec2* out);
 
     float _ratio = 1.0f;

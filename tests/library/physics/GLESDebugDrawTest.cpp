@@ -7,9 +7,13 @@
 
 #include <box2d/box2d.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/base/Mat4.h"
 #include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
+#include "engine/renderer/CustomCommand.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/scene/Node.h"
 #include "tests/engine/render/RenderTestSupport.h"
@@ -99,6 +103,56 @@ TEST(GLESDebugDrawTest, ASolidBoxIsHalfItsColourInsideAndScaledToPoints) {
     EXPECT_TRUE(render_test::pixelNear(frame, 16, 16, engine::Color4B(64, 115, 64, 255), 3));
     EXPECT_TRUE(render_test::pixelNear(frame, 30, 16, engine::Color4B(0, 0, 0, 255)));
     EXPECT_TRUE(render_test::pixelNear(frame, 16, 40, engine::Color4B(0, 0, 0, 255)));
+}
+
+// A node that calls the debug draw's particle and text drawing at its place.
+class ParticlesNode : public engine::Node {
+public:
+    ParticlesNode(GLESDebugDraw* debugDraw, std::vector<b2Vec2> centres, std::vector<ParticleColor> colours)
+        : _debugDraw(debugDraw), _centres(std::move(centres)), _colours(std::move(colours)) {
+        init();
+    }
+    void draw(engine::Renderer* renderer, const engine::Mat4& transform, uint32_t) override {
+        _command.init(getGlobalZOrder());
+        _command.func = [this, transform] {
+            Director* director = Director::getInstance();
+            director->pushMatrix(MATRIX_STACK_MODELVIEW);
+            director->loadMatrix(MATRIX_STACK_MODELVIEW, transform);
+            _debugDraw->DrawString(4, 4, "%d particles", int(_centres.size()));
+            _debugDraw->DrawParticles(_centres.data(), 0.25f, _colours.empty() ? nullptr : _colours.data(),
+                                      int32(_centres.size()));
+            director->popMatrix(MATRIX_STACK_MODELVIEW);
+        };
+        renderer->addCommand(&_command);
+    }
+
+private:
+    GLESDebugDraw* _debugDraw;
+    std::vector<b2Vec2> _centres;
+    std::vector<ParticleColor> _colours;
+    engine::CustomCommand _command;
+};
+
+TEST(GLESDebugDrawTest, ParticlesAreWidePointsAddedInTheFirstColour) {
+    REQUIRE_GL();
+    GLESDebugDraw debugDraw(16.0f);
+    // Radius 0.25 m at 16 points per metre: points 32 pixels wide.
+    engine::RefPtr<ParticlesNode> coloured(
+        new ParticlesNode(&debugDraw, {b2Vec2(1, 1), b2Vec2(1, 3)}, {{255, 0, 0, 255}, {0, 0, 255, 255}}));
+    coloured->release();
+    engine::RefPtr<ParticlesNode> plain(new ParticlesNode(&debugDraw, {b2Vec2(3, 1), b2Vec2(3, 1)}, {}));
+    plain->release();
+    const engine::Image frame =
+        render_test::drawFrame({coloured.get(), plain.get()}, engine::Color4B(0, 0, 0, 255));
+    // The first particle's colour for both, at alpha 0.35 over black.
+    EXPECT_TRUE(render_test::pixelNear(frame, 16, 16, engine::Color4B(89, 0, 0, 255)));
+    EXPECT_TRUE(render_test::pixelNear(frame, 28, 4, engine::Color4B(89, 0, 0, 255)));
+    EXPECT_TRUE(render_test::pixelNear(frame, 16, 48, engine::Color4B(89, 0, 0, 255)));
+    EXPECT_TRUE(render_test::pixelNear(frame, 40, 40, engine::Color4B(0, 0, 0, 255)));
+    // Without colours (0.1, 0.2, 0.3) x 0.35, added once per particle.
+    EXPECT_TRUE(render_test::pixelNear(frame, 48, 16, engine::Color4B(18, 36, 54, 255)));
+    // The text draws nothing: the corner it names stays black.
+    EXPECT_TRUE(render_test::pixelNear(frame, 62, 62, engine::Color4B(0, 0, 0, 255)));
 }
 
 TEST(GLESDebugDrawTest, SmoothstepEasesBetweenZeroAndOne) {
