@@ -111,16 +111,12 @@ YKButton* KTPopupMenu::setVerticalMoreGameButton(const char* file, int tag, floa
 
 void KTPopupMenu::setHorizontalButtonTags(const std::vector<int>& tags) {
     _horizontalTags = tags;
-    if (YKButton* mainButton = getButtonByTag(_mainTag)) {
-        closeRow(_horizontalTags, _fixedHorizontalTags, stepsFrom(mainButton).horizontal, mainButton, false);
-    }
+    closeRowsAtOnce();
 }
 
 void KTPopupMenu::setVerticalButtonTags(const std::vector<int>& tags) {
     _verticalTags = tags;
-    if (YKButton* mainButton = getButtonByTag(_mainTag)) {
-        closeRow(_verticalTags, _fixedVerticalTags, stepsFrom(mainButton).vertical, mainButton, false);
-    }
+    closeRowsAtOnce();
 }
 
 void KTPopupMenu::notifyMainClick() {
@@ -236,9 +232,12 @@ void KTPopupMenu::_closeMenu(bool animated) {
 void KTPopupMenu::closeRowsAtOnce() {
     YKButton* mainButton = getButtonByTag(_mainTag);
     if (!mainButton) return;
+    // Closed rows mean a closed menu: the next tap opens it again.
+    _opened = false;
     const Steps steps = stepsFrom(mainButton);
     closeRow(_horizontalTags, _fixedHorizontalTags, steps.horizontal, mainButton, false);
     closeRow(_verticalTags, _fixedVerticalTags, steps.vertical, mainButton, false);
+    refreshMainItem();
 }
 
 void KTPopupMenu::closeRow(const std::vector<int>& tags, const std::vector<int>& fixedTags, const engine::Vec2& step,

@@ -110,4 +110,33 @@ TEST_F(PopupMenuTest, EnteringAgainPutsTheRowsBackClosed) {
     expectAt(positionOf(menu, 1), 100, 100);
 }
 
+// Each setter closes the rows at once; the menu then counts as closed, so
+// the next tap on the main button opens it.
+TEST_F(PopupMenuTest, SettingTheButtonTagsLeavesTheMenuClosed) {
+    const struct {
+        const char* name;
+        void (*set)(KTPopupMenu*);
+    } setters[] = {
+        {"main button tag", [](KTPopupMenu* m) { m->setMainButtonTag(kMain); }},
+        {"horizontal tags", [](KTPopupMenu* m) { m->setHorizontalButtonTags({1}); }},
+        {"vertical tags", [](KTPopupMenu* m) { m->setVerticalButtonTags({}); }},
+    };
+    for (const auto& setter : setters) {
+        SCOPED_TRACE(setter.name);
+        KTPopupMenu* menu = addMenu(100, 100);
+        menu->addHorizontalButton("item.png", 1, 1.0f, nullptr, nullptr, 0);
+        menu->openMenu(false);
+        settle();
+        setter.set(menu);
+        EXPECT_FALSE(menu->isOpened());
+        EXPECT_FALSE(button(menu, 1)->isVisible());
+        tap(100, 100);
+        settle();
+        EXPECT_TRUE(menu->isOpened());
+        EXPECT_TRUE(button(menu, 1)->isVisible());
+        menu->removeFromParent();
+        takeCalls();
+    }
+}
+
 } // namespace
