@@ -11,10 +11,6 @@ namespace {
 // The service reads at most this many parameters per event.
 constexpr size_t kMaxParams = 8;
 
-void writeText(rapidjson::Writer<rapidjson::StringBuffer>& writer, const std::string& text) {
-    writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
-}
-
 } // namespace
 
 void QuillwickEvent::addParam(const engine::Value& value) {

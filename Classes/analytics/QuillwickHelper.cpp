@@ -39,10 +39,6 @@ const std::string& signKey() {
     return s_signKey.empty() ? built : s_signKey;
 }
 
-void writeText(rapidjson::Writer<rapidjson::StringBuffer>& writer, const std::string& text) {
-    writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
-}
-
 std::string userId() {
     std::string id = YKUtils::callaction_retstr(kActionUserId, "");
     return id.empty() ? YKUtils::callaction_retstr(kActionFallbackUserId, "") : id;

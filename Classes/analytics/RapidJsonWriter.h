@@ -15,3 +15,15 @@
 #if defined(__clang__)
 #pragma clang attribute pop
 #endif
+
+#include <string>
+
+#include "engine/nodes/Utf8.h"
+
+// Writes text as a JSON string. Malformed UTF-8 is written as U+FFFD, so the
+// document stays valid JSON whatever the text holds.
+inline void writeText(rapidjson::Writer<rapidjson::StringBuffer>& writer, const std::string& text) {
+    std::string clean;
+    engine::utf8::sanitize(text, clean);
+    writer.String(clean.data(), static_cast<rapidjson::SizeType>(clean.size()));
+}

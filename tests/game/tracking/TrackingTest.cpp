@@ -123,6 +123,21 @@ TEST_F(TrackingTest, TextsAreEscapedAndEventsJoinedByOneComma) {
     EXPECT_EQ(body.find(' ', body.find("\"events\"")), body.find("brace") - 1);  // the only space is in a text
 }
 
+// Malformed UTF-8 anywhere in the texts is sent as U+FFFD: the body stays JSON.
+TEST_F(TrackingTest, TextsThatAreNotUtf8BecomeReplacementCharacters) {
+    answers[105] = "user\xC3(";
+    QuillwickEvent event("level\x80" "End");
+    event.addParam("x\xFFy\xED\xA0\x80");
+    const std::string body = QuillwickHelper::generateRequestData({event});
+    rapidjson::Document parsed;
+    parsed.Parse<rapidjson::kParseValidateEncodingFlag>(body.c_str());
+    ASSERT_FALSE(parsed.HasParseError()) << body;
+    EXPECT_STREQ(parsed["uid"].GetString(), "user\xEF\xBF\xBD(");
+    EXPECT_STREQ(parsed["events"][0]["action"].GetString(), "level\xEF\xBF\xBD" "End");
+    EXPECT_STREQ(parsed["events"][0]["v1"].GetString(),
+                 "x\xEF\xBF\xBDy\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
 TEST_F(TrackingTest, MoreThanEightParametersAreAllPrintedAndLogged) {
     QuillwickEvent event("many");
     for (int i = 1; i <= 9; ++i) event.addParam(std::to_string(i));
