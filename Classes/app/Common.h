@@ -58,8 +58,9 @@ public:
     static void showContactEmail();
 
     // ---- Scenes and sounds (CommonScenes.cpp) -----------------------------
-    // The names of the known scenes, by game number.
-    static std::map<int, std::string> s_gameNamesMap;
+    // The names of the known scenes, by game number, filled on first use so
+    // that code running while the program starts finds them too.
+    static const std::map<int, std::string>& gameNamesMap();
     // The known name, else "P" and the number with at least three digits.
     static std::string getGameName(GameNumber number);
     // The number of the known name, else the integer value of the name

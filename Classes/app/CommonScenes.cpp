@@ -9,20 +9,24 @@
 
 // The scene names and the common sounds; the sound controller is GameSound's.
 
-std::map<int, std::string> Common::s_gameNamesMap = {
-    {1, "P001Welcome"},
-    {2, "P002SelectPet"},
-    {3, "P003Box2d"},
-};
+const std::map<int, std::string>& Common::gameNamesMap() {
+    static const std::map<int, std::string> names = {
+        {1, "P001Welcome"},
+        {2, "P002SelectPet"},
+        {3, "P003Box2d"},
+    };
+    return names;
+}
 
 std::string Common::getGameName(GameNumber number) {
-    auto it = s_gameNamesMap.find(number);
-    if (it != s_gameNamesMap.end()) return it->second;
+    const auto& names = gameNamesMap();
+    auto it = names.find(number);
+    if (it != names.end()) return it->second;
     return YKUtils::stringAddInt("P", number, 3);
 }
 
 GameNumber Common::getGameNumber(const std::string& name) {
-    for (const auto& [number, known] : s_gameNamesMap) {
+    for (const auto& [number, known] : gameNamesMap()) {
         if (known == name) return static_cast<GameNumber>(number);
     }
     if (name.empty()) return static_cast<GameNumber>(0);

@@ -9,6 +9,11 @@
 
 namespace {
 
+// Asked while the program starts, before main runs, as start-up code may.
+const std::string g_nameAtStartUp = Common::getGameName(static_cast<GameNumber>(2));
+
+TEST(CommonScenes, NamesAreKnownWhileTheProgramStarts) { EXPECT_EQ(g_nameAtStartUp, "P002SelectPet"); }
+
 TEST(CommonScenes, NamesAndNumbers) {
     struct Case {
         int number;
