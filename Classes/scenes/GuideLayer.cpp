@@ -12,6 +12,7 @@
 #include "engine/actions/MoveActions.h"
 #include "engine/actions/TransformActions.h"
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/renderer/RenderTexture.h"
 #include "engine/scene/LayerColor.h"
 
@@ -88,8 +89,15 @@ void GuideLayer::initMask() {
     maskTexture->setIgnoreAnchorPointForPosition(false);
     addChild(maskTexture);
 
-    pieceHole = Sprite::create("game/icon_common/masker_novice_03.png");
-    if (!pieceHole) pieceHole = Sprite::create();
+    const char* holeFile = "game/icon_common/masker_novice_03.png";
+    if (!FileUtils::getInstance()->fullPathForFilename(holeFile).empty()) pieceHole = Sprite::create(holeFile);
+    if (!pieceHole) {
+        // Without its picture the hole is the piece's own rectangle, so the
+        // piece can still be picked up.
+        log(LOG_ERROR, "YKUtils", "%s: %s", "GuideLayer", "piece hole picture missing: the piece is the hole");
+        holeIsPiece = true;
+        pieceHole = Sprite::create();
+    }
     pieceHole->setAnchorPoint(Vec2(0.5f, 0.0f));
     pieceHole->setIgnoreAnchorPointForPosition(false);
     pieceHole->setVisible(false);
@@ -156,6 +164,10 @@ bool GuideLayer::doEventTouchAble(Node* node, YKTouchEvent* event) {
     if (!event || !pieceHole) return true;
     Vec2 world(event->x, event->y);
     if (node && node->getParent()) world = node->getParent()->convertToWorldSpace(world);
+    if (holeIsPiece) {
+        const Size pieceSize = piece->getContentSize();
+        return !Rect(0.0f, 0.0f, pieceSize.width, pieceSize.height).containsPoint(piece->convertToNodeSpace(world));
+    }
     const Vec2 inHole = pieceHole->convertToNodeSpace(world);
     const Size holeSize = pieceHole->getContentSize();
     return !Rect(0.0f, 0.0f, holeSize.width, holeSize.height).containsPoint(inHole);

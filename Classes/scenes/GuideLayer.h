@@ -34,7 +34,8 @@ public:
     // Makes the node visible, draws it, hides it again.
     virtual void visitNode(engine::Node* node);
     virtual void initFinger();
-    // Accepts (and so swallows) only touches outside the piece's hole.
+    // Accepts (and so swallows) only touches outside the piece's hole (the
+    // piece's own rectangle when the hole's picture is missing).
     bool doEventTouchAble(engine::Node* node, YKTouchEvent* event) override;
     virtual bool init(BlockLayer* piece, const engine::Vec2& targetWorld);
     virtual void playNoviceAction();
@@ -66,6 +67,7 @@ private:
     engine::RenderTexture* maskTexture = nullptr;
     engine::LayerColor* maskLayer = nullptr;
     engine::Sprite* pieceHole = nullptr;
+    bool holeIsPiece = false;  // the hole's picture is missing
     YKSprite* finger = nullptr;
     YKSprite* ring = nullptr;
     YKSprite* targetMarker = nullptr;

@@ -14,6 +14,8 @@
 #include "framework/base/YKBase.h"
 #include "framework/base/YKTouchEvent.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
 #include "engine/renderer/RenderTexture.h"
@@ -146,6 +148,43 @@ TEST_F(GuideLayerTest, TouchesOutsideThePieceHoleAreTakenInsideLeftToThePiece) {
         {hole + engine::Vec2(0.0f, holeSize.height / 2), false},
         {hole + engine::Vec2(-holeSize.width / 2 - 5, 10.0f), true},
         {hole + engine::Vec2(0.0f, -5.0f), true},
+        {engine::Vec2(20.0f, 1600.0f), true},
+    };
+    for (const auto& c : cases) {
+        YKTouchEvent event;
+        event.x = c.point.x;
+        event.y = c.point.y;
+        EXPECT_EQ(guide->doEventTouchAble(guide, &event), c.taken) << c.point.x << "," << c.point.y;
+    }
+}
+
+// The game's files without the piece hole's picture.
+class FilesWithoutTheHolePicture : public engine::FileUtils {
+public:
+    std::string fullPathForFilename(const std::string& name) const override {
+        if (name.find("masker_novice_03.png") != std::string::npos) return "";
+        return engine::FileUtils::fullPathForFilename(name);
+    }
+};
+
+TEST_F(GuideLayerTest, WithoutTheHolePictureThePieceIsTheHole) {
+    FilesWithoutTheHolePicture files;
+    files.setSearchPaths({std::string(YK_RESOURCES_DIR) + "/"});
+    engine::FileUtils::setDelegate(&files);
+    engine::LogCapture capture;
+    GuideLayer* guide = makeGuide();
+    const size_t lines = capture.lines().size();
+    engine::FileUtils::setDelegate(nullptr);
+    ASSERT_TRUE(guide);
+    EXPECT_EQ(lines, 1u);
+    const engine::Rect box = piece->getBoundingBox();
+    const struct {
+        engine::Vec2 point;
+        bool taken;
+    } cases[] = {
+        {engine::Vec2(box.getMidX(), box.getMidY()), false},
+        {engine::Vec2(box.getMinX() + 1, box.getMaxY() - 1), false},
+        {engine::Vec2(box.getMinX() - 5, box.getMidY()), true},
         {engine::Vec2(20.0f, 1600.0f), true},
     };
     for (const auto& c : cases) {
