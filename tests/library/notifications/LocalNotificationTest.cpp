@@ -1,6 +1,7 @@
 // The return reminders: their delays from the local time of day, their texts
 // from the message table, and the requests the Java side receives. Local time
-// is UTC for this binary (TZ is set once, before anything reads it).
+// is UTC unless TZ names another zone for the whole process (the tests run
+// again in a zone off a whole hour and in one with summer time).
 #include "library/notifications/KTLocalNotification.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <set>
+#include <string>
 
 #include "Classes/config/MessageTemplate.h"
 #include "bridge/YKBridgeCallback.h"
@@ -23,13 +25,36 @@ namespace {
 
 constexpr long kHour = 3600;
 constexpr long kDay = 86400;
-constexpr int64_t kTuesday5amMs = 1'773'118'800'000;  // 2026-03-10 05:00:00 UTC
+constexpr int64_t kTuesday5amMs = 1'773'118'800'000;        // 2026-03-10 05:00:00 as local time
+constexpr int64_t kSummerTuesday5amMs = 1'784'005'200'000;  // 2026-07-14 05:00:00 as local time
+
+// The zones the tests run in, with their offsets from UTC in winter and in summer.
+struct Zone {
+    const char* tz;
+    long winterOffset;
+    long summerOffset;
+};
+constexpr Zone kZones[] = {
+    {"UTC", 0, 0},
+    {"IST-5:30", 5 * kHour + 1800, 5 * kHour + 1800},
+    {"CET-1CEST,M3.5.0,M10.5.0/3", kHour, 2 * kHour},
+};
+
+const Zone* currentZone() {
+    const char* tz = std::getenv("TZ");
+    for (const Zone& zone : kZones) {
+        if (std::string(tz ? tz : "") == zone.tz) return &zone;
+    }
+    return nullptr;
+}
 
 class NotificationEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        setenv("TZ", "UTC", 1);
+        // No thread runs yet; the zone then stays for the whole process.
+        if (!std::getenv("TZ")) setenv("TZ", "UTC", 1);
         tzset();
+        ASSERT_NE(currentZone(), nullptr) << "no expectations for TZ=" << std::getenv("TZ");
         ASSERT_TRUE(java_side::startJvm(reinterpret_cast<void*>(&Java_yk_utils_YKUtils_cppcallback)));
     }
 };
@@ -121,30 +146,45 @@ protected:
     engine::ClockScope clockScope{&clock};
 };
 
+// At 05:00 local time, in winter and in summer, whatever the zone.
 TEST_F(LocalNotificationTest, SevenRemindersGoToTheJavaSide) {
-    EXPECT_EQ(KTLocalNotification::localWallClockSeconds(), kTuesday5amMs / 1000);
-    KTLocalNotification::setLocalNotification();
-    // Without "sound/notifi.mp3" the sound field stays empty; the row of
-    // "notifi:fourthday" is missing, so those texts are empty.
-    const std::vector<std::string> expected = {
-        "void 50 0 Next day|61200.000000|0|",
-        "void 50 0 Third day|111600.000000|0|",
-        "void 50 0 |219600.000000|0|",
-        "void 50 0 Third day|284400.000000|0|",
-        "void 50 0 |392400.000000|0|",
-        "void 50 0 Third day|457200.000000|0|",
-        "void 50 0 |565200.000000|0|",
-    };
-    EXPECT_EQ(takeRecorded(), expected);
+    const Zone* zone = currentZone();
+    ASSERT_NE(zone, nullptr);
+    const struct {
+        const char* season;
+        int64_t localMs;
+        long offset;
+    } seasons[] = {{"winter", kTuesday5amMs, zone->winterOffset}, {"summer", kSummerTuesday5amMs, zone->summerOffset}};
+    for (const auto& season : seasons) {
+        SCOPED_TRACE(std::string(zone->tz) + ", " + season.season);
+        const int64_t utcMs = season.localMs - int64_t(season.offset) * 1000;
+        engine::FileUtils::getInstance()->removeFile(files.path() + "sound/notifi.mp3");  // from the season before
+        engine::FileUtils::getInstance()->purgeCachedEntries();
+        clock.set(utcMs);
+        EXPECT_EQ(KTLocalNotification::localWallClockSeconds(), season.localMs / 1000);
+        KTLocalNotification::setLocalNotification();
+        // Without "sound/notifi.mp3" the sound field stays empty; the row of
+        // "notifi:fourthday" is missing, so those texts are empty.
+        const std::vector<std::string> expected = {
+            "void 50 0 Next day|61200.000000|0|",
+            "void 50 0 Third day|111600.000000|0|",
+            "void 50 0 |219600.000000|0|",
+            "void 50 0 Third day|284400.000000|0|",
+            "void 50 0 |392400.000000|0|",
+            "void 50 0 Third day|457200.000000|0|",
+            "void 50 0 |565200.000000|0|",
+        };
+        EXPECT_EQ(takeRecorded(), expected);
 
-    files.write("sound/notifi.mp3", "ID3");
-    engine::FileUtils::getInstance()->purgeCachedEntries();
-    clock.set(kTuesday5amMs + 8 * kHour * 1000);  // 13:00
-    KTLocalNotification::setLocalNotification();
-    const std::vector<std::string> lines = takeRecorded();
-    ASSERT_EQ(lines.size(), 7u);
-    EXPECT_EQ(lines[0], "void 50 0 Next day|86400.000000|0|sound:notifi.mp3");
-    EXPECT_EQ(lines[2], "void 50 0 |277200.000000|0|sound:notifi.mp3");
+        files.write("sound/notifi.mp3", "ID3");
+        engine::FileUtils::getInstance()->purgeCachedEntries();
+        clock.set(utcMs + 8 * kHour * 1000);  // 13:00
+        KTLocalNotification::setLocalNotification();
+        const std::vector<std::string> lines = takeRecorded();
+        ASSERT_EQ(lines.size(), 7u);
+        EXPECT_EQ(lines[0], "void 50 0 Next day|86400.000000|0|sound:notifi.mp3");
+        EXPECT_EQ(lines[2], "void 50 0 |277200.000000|0|sound:notifi.mp3");
+    }
 }
 
 TEST_F(LocalNotificationTest, RegisterAndClearRequests) {
