@@ -1,8 +1,7 @@
 #include "CreateApplication.h"
 
-#include "DemoApplication.h"
+#include "Classes/app/AppLifecycle.h"
 
-// Until the game's own application exists, the host runs its demo scene.
 std::unique_ptr<engine::Application> createApplication() {
-    return std::make_unique<DemoApplication>();
+    return std::make_unique<AppLifecycle>();
 }
