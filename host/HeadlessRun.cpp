@@ -15,6 +15,9 @@
 
 namespace {
 
+// About 18 hours of game time at 60 frames a second.
+constexpr int kAutoplayFrameBound = 4'000'000;
+
 std::string frameShotName(int frame) {
     char name[32];
     std::snprintf(name, sizeof name, "frame_%06d.png", frame);
@@ -48,7 +51,9 @@ int runHeadless(const HostOptions& options, const std::vector<ScriptEvent>& scri
         shotsFailed = true;
     };
 
-    const int frames = options.frames > 0 ? options.frames : 600;
+    // The autoplayer runs until its games are played (or it is killed while
+    // it idles after --moves); a bound keeps a stuck run from going forever.
+    const int frames = options.frames > 0 ? options.frames : options.autoplay ? kAutoplayFrameBound : 600;
     size_t next = 0;
     bool quit = false;
     bool ended = false;
@@ -67,12 +72,20 @@ int runHeadless(const HostOptions& options, const std::vector<ScriptEvent>& scri
         for (int f : options.shotFrames) {
             if (f == frame && !options.shotDir.empty()) shots.push_back(shotPath(options, frameShotName(frame)));
         }
+        if (!options.shotDir.empty()) {
+            for (const std::string& name : session.takeAutoplayShots()) shots.push_back(shotPath(options, name));
+        }
         for (const std::string& path : shots) shoot(path);
         view->swapBuffers();
         ended = session.finishIfEnding();
+        if (session.isAutoplayDone()) break;
         clock.advance(options.step * 1000.0);
     }
     if (!options.shotDir.empty() && !ended && ran > 0) shoot(shotPath(options, "final.png"));
     engine::log(engine::LOG_INFO, "host", "headless run: %d frames", ran);
-    return shotsFailed ? 1 : 0;
+    if (options.autoplay && options.moves < 0 && !session.isAutoplayDone()) {
+        engine::log(engine::LOG_ERROR, "host", "autoplay: the games did not end within %d frames", ran);
+        return 1;
+    }
+    return shotsFailed ? 1 : session.autoplayExitCode();
 }

@@ -69,7 +69,9 @@ const char* hostUsage() {
            "  --resources DIR       the game's resources\n"
            "  --data-dir DIR        the writable folder (saved games, settings)\n"
            "  --lang LOCALE         the device language, e.g. fr_FR\n"
-           "  --autoplay            let the autoplayer play\n"
+           "  --autoplay            let the autoplayer play until game over, one line per game\n"
+           "  --games N             autoplay: games to play before quitting (default 1)\n"
+           "  --moves N             autoplay: stop after N placements, print the game's state and idle\n"
            "  --help                this text\n"
            "window: the left mouse button is one finger, Escape the back key, F1 the menu key\n";
 }
@@ -98,6 +100,12 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
             options.offline = true;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
+        } else if (arg == "--games") {
+            if (!value(v)) return false;
+            if (!toInt(v, 1, options.games)) return bad(v);
+        } else if (arg == "--moves") {
+            if (!value(v)) return false;
+            if (!toInt(v, 0, options.moves)) return bad(v);
         } else if (arg == "--frames") {
             if (!value(v)) return false;
             if (!toInt(v, 1, options.frames)) return bad(v);

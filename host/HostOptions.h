@@ -14,6 +14,8 @@ struct HostOptions {
     uint32_t seed = 1;
     bool offline = false;
     bool autoplay = false;
+    int games = 1;                // autoplay: games to play before quitting
+    int moves = -1;               // autoplay: placements before it stops and idles (-1: no limit)
     int width = 768;              // frame (headless) or design-shaped window size
     int height = 1363;
     std::string shotDir;

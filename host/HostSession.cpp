@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "Autoplayer.h"
 #include "CreateApplication.h"
+#include "HostClock.h"
+#include "Classes/board/SavedGameScene.h"
 #include "HostOptions.h"
 #include "JavaSide.h"
 #include "engine/audio/AudioEngine.h"
@@ -17,6 +20,7 @@
 #include "engine/network/RecordingHttpTransport.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/scene/Scene.h"
 
 HostSession::HostSession(const HostOptions& options, bool windowed) : _options(options) {
     engine::markMainThread();
@@ -35,12 +39,10 @@ HostSession::HostSession(const HostOptions& options, bool windowed) : _options(o
             std::make_shared<engine::network::RecordingHttpTransport>());
     }
     java_side::start(options, windowed);
-    if (options.autoplay) {
-        engine::log(engine::LOG_WARN, "host", "--autoplay: the autoplayer comes with the game; running without it");
-    }
 }
 
 HostSession::~HostSession() {
+    _autoplayer.reset();
     // Exits and cleans up the scenes while every service is still there.
     auto* director = engine::Director::getInstance();
     if (_view && !director->isEnding()) {
@@ -65,6 +67,7 @@ bool HostSession::launch(engine::GLView* view) {
         engine::log(engine::LOG_ERROR, "host", "the application did not start");
         return false;
     }
+    if (_options.autoplay) _autoplayer = std::make_unique<Autoplayer>(_options, *this, stdout);
     return true;
 }
 
@@ -119,8 +122,31 @@ void HostSession::enterForeground() {
 }
 
 void HostSession::frame() {
+    if (_autoplayer) _autoplayer->beforeFrame(_frames);
     java_side::pump(engine::clock::wallMs());
-    engine::Director::getInstance()->mainLoop();
+    auto* director = engine::Director::getInstance();
+    director->mainLoop();
+    ++_frames;
+    if (!_gameFrameLogged && director->getRunningScene() != nullptr) {
+        for (engine::Node* child : director->getRunningScene()->getChildren()) {
+            if (dynamic_cast<SavedGameScene*>(child) == nullptr) continue;
+            _gameFrameLogged = true;
+            engine::log(engine::LOG_INFO, "host", "first game frame drawn %.1f ms after the start",
+                        host_clock::msSinceStart());
+        }
+    }
+}
+
+std::vector<std::string> HostSession::takeAutoplayShots() {
+    return _autoplayer ? _autoplayer->takeShots() : std::vector<std::string>{};
+}
+
+bool HostSession::isAutoplayDone() const {
+    return _autoplayer && _autoplayer->isDone();
+}
+
+int HostSession::autoplayExitCode() const {
+    return _autoplayer ? _autoplayer->exitCode() : 0;
 }
 
 bool HostSession::finishIfEnding() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Script.h"
 
@@ -15,6 +16,8 @@ class GLView;
 // What the window and headless runs share: process set-up (seeds, files,
 // language, HTTP mode, Java side), the application object, scripted and
 // device input, one frame, and the tear-down.
+class Autoplayer;
+
 class HostSession {
 public:
     HostSession(const HostOptions& options, bool windowed);
@@ -36,8 +39,13 @@ public:
     void enterBackground();
     void enterForeground();
 
-    // Java replies, then one Director frame.
+    // The autoplayer's touches, Java replies, then one Director frame.
     void frame();
+    // Pictures the autoplayer wants of the frame just drawn (file names).
+    std::vector<std::string> takeAutoplayShots();
+    // With --autoplay: every game played; the exit code of the run then.
+    bool isAutoplayDone() const;
+    int autoplayExitCode() const;
     // The Director was asked to end: runs its last frame; true when ending.
     bool finishIfEnding();
 
@@ -45,6 +53,9 @@ private:
     const HostOptions& _options;
     engine::GLView* _view = nullptr;
     std::unique_ptr<engine::Application> _app;
+    std::unique_ptr<Autoplayer> _autoplayer;
+    int _frames = 0;
+    bool _gameFrameLogged = false;
     bool _inBackground = false;
 };
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -31,7 +33,9 @@ void windowSize(const HostOptions& options, int& width, int& height) {
 // Turns SDL's events into touches, keys and lifecycle calls.
 class InputPump {
 public:
-    InputPump(HostSession& session, SdlGLView& view) : _session(session), _view(view) {}
+    InputPump(HostSession& session, SdlGLView& view, double aspect) : _session(session), _view(view), _aspect(aspect) {
+        SDL_GetWindowSize(_view.getWindow(), &_width, &_height);
+    }
 
     // False once the window is closed.
     bool poll() {
@@ -77,9 +81,24 @@ private:
             break;
         case SDL_WINDOWEVENT_MINIMIZED: _session.enterBackground(); break;
         case SDL_WINDOWEVENT_RESTORED: _session.enterForeground(); break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: _view.updateFrameSize(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            keepAspect(e.data1, e.data2);
+            _view.updateFrameSize();
+            break;
         default: break;
         }
+    }
+
+    // A resized window takes the game's portrait shape again: the side the
+    // user changed more decides the size.
+    void keepAspect(int width, int height) {
+        const bool byWidth = std::abs(width - _width) * _height > std::abs(height - _height) * _width;
+        int w = width, h = height;
+        if (byWidth) h = std::max(1, int(std::lround(width / _aspect)));
+        else w = std::max(1, int(std::lround(height * _aspect)));
+        _width = w;
+        _height = h;
+        if (w != width || h != height) SDL_SetWindowSize(_view.getWindow(), w, h);
     }
 
     void touch(ScriptEvent::Kind kind, int x, int y) {
@@ -91,6 +110,9 @@ private:
 
     HostSession& _session;
     SdlGLView& _view;
+    const double _aspect; // width / height
+    int _width = 0;
+    int _height = 0;
     bool _down = false;
     int _lastX = 0;
     int _lastY = 0;
@@ -129,11 +151,11 @@ int runWindow(const HostOptions& options, const std::vector<ScriptEvent>& script
         session.createApplication();
         int width = 0, height = 0;
         windowSize(options, width, height);
-        engine::RefPtr<SdlGLView> view(SdlGLView::create("Blocks", width, height));
+        engine::RefPtr<SdlGLView> view(SdlGLView::create("Orvane Game", width, height));
         if (!view || !session.launch(view.get())) {
             exitCode = 1;
         } else {
-            InputPump input(session, *view);
+            InputPump input(session, *view, double(options.width) / options.height);
             FramePacer pace;
             size_t next = 0;
             for (int frame = 0; options.frames <= 0 || frame < options.frames; ++frame) {
@@ -148,6 +170,9 @@ int runWindow(const HostOptions& options, const std::vector<ScriptEvent>& script
                 }
                 if (quit) break;
                 session.frame();
+                if (!options.shotDir.empty()) {
+                    for (const std::string& name : session.takeAutoplayShots()) shots.push_back(shotPath(options, name));
+                }
                 for (const std::string& path : shots) {
                     if (!view->saveFrame(path)) {
                         std::fprintf(stderr, "host: cannot write the screenshot %s\n", path.c_str());
@@ -155,9 +180,10 @@ int runWindow(const HostOptions& options, const std::vector<ScriptEvent>& script
                     }
                 }
                 view->swapBuffers();
-                if (session.finishIfEnding()) break;
+                if (session.finishIfEnding() || session.isAutoplayDone()) break;
                 pace.wait();
             }
+            if (exitCode == 0) exitCode = session.autoplayExitCode();
         }
         engine::AudioEngine::end(); // closes the audio device before SDL quits
     }

@@ -11,6 +11,7 @@ packages=(
   libcurl4-openssl-dev rapidjson-dev libtinyxml2-dev libcrypto++-dev libbox2d-dev
   openjdk-17-jdk-headless
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth
 )
 
 missing=()

@@ -1,31 +1,16 @@
 // Runs the built host binary headless, as tools/play.sh does.
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "HostProcess.h"
 #include "tests/support/TempDir.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct HostRun {
-    bool exited = false; // false: killed by a signal
-    int code = -1;
-    std::string output;  // stdout and stderr
-};
 
 class HostBinary : public ::testing::Test {
 protected:
@@ -35,35 +20,7 @@ protected:
 
     HostRun run(std::vector<std::string> args) const {
         args.insert(args.begin(), YK_HOST_BINARY);
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        const std::string log = (_dir / "output.txt").string();
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        HostRun outcome;
-        pid_t pid = 0;
-        int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (rc != 0) return outcome;
-        int status = 0;
-        waitpid(pid, &status, 0);
-        outcome.exited = WIFEXITED(status);
-        outcome.code = outcome.exited ? WEXITSTATUS(status) : -1;
-        std::ifstream in(log);
-        std::stringstream text;
-        text << in.rdbuf();
-        outcome.output = text.str();
-        return outcome;
-    }
-
-    static bool isPng(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        char signature[8] = {};
-        in.read(signature, 8);
-        return in && std::string(signature, 8) == "\x89PNG\r\n\x1a\n";
+        return runToEnd(args);
     }
 
     TempDir _temp;
