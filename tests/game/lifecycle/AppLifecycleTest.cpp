@@ -131,7 +131,10 @@ TEST_P(AppLifecycleScreenTest, DesignSizeAndScaleFollowTheScreenShape) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, AppLifecycleScreenTest,
                          ::testing::Values(ScreenCase{1080, 2340, 1663, true}, ScreenCase{1080, 1920, 1663, true},
-                                           ScreenCase{768, 1024, 1363, false}));
+                                           ScreenCase{768, 1024, 1363, false}),
+                         [](const auto& info) {
+                             return std::to_string(int(info.param.width)) + "x" + std::to_string(int(info.param.height));
+                         });
 
 TEST_F(AppLifecycleTest, BackgroundStopsTheEngineAndReportsTheSession) {
     start();
@@ -200,7 +203,8 @@ TEST_P(AppLifecycleResumeTest, SessionResumesOnlyAfterMoreThan89999MsAway) {
 
 INSTANTIATE_TEST_SUITE_P(Away, AppLifecycleResumeTest,
                          ::testing::Values(ResumeCase{60'000, false}, ResumeCase{89'999, false},
-                                           ResumeCase{90'000, true}, ResumeCase{95'000, true}));
+                                           ResumeCase{90'000, true}, ResumeCase{95'000, true}),
+                         [](const auto& info) { return std::to_string(info.param.awayMs) + "ms"; });
 
 TEST_F(AppLifecycleTest, CrossPromotionEventsPlayTheirSounds) {
     start();

@@ -102,6 +102,7 @@ TEST_P(SplashTest, SwitchesNoEarlierThanThreeSecondsAfterItsStart) {
 
 // A 1.2 s build switches 3 s after the start, not 3 s after the build; a
 // 3.5 s build switches right after it (the build starts one frame in).
-INSTANTIATE_TEST_SUITE_P(Builds, SplashTest, ::testing::Values(BuildCase{1200, 3000}, BuildCase{3500, 3550}));
+INSTANTIATE_TEST_SUITE_P(Builds, SplashTest, ::testing::Values(BuildCase{1200, 3000}, BuildCase{3500, 3550}),
+                         [](const auto& info) { return "build" + std::to_string(info.param.buildMs) + "ms"; });
 
 } // namespace
