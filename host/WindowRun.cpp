@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
-#include <cstdlib>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -14,6 +12,7 @@
 #include "HostRun.h"
 #include "HostSession.h"
 #include "SdlGLView.h"
+#include "WindowShape.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/base/RefPtr.h"
@@ -34,7 +33,7 @@ void windowSize(const HostOptions& options, int& width, int& height) {
 class InputPump {
 public:
     InputPump(HostSession& session, SdlGLView& view, double aspect) : _session(session), _view(view), _aspect(aspect) {
-        SDL_GetWindowSize(_view.getWindow(), &_width, &_height);
+        SDL_GetWindowSize(_view.getWindow(), &_shape.width, &_shape.height);
     }
 
     // False once the window is closed.
@@ -82,23 +81,19 @@ private:
         case SDL_WINDOWEVENT_MINIMIZED: _session.enterBackground(); break;
         case SDL_WINDOWEVENT_RESTORED: _session.enterForeground(); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            keepAspect(e.data1, e.data2);
+            keepShape(e.data1, e.data2);
             _view.updateFrameSize();
             break;
         default: break;
         }
     }
 
-    // A resized window takes the game's portrait shape again: the side the
-    // user changed more decides the size.
-    void keepAspect(int width, int height) {
-        const bool byWidth = std::abs(width - _width) * _height > std::abs(height - _height) * _width;
-        int w = width, h = height;
-        if (byWidth) h = std::max(1, int(std::lround(width / _aspect)));
-        else w = std::max(1, int(std::lround(height * _aspect)));
-        _width = w;
-        _height = h;
-        if (w != width || h != height) SDL_SetWindowSize(_view.getWindow(), w, h);
+    // A resized window takes the game's portrait shape again.
+    void keepShape(int width, int height) {
+        _shape = keepAspect(width, height, _shape, _aspect);
+        if (_shape.width != width || _shape.height != height) {
+            SDL_SetWindowSize(_view.getWindow(), _shape.width, _shape.height);
+        }
     }
 
     void touch(ScriptEvent::Kind kind, int x, int y) {
@@ -111,8 +106,7 @@ private:
     HostSession& _session;
     SdlGLView& _view;
     const double _aspect; // width / height
-    int _width = 0;
-    int _height = 0;
+    WindowShape _shape;   // the window's size in points
     bool _down = false;
     int _lastX = 0;
     int _lastY = 0;
