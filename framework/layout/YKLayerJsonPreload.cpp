@@ -8,6 +8,7 @@
 #include "YKLayerJson1x.h"
 #include "YKLayerJson2x.h"
 #include "bridge/YKUtils.h"
+#include "engine/base/MainThread.h"
 #include "engine/director/Director.h"
 #include "engine/director/Scheduler.h"
 #include "engine/events/EventDispatcher.h"
@@ -75,6 +76,9 @@ void YKLayerJsonPreload::destroyInstance() {
 }
 
 YKLayerJsonPreload::YKLayerJsonPreload() : _generation(++s_lastGeneration) {
+    // The engine takes the first thread that asks for its main thread; ask
+    // here, on the main thread, before any worker can.
+    engine::isMainThread();
     for (int i = 0; i < kWorkerCount; ++i) _workers.emplace_back([this] { parseJsonThreadRun(); });
 }
 

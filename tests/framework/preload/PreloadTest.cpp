@@ -11,6 +11,7 @@
 #include "framework/layout/YKLayerJsonPreload.h"
 #include "framework/skeleton/YKSkeletonData.h"
 #include "framework/skeleton/YKSkeletonDataCache.h"
+#include "engine/base/MainThread.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventDispatcher.h"
@@ -257,6 +258,26 @@ TEST_F(PreloadTest, SkeletonCacheBuildsInTheBackgroundAndCallsBack) {
     EXPECT_EQ(std::count(events.begin(), events.end(), "complete outer"), 2);
     EXPECT_NE(YKSkeletonDataCache::getInstance()->getSkeletonData("spine/two.json"), nullptr);
     EXPECT_EQ(YKSkeletonDataCache::getInstance()->getEntryCount(), 1u);
+}
+
+// Run by CTest in a process of its own, where no thread has claimed to be
+// the engine's main thread yet.
+TEST(PreloadMainThread, WorkersAreNeverTakenForTheMainThread) {
+    engine::FileUtils::getInstance()->setSearchPaths({std::string(YK_TEST_DATA_DIR) + "/preload"});
+    YKLayerJsonPreload* preload = YKLayerJsonPreload::getInstance();
+    preload->setResultsHeld(true);
+    // The skeleton request makes the worker resolve atlas pages, which asks
+    // whether it runs on the main thread.
+    auto request = std::make_unique<PreloadInfo>();
+    request->resumed = std::make_unique<PreloadJsonResourceInfo>();
+    request->resumed->request = std::make_unique<PreloadInfo>();
+    request->resumed->addSkeleton("spine/two.json", "spine/two.atlas");
+    preload->asyncPreload(std::move(request));
+    for (int i = 0; i < kFrameLimit * 10 && preload->getQueuedResultCount() == 0; ++i) std::this_thread::yield();
+    ASSERT_EQ(preload->getQueuedResultCount(), 1u);
+    EXPECT_TRUE(engine::isMainThread());
+    YKLayerJsonPreload::destroyInstance();
+    YKSkeletonDataCache::getInstance()->removeAllSkeletonData();
 }
 
 } // namespace
