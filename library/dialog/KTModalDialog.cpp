@@ -201,8 +201,11 @@ void KTModalDialog::invokeOrClose() {
     callback(node, nullptr);
 }
 
+// While closing (the content disabled) the dialog claims taps on the content
+// too, so they do not fall through to the nodes below as it animates out.
 bool KTModalDialog::touchBegan(engine::Touch* touch, engine::Event* event) {
-    if (!isVisible() || !isEnabled() || _content->containsTouchLocation(touch)) return false;
+    if (!isVisible() || !isEnabled()) return false;
+    if (_content->isEnabled() && _content->containsTouchLocation(touch)) return false;
     return YKBase::touchBegan(touch, event);
 }
 

@@ -52,7 +52,8 @@ public:
     virtual void doHideMaskLayer();
     using YKLayer::init;
     virtual bool init(YKBase* content, bool autoRemove);
-    // Claims a touch only outside the content, while visible and enabled.
+    // Claims a touch outside the content while visible and enabled, and any
+    // touch while closing.
     bool touchBegan(engine::Touch* touch, engine::Event* event) override;
     virtual void show(KTModalDialogAnimationType type) { show(static_cast<int>(type)); }
     // Ignored while the dialog is visible.
