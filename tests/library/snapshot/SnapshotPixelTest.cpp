@@ -1,0 +1,98 @@
+// The screenshot dialog drawn: the picture inside the white card, the close
+// button at its corner, the window around it dimmed. A failing run saves its frame.
+#include <cstdlib>
+#include <filesystem>
+
+#include "SnapshotFixture.h"
+
+#include "engine/renderer/EGLView.h"
+#include "engine/renderer/Image.h"
+
+namespace {
+
+engine::Color4B pixelAt(const engine::Image& image, engine::Vec2 p) {
+    const int px = static_cast<int>(p.x);
+    const int py = image.getHeight() - 1 - static_cast<int>(p.y);
+    const unsigned char* d = image.getData() + (static_cast<size_t>(py) * image.getWidth() + px) * 4;
+    return engine::Color4B(d[0], d[1], d[2], d[3]);
+}
+
+::testing::AssertionResult near(engine::Color4B actual, engine::Color4B expected, int tolerance) {
+    if (std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
+        std::abs(actual.b - expected.b) <= tolerance) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "(" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b)
+                                         << ") is not near (" << int(expected.r) << ", " << int(expected.g) << ", "
+                                         << int(expected.b) << ")";
+}
+
+class SnapshotPixelTest : public SnapshotTest {
+protected:
+    void SetUp() override {
+        SnapshotTest::SetUp();
+        static engine::RefPtr<engine::EGLView> egl(engine::EGLView::create(engine::Size(768, 1024)));
+        if (!egl) {
+            if (const char* allow = std::getenv("ENGINE_ALLOW_NO_GL"); allow && std::string(allow) == "1") {
+                GTEST_SKIP() << "no EGL context";
+            }
+            FAIL() << "no EGL context; set ENGINE_ALLOW_NO_GL=1 to skip pixel tests";
+        }
+        eglView = egl.get();
+        view = egl;
+        engine::Director::getInstance()->setOpenGLView(egl.get());
+        scene->addChild(engine::LayerColor::create(engine::Color4B(120, 120, 120, 255)), -1);
+    }
+    void TearDown() override {
+        if (HasFailure() && eglView) saveFrame();
+        SnapshotTest::TearDown();
+    }
+    engine::Image frame() {
+        engine::Image image;
+        EXPECT_TRUE(eglView->readFrame(image));
+        if (std::getenv("YK_KEEP_FRAMES")) saveFrame("_" + std::to_string(++frames));
+        return image;
+    }
+    void saveFrame(const std::string& suffix = "") {
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        const std::string dir = std::string(YK_BINARY_DIR) + "/render-failures/";
+        std::filesystem::create_directories(dir);
+        eglView->saveFrame(dir + "snapshot_" + name + suffix + ".png");
+    }
+
+    engine::EGLView* eglView = nullptr;
+    int frames = 0;
+};
+
+} // namespace
+
+TEST_F(SnapshotPixelTest, PictureSitsInTheCardOverTheDimmedWindow) {
+    auto texture = picture(768, 1024, {220, 60, 60, 255});
+    KTSnapshotLayerJson* dialog = open(texture.get());
+    ASSERT_NE(dialog, nullptr);
+    run(1.0f);
+    ASSERT_TRUE(dialog->isShown());
+    const engine::Image image = frame();
+
+    const engine::Rect pic = worldBox(dialog->getPictureSprite());
+    const engine::Rect card = worldBox(dialog->getLayerJson()->getSubNode("bg"));
+    // The picture is drawn opaque, as captured.
+    EXPECT_TRUE(near(pixelAt(image, {pic.getMidX(), pic.getMidY()}), {220, 60, 60, 255}, 3));
+    EXPECT_TRUE(near(pixelAt(image, {pic.getMinX() + 3, pic.getMaxY() - 3}), {220, 60, 60, 255}, 3));
+    // The card's margin beside the picture is its warm white.
+    EXPECT_TRUE(near(pixelAt(image, {(card.getMinX() + pic.getMinX()) / 2, pic.getMidY()}), {250, 246, 238, 255}, 4));
+    // The close button's coral face sits at the card's top right corner.
+    const engine::Vec2 close = worldCentre(dialog->getLayerJson()->getSubNode("close"));
+    EXPECT_GT(close.x, pic.getMaxX());
+    EXPECT_GT(close.y, pic.getMaxY());
+    const engine::Color4B face = pixelAt(image, close + engine::Vec2(-20, 0));
+    EXPECT_GT(face.r, 200);
+    EXPECT_LT(face.g, 140);
+    // Around the card the grey window is dimmed by the mask (opacity 150).
+    const int dimmed = 120 * (255 - 150) / 255;
+    EXPECT_TRUE(near(pixelAt(image, {6, 6}), {uint8_t(dimmed), uint8_t(dimmed), uint8_t(dimmed), 255}, 3));
+
+    tap(dialog->getLayerJson()->getSubNode("close"));
+    run(0.6f);
+    EXPECT_TRUE(near(pixelAt(frame(), {6, 6}), {120, 120, 120, 255}, 2));
+}
