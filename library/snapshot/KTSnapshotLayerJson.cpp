@@ -23,14 +23,18 @@ bool isButtonKey(const char* key) { return key && std::string(key).rfind("button
 
 KTSnapshotLayerJson* KTSnapshotLayerJson::snapShow(const std::string& layoutFile, engine::Texture2D* texture,
                                                    engine::Node* parent, int z) {
+    if (!parent) parent = engine::Director::getInstance()->getRunningScene();
+    if (!parent) {
+        engine::log(engine::LOG_ERROR, kLogTag, "no scene to show \"%s\" in", layoutFile.c_str());
+        return nullptr;
+    }
     auto* dialog = new KTSnapshotLayerJson();
     if (!dialog->init(layoutFile, texture)) {
         delete dialog;
         return nullptr;
     }
     dialog->autorelease();
-    if (!parent) parent = engine::Director::getInstance()->getRunningScene();
-    if (parent) parent->addChild(dialog, z);
+    parent->addChild(dialog, z);
     dialog->show(KTModalDialogAnimationZoom);
     return dialog;
 }

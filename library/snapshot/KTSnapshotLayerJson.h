@@ -24,7 +24,7 @@ public:
     // Opens the layout over the texture at z in parent (the running scene
     // when null) and shows it; the dialog removes itself after closing.
     // Null (one log line) when the layout, its "pic", "mainLayer" or "bg"
-    // is missing or the texture is missing or empty.
+    // is missing, the texture is missing or empty, or there is no scene.
     static KTSnapshotLayerJson* snapShow(const std::string& layoutFile, engine::Texture2D* texture,
                                          engine::Node* parent = nullptr, int z = 0);
     // The same over the picture file, kept as the last screenshot.
