@@ -9,7 +9,8 @@ game/json/infoDialog.json (the information card with "contact_us",
 "like_us", "rate_us", each with its label "text", and "close"), and under
 game/icon_common/: snapshot_card.png, snapshot_flash.png, button_close.png,
 icon_share_photo.png, icon_email.png, icon_photos.png, icon_contact.png,
-icon_rate.png.
+icon_rate.png; and snapshotBg.png and snapshotEffect.png (the older
+self-drawn screenshot layer's frame and flash).
 
 Run: python3 tools/gen_snapshot_assets.py [resources-folder]   (default: Resources/)
 Only the standard library is used; the output is the same on every run.
@@ -38,13 +39,13 @@ BUTTON_Y = 100
 BUTTON_XS = (165, 310, 455)
 
 
-def card():
+def card(width=CARD_W, height=CARD_H):
     """The white photo card with a soft shadow and a thin warm edge."""
-    pixels = canvas(CARD_W, CARD_H)
-    paint(pixels, lambda x, y: ((0, 0, 0), 0.25 * coverage(rounded_rect_distance(x, y - 6, CARD_W, CARD_H - 6, 30)
+    pixels = canvas(width, height)
+    paint(pixels, lambda x, y: ((0, 0, 0), 0.25 * coverage(rounded_rect_distance(x, y - 6, width, height - 6, 30)
                                                            / 6 - 0.5)) if y >= 6 else None)
-    paint(pixels, lambda x, y: (PANEL_EDGE, coverage(rounded_rect_distance(x, y, CARD_W, CARD_H - 8, 28))))
-    paint(pixels, lambda x, y: (PANEL, coverage(rounded_rect_distance(x - 3, y - 3, CARD_W - 6, CARD_H - 14, 25))))
+    paint(pixels, lambda x, y: (PANEL_EDGE, coverage(rounded_rect_distance(x, y, width, height - 8, 28))))
+    paint(pixels, lambda x, y: (PANEL, coverage(rounded_rect_distance(x - 3, y - 3, width - 6, height - 14, 25))))
     return pixels
 
 
@@ -250,6 +251,8 @@ def outputs():
     pictures = {
         ICONS + "snapshot_card.png": card(),
         ICONS + "snapshot_flash.png": flash(),
+        "snapshotBg.png": card(300, 400),
+        "snapshotEffect.png": flash(),
         ICONS + "button_close.png": close_button(),
         ICONS + "icon_share_photo.png": share_photo_icon(),
         ICONS + "icon_email.png": email_icon(),
