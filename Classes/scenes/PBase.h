@@ -11,14 +11,18 @@ class EventListenerCustom;
 class LayerColor;
 } // namespace engine
 
+class KTModalDialog;
+class KTPopupMenu;
 class YKLayerJsonEx;
 
 // The layer every game scene derives from: it measures the screen once,
 // loads the scene's layout, gives the game scene its back key, turns the
 // bridge's interstitial and ad-click events into tracking and attribution
 // events, asks the scene for its ads once it is on screen and purges the
-// engine's caches shortly after. It also offers the grey backdrop under the
-// banner, the scene music and a white background layer. Main thread only.
+// engine's caches shortly after. It also offers a popup menu (home, back,
+// music, a snapshot of the scene, the information dialog, more games), the
+// grey backdrop under the banner, the scene music and a white background
+// layer. Main thread only.
 class PBase : public YKLayer {
 public:
     // Action tags on the banner backdrop and the edge layers.
@@ -35,12 +39,26 @@ public:
     // Loads the layout once: centred on the window, anchor (0.5, 0.5),
     // scaled by TO_SCALE_HEIGHT, at z 0. Later calls keep the first layout.
     virtual void initSceneJson(const char* file);
+    // The popup menu at the top left of the visible area, built once.
+    virtual void initPopupMenu();
     // The grey backdrop under the banner, built once and kept in step with it.
     virtual void initAdsBanner();
     virtual void startGame() {}
     virtual void pauseGame() {}
     virtual void resumeGame() {}
     virtual void showGameAds() {}
+    virtual void onPopupMenuClick(engine::Node* node, YKTouchEvent* event);
+    // Captures the scene (with the overlay file, when given, and the app
+    // icon) and opens the snapshot dialog on it.
+    virtual void showSnapshot(const char* overlayFile);
+    virtual void onSnapshotClick(engine::Node* node, YKTouchEvent* event);
+    // Hides the menu and the banner before the capture.
+    virtual void onSnapshotBefore();
+    virtual void onSnapshotAfter() {}
+    // Brings the menu and the ads back and asks for an interstitial.
+    virtual void onSnapshotClosed();
+    // The contact, like and rate dialog.
+    virtual void showInfoDialog();
     // Plays the music "BG:001" at its row's own volume.
     virtual void playGameBgMusic();
     // Replaces the white background layer at z -100.
@@ -54,6 +72,7 @@ public:
     void refreshAdBanner(float duration);
 
     YKLayerJsonEx* getLayerJson() const { return layerJson; }
+    KTPopupMenu* getPopupMenu() const { return popupMenu; }
     YKLayer* getTopLayer() const { return topLayer; }
     YKLayer* getBottomLayer() const { return bottomLayer; }
     engine::LayerColor* getAdBannerBackdrop() const { return adBannerBackdrop; }
@@ -70,12 +89,14 @@ protected:
     YKLayer* topLayer = nullptr;
     YKLayer* bottomLayer = nullptr;
     YKLayerJsonEx* layerJson = nullptr;
+    KTPopupMenu* popupMenu = nullptr;  // a child of topLayer
     engine::LayerColor* adBannerBackdrop = nullptr;
     bool isAdBannerShown = false;
     engine::LayerColor* colorLayer = nullptr;
 
 private:
     void onGameSceneBackKey();
+    void onInfoDialogClick(KTModalDialog* dialog, const std::string& key);
     void onInterstitialStarted(engine::EventCustom* event);
     void onInterstitialClosed(engine::EventCustom* event);
     void onInterstitialFailed(engine::EventCustom* event);
