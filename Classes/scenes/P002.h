@@ -158,7 +158,6 @@ public:
     YKSprite* getBoardHolder() const { return boardHolder; }
     engine::Node* getPauseButton() const { return pauseButton; }
     engine::Label* getMaxScoreLabel() const { return maxScoreLabel; }
-    bool isGameOverDialogWaiting() const { return gameOverDialogPending; }
 
 protected:
     P002() = default;

@@ -7,6 +7,7 @@
 #include "Classes/scenes/PLoader.h"
 #include "Classes/stats/PUtils.h"
 #include "Classes/board/TiledMap.h"
+#include "bridge/YKUtils.h"
 #include "framework/nodes/YKSprite.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/nodes/Label.h"
@@ -160,4 +161,17 @@ TEST_F(GameSceneTest, ScaledLayoutStillHangsThePanelsOnTheScreenEdgesAndCentresT
     EXPECT_NEAR(boardMid, (topBox.getMinY() + trayBox.getMaxY()) / 2, 0.01f);
     EXPECT_NEAR(board->getLimitRightWorldPos().x - board->getLimitLeftWorldPos().x, 730 * 0.8f, 0.01f);
     EXPECT_NEAR(scene->getPointFromIndex(2).y, trayBox.getMinY() + 0.3846154f * trayBox.size.height, 0.01f);
+}
+
+TEST_F(GameSceneTest, SoundIconShowsTheStoredEffectsMute) {
+    P002* scene = startScene();
+    ASSERT_NE(scene, nullptr);
+    YKSprite* icon = YKSprite::create(P002::SOUND_ON_ICON, true);
+    ASSERT_NE(icon, nullptr);
+    for (bool muted : {true, false}) {
+        YKUtils::setIsEffectMute(muted);
+        scene->refreshSound(icon);
+        EXPECT_EQ(std::string(icon->getSpriteFileName()), muted ? P002::SOUND_OFF_ICON : P002::SOUND_ON_ICON);
+    }
+    scene->refreshSound(nullptr);
 }
