@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# Builds and runs the whole test suite twice: a normal optimised build with g++,
-# then a clang build with AddressSanitizer and UndefinedBehaviorSanitizer that
-# also builds the fuzz targets and smoke-runs them; last, a clang build with
-# ThreadSanitizer runs the test binaries that use threads. Any failure or
-# sanitizer report fails the run.
+# Builds and runs the whole test suite: a normal optimised build with g++ whose
+# warnings are errors, then a clang build with AddressSanitizer and
+# UndefinedBehaviorSanitizer that also builds the fuzz targets and smoke-runs
+# them; last, a clang build with ThreadSanitizer runs the test binaries that
+# use threads. Any failure or sanitizer report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
 echo "== normal build =="
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ -DCMAKE_C_COMPILER=gcc >/dev/null
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ -DCMAKE_C_COMPILER=gcc -DYK_WERROR=ON >/dev/null
 cmake --build build/release -j "$jobs"
 ctest --test-dir build/release --output-on-failure -j "$jobs" --timeout 300
 

@@ -120,7 +120,7 @@ TEST_F(SchedulerOrderTest, OneShotsFireOnceInOrderOfScheduling) {
 struct Updating {
     Journal* journal;
     std::string name;
-    std::function<void()> hook;
+    std::function<void()> hook{};
     void update(float) {
         journal->push_back(name);
         if (hook) std::exchange(hook, nullptr)();

@@ -138,7 +138,9 @@ TEST_F(LayoutExTest, TheNightThemeSwitchesIconPictures) {
         YKButton* button = layer->getSubButton("iconButton");
         EXPECT_STREQ(button->getSpriteFileName(), c.icon) << c.theme;
         EXPECT_EQ(button->getNormalFileName(), c.icon) << c.theme;
-        if (c.theme != 0) EXPECT_EQ(button->getSelectedSpriteText(), c.icon);
+        if (c.theme != 0) {
+            EXPECT_EQ(button->getSelectedSpriteText(), c.icon);
+        }
     }
 }
 
