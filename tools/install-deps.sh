@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev make pkg-config python3
+  cmake ninja-build g++ clang libclang-rt-14-dev make pkg-config python3 clang-format-14
   libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libsdl2-dev libsdl2-mixer-dev
   libsdl2-ttf-dev  # benchmarks only: the label benchmark's peer

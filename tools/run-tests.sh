@@ -3,10 +3,14 @@
 # warnings are errors, then a clang build with AddressSanitizer and
 # UndefinedBehaviorSanitizer that also builds the fuzz targets and smoke-runs
 # them; last, a clang build with ThreadSanitizer runs the test binaries that
-# use threads. Any failure or sanitizer report fails the run.
+# use threads. It first checks the formatting. Any failure or sanitizer report
+# fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
+
+echo "== formatting (tools/format.sh) =="
+tools/format.sh --check
 
 echo "== normal build =="
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ -DCMAKE_C_COMPILER=gcc -DYK_WERROR=ON >/dev/null
