@@ -205,7 +205,7 @@ void removeChildren(benchmark::State& state, bool withListener, bool newestFirst
             }
         }
         if (newestFirst) std::reverse(children.begin(), children.end());
-        AutoreleasePool::getInstance()->clear();  // the parent holds the only reference
+        AutoreleasePool::getInstance()->clear(); // the parent holds the only reference
         state.ResumeTiming();
         for (Node* child : children) parent->removeChild(child);
         state.PauseTiming();
@@ -286,8 +286,8 @@ void BM_EngineFrameStep(benchmark::State& state) {
         node->setRotation(kRotation);
         node->setPosition(float(i % 40) * 20.0f, float(i / 40 % 40) * 20.0f);
         stage.scene->addChild(node);
-        node->runAction(RepeatForever::create(Sequence::create(
-            MoveBy::create(kPhase, Vec2(kMoveX, kMoveY)), FadeTo::create(kPhase, uint8_t(kFadeTo)), nullptr)));
+        node->runAction(RepeatForever::create(Sequence::create(MoveBy::create(kPhase, Vec2(kMoveX, kMoveY)),
+                                                               FadeTo::create(kPhase, uint8_t(kFadeTo)), nullptr)));
     }
     Director::getInstance()->step(0.0f);
     for (auto _ : state) Director::getInstance()->step(kFrame);
@@ -311,8 +311,8 @@ struct PlainNode {
 };
 
 Affine multiply(const Affine& p, const Affine& m) {
-    return {p.a * m.a + p.c * m.b,          p.b * m.a + p.d * m.b,          p.a * m.c + p.c * m.d,
-            p.b * m.c + p.d * m.d,          p.a * m.tx + p.c * m.ty + p.tx, p.b * m.tx + p.d * m.ty + p.ty};
+    return {p.a * m.a + p.c * m.b, p.b * m.a + p.d * m.b,          p.a * m.c + p.c * m.d,
+            p.b * m.c + p.d * m.d, p.a * m.tx + p.c * m.ty + p.tx, p.b * m.tx + p.d * m.ty + p.ty};
 }
 
 void stepPlain(std::vector<PlainNode>& nodes, const Affine& parent, float dt) {
@@ -414,8 +414,8 @@ int main(int argc, char** argv) {
         for (const auto& [nodes, goal] : {std::pair{long(kFrameNodes), 2.5}, std::pair{100L * kFrameNodes, 5.0}}) {
             auto e = engine->second.find(nodes), b = bare->second.find(nodes);
             if (e == engine->second.end() || b == bare->second.end()) continue;
-            std::printf("  %6ld nodes: engine %.1f ns, bare %.1f ns, engine / bare %.2f (goal: at most %.1f)\n",
-                        nodes, e->second * 1e9, b->second * 1e9, e->second / b->second, goal);
+            std::printf("  %6ld nodes: engine %.1f ns, bare %.1f ns, engine / bare %.2f (goal: at most %.1f)\n", nodes,
+                        e->second * 1e9, b->second * 1e9, e->second / b->second, goal);
         }
         if (engine->second.size() == 2) {
             std::printf("  engine per node, 100,000 over 1,000 nodes: %.2f (goal: at most 2)\n",

@@ -38,8 +38,7 @@ struct Game {
     std::vector<engine::RefPtr<BlockLayer>> tray;
 };
 
-Game& game()
-{
+Game& game() {
     static Game g = [] {
         Game made;
         engine::FileUtils::getInstance()->setSearchPaths({std::string(YK_RESOURCES_DIR) + "/"});
@@ -75,8 +74,7 @@ using Bits = unsigned __int128;
 
 Bits bit(int x, int y) { return Bits(1) << (y * kSide + x); }
 
-Bits bitBoard()
-{
+Bits bitBoard() {
     Bits board = 0;
     for (int x = 0; x < kSide; ++x) {
         for (int y = 0; y < kSide; ++y) {
@@ -87,12 +85,11 @@ Bits bitBoard()
 }
 
 struct BitPiece {
-    Bits mask = 0;  // the cells, relative to the piece's top-left corner
+    Bits mask = 0; // the cells, relative to the piece's top-left corner
     int minDx = 0, minDy = 0, maxDx = 0, maxDy = 0;
 };
 
-BitPiece bitPiece(const BlockLayer* piece)
-{
+BitPiece bitPiece(const BlockLayer* piece) {
     BitPiece p;
     p.minDx = p.minDy = 100;
     p.maxDx = p.maxDy = -100;
@@ -113,8 +110,7 @@ BitPiece bitPiece(const BlockLayer* piece)
 
 // Anchors in the fit test's order (by column, then row), limited to those
 // that keep every cell on the board.
-bool bitFits(const BitPiece& p, Bits board)
-{
+bool bitFits(const BitPiece& p, Bits board) {
     for (int ax = -p.minDx; ax < kSide - p.maxDx; ++ax) {
         for (int ay = -p.minDy; ay < kSide - p.maxDy; ++ay) {
             const int shift = (ay + p.minDy) * kSide + (ax + p.minDx);
@@ -126,8 +122,7 @@ bool bitFits(const BitPiece& p, Bits board)
     return false;
 }
 
-void BM_PieceFitTestGameOverCheck(benchmark::State& state)
-{
+void BM_PieceFitTestGameOverCheck(benchmark::State& state) {
     Game& g = game();
     for (auto _ : state) {
         bool any = false;
@@ -139,8 +134,7 @@ void BM_PieceFitTestGameOverCheck(benchmark::State& state)
 }
 BENCHMARK(BM_PieceFitTestGameOverCheck)->Unit(benchmark::kNanosecond);
 
-void BM_BitboardGameOverCheck(benchmark::State& state)
-{
+void BM_BitboardGameOverCheck(benchmark::State& state) {
     Game& g = game();
     std::vector<BitPiece> pieces;
     for (const auto& piece : g.tray) {
@@ -162,8 +156,7 @@ BENCHMARK(BM_BitboardGameOverCheck)->Unit(benchmark::kNanosecond);
 // (the mean when repetitions are asked for).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
+    void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             const bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
             if (run.run_type == Run::RT_Iteration || mean) {
@@ -177,8 +170,7 @@ public:
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

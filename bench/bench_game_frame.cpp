@@ -92,9 +92,7 @@ Game& game() {
     return *g;
 }
 
-engine::Vec2 worldOf(engine::Node* node) {
-    return node->getParent()->convertToWorldSpace(node->getPosition());
-}
+engine::Vec2 worldOf(engine::Node* node) { return node->getParent()->convertToWorldSpace(node->getPosition()); }
 
 // Mean real time of a timed frame, by benchmark, for the closing lines.
 std::map<std::string, double> g_frameMs;

@@ -38,8 +38,8 @@ std::vector<std::string> texts(int round) {
 }
 
 void perLabel(benchmark::State& state) {
-    state.counters["per_label"] = benchmark::Counter(
-        kLabels, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_label"] =
+        benchmark::Counter(kLabels, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_EngineLabelSetString(benchmark::State& state) {

@@ -165,8 +165,7 @@ void BM_BareGL(benchmark::State& state) {
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(V3F_C4B_T2F, vertices)));
     glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<void*>(offsetof(V3F_C4B_T2F, colors)));
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(V3F_C4B_T2F, texCoords)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(V3F_C4B_T2F, texCoords)));
     for (auto _ : state) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -193,9 +192,9 @@ struct SdlRenderer {
         window = SDL_CreateWindow("bench", 0, 0, kFrameWidth, kFrameHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
         if (!renderer) return;
-        std::vector<uint32_t> px(kSide * kSide, 0xFF2878C8u);  // the engine texture's colour, ABGR in memory
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), kSide, kSide, 32, kSide * 4,
-                                                                  SDL_PIXELFORMAT_RGBA32);
+        std::vector<uint32_t> px(kSide * kSide, 0xFF2878C8u); // the engine texture's colour, ABGR in memory
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormatFrom(px.data(), kSide, kSide, 32, kSide * 4, SDL_PIXELFORMAT_RGBA32);
         texture = SDL_CreateTextureFromSurface(renderer, surface);
         SDL_FreeSurface(surface);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -221,8 +220,8 @@ void BM_SdlSprites(benchmark::State& state) {
     }
     std::vector<SDL_Rect> places;
     for (Sprite* s : scene(int(state.range(0))).sprites) {
-        places.push_back({int(s->getPositionX()) - kSide / 2, kFrameHeight - int(s->getPositionY()) - kSide / 2,
-                          kSide, kSide});
+        places.push_back(
+            {int(s->getPositionX()) - kSide / 2, kFrameHeight - int(s->getPositionY()) - kSide / 2, kSide, kSide});
     }
     for (auto _ : state) {
         SDL_SetRenderDrawColor(r.renderer, 0, 0, 0, 255);

@@ -29,7 +29,8 @@ int g_runs = 0;
 // -1 when it did not come.
 double startUpMs(const std::string& dataDir) {
     std::filesystem::remove_all(dataDir);
-    std::vector<std::string> args = {YK_HOST_BINARY, "--headless", "--offline", "--frames", "400", "--data-dir", dataDir};
+    std::vector<std::string> args = {YK_HOST_BINARY, "--headless", "--offline", "--frames",
+                                     "400",          "--data-dir", dataDir};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -91,6 +92,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (g_runs > 0) std::printf("start-up to the first drawn game frame: %.0f ms (mean of %d)\n", g_totalMs / g_runs, g_runs);
+    if (g_runs > 0)
+        std::printf("start-up to the first drawn game frame: %.0f ms (mean of %d)\n", g_totalMs / g_runs, g_runs);
     return 0;
 }

@@ -19,13 +19,9 @@ std::string& path() {
 
 namespace yk_screenshot {
 
-engine::Image* keptImage() {
-    return image().get();
-}
+engine::Image* keptImage() { return image().get(); }
 
-const std::string& keptPath() {
-    return path();
-}
+const std::string& keptPath() { return path(); }
 
 void keepImage(engine::Image* kept) {
     image() = kept;

@@ -144,8 +144,8 @@ public:
     static bool copyFile(const std::string& src, const std::string& dst);
     // Appends folder + "/" + name for each file ending in suffix; sortMode
     // 1 sorts the whole list, 2 reverses it.
-    static void getFolderFiles(const std::string& folder, std::vector<std::string>& out,
-                               const std::string& suffix, int sortMode);
+    static void getFolderFiles(const std::string& folder, std::vector<std::string>& out, const std::string& suffix,
+                               int sortMode);
 
     // ---- Angles and rectangles (YKUtilsGeometry.cpp) ----------------------
     static float radianToDegree(float x);
@@ -270,7 +270,7 @@ public:
     // Rewarded videos (actions 51, 52) and what they unlocked in this process.
     struct GetFreeUnlockedInfo {
         bool unlocked;
-        int64_t time;  // wall-clock ms of the last unlock
+        int64_t time; // wall-clock ms of the last unlock
     };
     static void playGetFreeRewardVideo(const std::string& lockKey);
     static bool isGetFreeRewardVideoReady(const std::string& lockKey);
@@ -314,8 +314,7 @@ public:
     static void promptForRating(const char* a, const char* b, const char* c, bool flag);
     static void setRateClickCallbackEnabled(bool enabled);
 
-    static void showMoreGameButton(int x, int y, int w, int h, const char* a, const char* b, YKAlignment align,
-                                   char c);
+    static void showMoreGameButton(int x, int y, int w, int h, const char* a, const char* b, YKAlignment align, char c);
     static void hideMoreGameButton();
     // Before start() the request is logged and dropped.
     static void updateMoreGameData(const char* s, bool flag, const char* appId);
@@ -357,8 +356,8 @@ public:
     static void clearAllLocalNotifications();
     static void addLocalNotification(const char* msg, float seconds, bool flag, const char* extra);
 
-    static void showARCamera(int value, const char* s, bool f1, bool f2, bool f3, bool f4, YKActionCallback cb,
-                             bool f5, const char* extra);
+    static void showARCamera(int value, const char* s, bool f1, bool f2, bool f3, bool f4, YKActionCallback cb, bool f5,
+                             const char* extra);
     static void selectPhotoFromDeviceAlbum(int value, YKActionCallback cb, bool flag);
     static void selectPhotoFromDeviceCamera(int value, YKActionCallback cb, bool flag);
     static void talkingStartRecord(float a, float b, float c, bool flag, float d, int value, YKActionCallback cb);

@@ -84,21 +84,13 @@ int YKUtils::design2RuntimeY(int y, YKAlignment a) {
     return designToRuntime(y, s.y, s.originY, a);
 }
 
-int YKUtils::design2RuntimeW(int w) {
-    return truncated(static_cast<double>(viewScale().x) * w);
-}
+int YKUtils::design2RuntimeW(int w) { return truncated(static_cast<double>(viewScale().x) * w); }
 
-int YKUtils::design2RuntimeH(int h) {
-    return truncated(static_cast<double>(viewScale().y) * h);
-}
+int YKUtils::design2RuntimeH(int h) { return truncated(static_cast<double>(viewScale().y) * h); }
 
-float YKUtils::runtime2DesignW(int w) {
-    return static_cast<float>(w) / viewScale().x;
-}
+float YKUtils::runtime2DesignW(int w) { return static_cast<float>(w) / viewScale().x; }
 
-float YKUtils::runtime2DesignH(int h) {
-    return static_cast<float>(h) / viewScale().y;
-}
+float YKUtils::runtime2DesignH(int h) { return static_cast<float>(h) / viewScale().y; }
 
 void YKUtils::showAds(const char* unitId, char type, int x, int y, int w, int h, YKAlignment a,
                       const engine::Vec2& offset) {
@@ -126,21 +118,13 @@ void YKUtils::showAds(const char* unitId, char type, int x, int y, int w, int h,
     callaction_void(kActionShowBanner, text.c_str());
 }
 
-void YKUtils::hideAds() {
-    callaction_void(kActionHideBanner, "");
-}
+void YKUtils::hideAds() { callaction_void(kActionHideBanner, ""); }
 
-bool YKUtils::isAdsVisible() {
-    return callaction_retstr(kActionBannerVisible, "") == "Y";
-}
+bool YKUtils::isAdsVisible() { return callaction_retstr(kActionBannerVisible, "") == "Y"; }
 
-bool YKUtils::isAdsReallyVisible() {
-    return callaction_retstr(kActionBannerReallyVisible, "") == "Y";
-}
+bool YKUtils::isAdsReallyVisible() { return callaction_retstr(kActionBannerReallyVisible, "") == "Y"; }
 
-int YKUtils::getAdsLastPosY() {
-    return s_adsLastPosY;
-}
+int YKUtils::getAdsLastPosY() { return s_adsLastPosY; }
 
 engine::Size YKUtils::getAdsSize(char type) {
     const std::string answer = callaction_retstr(kActionBannerSize, std::string(1, type).c_str());
@@ -150,13 +134,9 @@ engine::Size YKUtils::getAdsSize(char type) {
     return engine::Size(runtime2DesignW(truncated(w)), runtime2DesignH(truncated(h)));
 }
 
-void YKUtils::setAdsDisabled(bool disabled) {
-    s_adsDisabled = disabled;
-}
+void YKUtils::setAdsDisabled(bool disabled) { s_adsDisabled = disabled; }
 
-bool YKUtils::isAdsDisabled() {
-    return s_adsDisabled;
-}
+bool YKUtils::isAdsDisabled() { return s_adsDisabled; }
 
 void YKUtils::prepareAdsFullScreen(const char* id) {
     if (!s_adsDisabled) callaction_void(kActionPrepareFullScreen, id);

@@ -18,10 +18,6 @@ void YKUtils::umengEventList(const char* name, std::initializer_list<const char*
     callaction_void(kActionEvent, text.c_str());
 }
 
-void YKUtils::umengEvent0(const char* name) {
-    umengEventList(name, {});
-}
+void YKUtils::umengEvent0(const char* name) { umengEventList(name, {}); }
 
-void YKUtils::umengEvent1(const char* name, const char* value) {
-    umengEventList(name, {value});
-}
+void YKUtils::umengEvent1(const char* name, const char* value) { umengEventList(name, {value}); }

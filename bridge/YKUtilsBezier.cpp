@@ -146,7 +146,7 @@ std::vector<std::vector<YKBezierEntry>> YKUtils::preReadBezierPlist(const std::s
 }
 
 std::vector<std::vector<engine::Vec2>> YKUtils::readBezierPonitsFromPlist(const std::string& file, int spacing,
-                                                                         int steps) {
+                                                                          int steps) {
     YKBezierPlist plist;
     loadBezierPlist(file, plist);
     return yk_detail::bezierCurvePoints(plist, spacing, steps);

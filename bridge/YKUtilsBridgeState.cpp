@@ -27,17 +27,11 @@ bool YKUtils::startBridge() {
     return true;
 }
 
-bool YKUtils::isBridgeStarted() {
-    return s_started;
-}
+bool YKUtils::isBridgeStarted() { return s_started; }
 
-void YKUtils::resetBridgeState() {
-    s_started = false;
-}
+void YKUtils::resetBridgeState() { s_started = false; }
 
-void YKUtils::setQueryHandler(QueryHandler handler) {
-    s_queryHandler = std::move(handler);
-}
+void YKUtils::setQueryHandler(QueryHandler handler) { s_queryHandler = std::move(handler); }
 
 std::string YKUtils::callaction_retstr(int action, const char* arg) {
     const std::string text = arg ? arg : "";

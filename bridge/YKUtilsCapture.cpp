@@ -20,7 +20,10 @@ namespace {
 // What the capture changes on the node, put back afterwards.
 struct NodePlacement {
     explicit NodePlacement(engine::Node* n)
-        : node(n), scaleX(n->getScaleX()), scaleY(n->getScaleY()), position(n->getPosition()),
+        : node(n),
+          scaleX(n->getScaleX()),
+          scaleY(n->getScaleY()),
+          position(n->getPosition()),
           anchor(n->getAnchorPoint()) {}
     void restore() const {
         node->setAnchorPoint(anchor);
@@ -131,9 +134,7 @@ engine::Texture2D* YKUtils::getLastScreenShotTexture() {
     return nullptr;
 }
 
-engine::Image* YKUtils::getLastScreenShotImage() {
-    return yk_screenshot::keptImage();
-}
+engine::Image* YKUtils::getLastScreenShotImage() { return yk_screenshot::keptImage(); }
 
 void YKUtils::releaseLastScreenShot() {
     engine::TextureCache* cache = engine::TextureCache::getInstance();

@@ -28,9 +28,7 @@ int s_isIPhone5 = -2;
 int s_isLowPerformanceDevice = -2;
 int s_isIosLowPerformanceDevice = -1;
 
-bool startsWith(const std::string& s, const char* prefix) {
-    return s.rfind(prefix, 0) == 0;
-}
+bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
 bool isOneOf(const std::string& s, std::initializer_list<const char*> names) {
     for (const char* name : names) {
@@ -59,13 +57,9 @@ std::string YKUtils::getDeviceType() {
     return s_deviceType;
 }
 
-bool YKUtils::isNetworkAvailable() {
-    return callaction_retstr(kActionNetwork, "") == "Y";
-}
+bool YKUtils::isNetworkAvailable() { return callaction_retstr(kActionNetwork, "") == "Y"; }
 
-bool YKUtils::isWifiNetworkAvailable() {
-    return callaction_retstr(kActionWifi, "") == "Y";
-}
+bool YKUtils::isWifiNetworkAvailable() { return callaction_retstr(kActionWifi, "") == "Y"; }
 
 std::string YKUtils::getPlatformStoreName() {
     static std::string storeName;
@@ -75,33 +69,21 @@ std::string YKUtils::getPlatformStoreName() {
     return storeName;
 }
 
-int YKUtils::getSystemUptime() {
-    return yk_detail::readInt(callaction_retstr(kActionUptime, "").c_str());
-}
+int YKUtils::getSystemUptime() { return yk_detail::readInt(callaction_retstr(kActionUptime, "").c_str()); }
 
-std::string YKUtils::getDeviceOSFullname() {
-    return callaction_retstr(kActionOsFullName, "");
-}
+std::string YKUtils::getDeviceOSFullname() { return callaction_retstr(kActionOsFullName, ""); }
 
-std::string YKUtils::getTesselBIStyleDeviceType() {
-    return callaction_retstr(kActionBiDeviceType, "");
-}
+std::string YKUtils::getTesselBIStyleDeviceType() { return callaction_retstr(kActionBiDeviceType, ""); }
 
-std::string YKUtils::getLocalizedString(const char* key) {
-    return callaction_retstr(kActionLocalizedString, key);
-}
+std::string YKUtils::getLocalizedString(const char* key) { return callaction_retstr(kActionLocalizedString, key); }
 
-void YKUtils::playVibrateEffect() {
-    callaction_void(kActionVibrate, "");
-}
+void YKUtils::playVibrateEffect() { callaction_void(kActionVibrate, ""); }
 
 bool YKUtils::isIPhone5() {
     return cached(s_isIPhone5, [] { return getDeviceType() == "iPhone5"; });
 }
 
-bool YKUtils::isSmallScreen() {
-    return startsWith(getDeviceType(), "iPhone");
-}
+bool YKUtils::isSmallScreen() { return startsWith(getDeviceType(), "iPhone"); }
 
 bool YKUtils::isLowPerformanceDevice() {
     return cached(s_isLowPerformanceDevice, [] {
@@ -114,17 +96,13 @@ bool YKUtils::isIosLowPerformanceDevice() {
     return cached(s_isIosLowPerformanceDevice, [] { return isOneOf(getDeviceType(), {"iPad1", "iPhone"}); });
 }
 
-bool YKUtils::isIosLowPerformanceDeviceIPad2() {
-    return isOneOf(getDeviceType(), {"iPhone", "iPad1", "iPad2"});
-}
+bool YKUtils::isIosLowPerformanceDeviceIPad2() { return isOneOf(getDeviceType(), {"iPhone", "iPad1", "iPad2"}); }
 
 bool YKUtils::isIosLowPerformanceDeviceIPad2Mini1() {
     return isOneOf(getDeviceType(), {"iPhone", "iPad1", "iPad2", "iPadMini1"});
 }
 
-void YKUtils::clearAllLocalNotifications() {
-    callaction_void(kActionClearNotifications, "");
-}
+void YKUtils::clearAllLocalNotifications() { callaction_void(kActionClearNotifications, ""); }
 
 void YKUtils::addLocalNotification(const char* msg, float seconds, bool flag, const char* extra) {
     char number[64];

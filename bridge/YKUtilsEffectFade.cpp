@@ -28,9 +28,7 @@ struct EffectFade {
     std::string key;
 };
 
-engine::Scheduler* scheduler() {
-    return engine::Director::getInstance()->getScheduler();
-}
+engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
 
 void finishFade(const EffectFade& fade) {
     AudioEngine::setVolume(fade.id, fade.target, false);
@@ -60,8 +58,7 @@ void runFade(std::shared_ptr<EffectFade> fade, float dt) {
         fade->elapsed += dt;
     }
     if (fade->elapsed < fade->duration) {
-        const float volume =
-            fade->startVolume + (fade->target - fade->startVolume) * fade->elapsed / fade->duration;
+        const float volume = fade->startVolume + (fade->target - fade->startVolume) * fade->elapsed / fade->duration;
         AudioEngine::setVolume(fade->id, volume, false);
         return;
     }

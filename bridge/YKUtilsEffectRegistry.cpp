@@ -20,9 +20,7 @@ void YKUtils::addEffect(const std::string& key, const std::string& path) {
     AudioEngine::preload(path);
 }
 
-void YKUtils::addEffect(const std::string& path) {
-    addEffect(getEffectKeyByFileName(path), path);
-}
+void YKUtils::addEffect(const std::string& path) { addEffect(getEffectKeyByFileName(path), path); }
 
 void YKUtils::addEffectOnce(const std::string& path) {
     const std::string key = getEffectKeyByFileName(path);
@@ -51,9 +49,7 @@ std::string YKUtils::getEffectFileNameByKey(const std::string& key) {
     return index == -1 ? std::string() : s_effectVector[static_cast<size_t>(index)];
 }
 
-void YKUtils::releaseEffect(const std::string& path) {
-    AudioEngine::uncache(path);
-}
+void YKUtils::releaseEffect(const std::string& path) { AudioEngine::uncache(path); }
 
 void YKUtils::releaseEffectByKey(const std::string& key) {
     const int index = getEffectIndexByKey(key);
@@ -90,10 +86,6 @@ void YKUtils::clearAllEffectExceptList(std::initializer_list<const char*> keep) 
     clearAllEffectExcept(paths);
 }
 
-void YKUtils::clearEffect() {
-    clearAllEffectExcept(std::vector<std::string>());
-}
+void YKUtils::clearEffect() { clearAllEffectExcept(std::vector<std::string>()); }
 
-void YKUtils::clearAllEffect() {
-    clearAllEffectExcept(std::vector<std::string>());
-}
+void YKUtils::clearAllEffect() { clearAllEffectExcept(std::vector<std::string>()); }

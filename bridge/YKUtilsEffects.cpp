@@ -30,29 +30,17 @@ int YKUtils::playEffectForceByIndex(int index, bool loop, float volume) {
     return AudioEngine::play2d(s_effectVector[static_cast<size_t>(index)], loop, volume, false);
 }
 
-void YKUtils::stopEffect(int id) {
-    AudioEngine::stop(id);
-}
+void YKUtils::stopEffect(int id) { AudioEngine::stop(id); }
 
-void YKUtils::pauseEffect(int id) {
-    AudioEngine::pause(id);
-}
+void YKUtils::pauseEffect(int id) { AudioEngine::pause(id); }
 
-void YKUtils::resumeEffect(int id) {
-    AudioEngine::resume(id);
-}
+void YKUtils::resumeEffect(int id) { AudioEngine::resume(id); }
 
-void YKUtils::stopAllEffect() {
-    AudioEngine::stopAllExcept(s_bgMusicEffectId);
-}
+void YKUtils::stopAllEffect() { AudioEngine::stopAllExcept(s_bgMusicEffectId); }
 
-void YKUtils::pauseAllEffect() {
-    AudioEngine::pauseAllExcept(s_bgMusicEffectId);
-}
+void YKUtils::pauseAllEffect() { AudioEngine::pauseAllExcept(s_bgMusicEffectId); }
 
-void YKUtils::resumeAllEffect() {
-    AudioEngine::resumeAllExcept(s_bgMusicEffectId);
-}
+void YKUtils::resumeAllEffect() { AudioEngine::resumeAllExcept(s_bgMusicEffectId); }
 
 void YKUtils::stopAllEffectExcept(const std::vector<int>& ids) {
     std::vector<int> keep = ids;
@@ -77,10 +65,6 @@ bool YKUtils::isEffectPlaying(int id) {
     return state == AudioEngine::INITIALIZING || state == AudioEngine::PLAYING;
 }
 
-bool YKUtils::isEffectPaused(int id) {
-    return AudioEngine::getState(id) == AudioEngine::PAUSED;
-}
+bool YKUtils::isEffectPaused(int id) { return AudioEngine::getState(id) == AudioEngine::PAUSED; }
 
-bool YKUtils::isEffectPlayingOrPaused(int id) {
-    return AudioEngine::getState(id) != AudioEngine::ERROR;
-}
+bool YKUtils::isEffectPlayingOrPaused(int id) { return AudioEngine::getState(id) != AudioEngine::ERROR; }

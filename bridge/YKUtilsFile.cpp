@@ -71,25 +71,17 @@ void listFolderFiles(const std::string& folder, const std::string& suffix, std::
 
 } // namespace yk_detail
 
-bool YKUtils::fileExists(const std::string& path) {
-    return engine::FileUtils::getInstance()->isFileExist(path);
-}
+bool YKUtils::fileExists(const std::string& path) { return engine::FileUtils::getInstance()->isFileExist(path); }
 
 std::string YKUtils::getWritableFolderPath(const char* sub) {
     return folderUnder(engine::FileUtils::getInstance()->getWritablePath(), sub);
 }
 
-std::string YKUtils::getCachesFolderPath(const char* sub) {
-    return getWritableFolderPath(sub);
-}
+std::string YKUtils::getCachesFolderPath(const char* sub) { return getWritableFolderPath(sub); }
 
-std::string YKUtils::getTemporaryFolderPath() {
-    return callaction_retstr(kActionTemporaryFolder, "");
-}
+std::string YKUtils::getTemporaryFolderPath() { return callaction_retstr(kActionTemporaryFolder, ""); }
 
-int YKUtils::deleteFile(const std::string& path) {
-    return std::remove(path.c_str());
-}
+int YKUtils::deleteFile(const std::string& path) { return std::remove(path.c_str()); }
 
 bool YKUtils::copyFile(const std::string& src, const std::string& dst) {
     std::ifstream in(src, std::ios::binary);

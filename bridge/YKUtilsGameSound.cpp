@@ -12,9 +12,7 @@ const char kEffectMuteKey[] = "isEffectMute";
 
 } // namespace
 
-bool YKUtils::getIsEffectMute() {
-    return readMuteFlag(s_effectMute, kEffectMuteKey);
-}
+bool YKUtils::getIsEffectMute() { return readMuteFlag(s_effectMute, kEffectMuteKey); }
 
 void YKUtils::setIsEffectMute(bool mute) {
     if (!writeMuteFlag(s_effectMute, kEffectMuteKey, mute)) {
@@ -23,9 +21,7 @@ void YKUtils::setIsEffectMute(bool mute) {
     AudioEngine::setAllVolume(mute ? 0.0f : 1.0f, s_bgMusicEffectId);
 }
 
-void YKUtils::pauseGameSound() {
-    AudioEngine::setAllVolume(0.0f, -1);
-}
+void YKUtils::pauseGameSound() { AudioEngine::setAllVolume(0.0f, -1); }
 
 void YKUtils::resumeGameSound() {
     if (!getIsBGMusicMute()) {
@@ -36,17 +32,11 @@ void YKUtils::resumeGameSound() {
     }
 }
 
-void YKUtils::pauseSound3x() {
-    AudioEngine::pauseAll();
-}
+void YKUtils::pauseSound3x() { AudioEngine::pauseAll(); }
 
-void YKUtils::resumeSound() {
-    AudioEngine::resumeAll();
-}
+void YKUtils::resumeSound() { AudioEngine::resumeAll(); }
 
-void YKUtils::setVolume0ToMute(bool on) {
-    s_volume0ToMute = on;
-}
+void YKUtils::setVolume0ToMute(bool on) { s_volume0ToMute = on; }
 
 void YKUtils::resetSoundState() {
     if (isValidId(s_bgMusicEffectId)) {

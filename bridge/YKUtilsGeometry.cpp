@@ -12,13 +12,9 @@ constexpr float kTwoPi = 6.2831855f;
 
 } // namespace
 
-float YKUtils::radianToDegree(float x) {
-    return x * kDegreesPerRadian;
-}
+float YKUtils::radianToDegree(float x) { return x * kDegreesPerRadian; }
 
-float YKUtils::degreeToRadian(float x) {
-    return x * kRadiansPerDegree;
-}
+float YKUtils::degreeToRadian(float x) { return x * kRadiansPerDegree; }
 
 float YKUtils::twoPointRadian(const engine::Vec2& a, const engine::Vec2& b) {
     const float dx = a.x - b.x;

@@ -40,8 +40,8 @@ std::string screenRect(const engine::Rect& r) {
 void YKUtils::showARCamera(int value, const char* s, bool f1, bool f2, bool f3, bool f4, YKActionCallback cb, bool f5,
                            const char* extra) {
     using yk_bridge::flagText;
-    const std::string text = yk_bridge::joinFields(
-        "|", {s, flagText(f1), flagText(f2), flagText(f3), flagText(f4), flagText(f5), extra});
+    const std::string text =
+        yk_bridge::joinFields("|", {s, flagText(f1), flagText(f2), flagText(f3), flagText(f4), flagText(f5), extra});
     callaction_void_callback(kActionCamera, value, text.c_str(), std::move(cb));
 }
 
@@ -61,17 +61,13 @@ void YKUtils::talkingStartRecord(float a, float b, float c, bool flag, float d, 
     callaction_void_callback(kActionStartRecord, value, text.c_str(), std::move(cb));
 }
 
-void YKUtils::talkingStopRecord() {
-    callaction_void(kActionStopRecord, "");
-}
+void YKUtils::talkingStopRecord() { callaction_void(kActionStopRecord, ""); }
 
 void YKUtils::talkingStartPlayLast(float a, int value, YKActionCallback cb) {
     callaction_void_callback(kActionPlayLast, value, printed("%f", a).c_str(), std::move(cb));
 }
 
-void YKUtils::talkingStopPlaying(bool flag) {
-    callaction_void(kActionStopPlaying, yk_bridge::flagText(flag));
-}
+void YKUtils::talkingStopPlaying(bool flag) { callaction_void(kActionStopPlaying, yk_bridge::flagText(flag)); }
 
 void YKUtils::playVideo(const char* path, YKActionCallback cb, const char* text, const engine::Rect& a,
                         const engine::Rect& b) {

@@ -29,9 +29,7 @@ void YKUtils::showMessageYesNo(const char* title, const char* msg, int value, YK
     callaction_void_callback(kActionYesNo, value, titledMessage(title, msg).c_str(), std::move(cb));
 }
 
-void YKUtils::showMessage(const char* msg) {
-    showMessage(nullptr, msg);
-}
+void YKUtils::showMessage(const char* msg) { showMessage(nullptr, msg); }
 
 void YKUtils::showMessage(const char* title, const char* msg) {
     callaction_void_callback(kActionMessage, kNoAnswer, titledMessage(title, msg).c_str(), nullptr);
@@ -58,6 +56,4 @@ void YKUtils::showForParentDialog(const char* a, const char* b) {
     callaction_void(kActionForParent, yk_bridge::joinFields("|", {a, b}).c_str());
 }
 
-void YKUtils::showVerificationDialog(int n) {
-    callaction_void(kActionVerification, std::to_string(n).c_str());
-}
+void YKUtils::showVerificationDialog(int n) { callaction_void(kActionVerification, std::to_string(n).c_str()); }

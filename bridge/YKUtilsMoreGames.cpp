@@ -23,8 +23,7 @@ constexpr int kActionParentControl = 97;
 
 } // namespace
 
-void YKUtils::showMoreGameButton(int x, int y, int w, int h, const char* a, const char* b, YKAlignment align,
-                                 char c) {
+void YKUtils::showMoreGameButton(int x, int y, int w, int h, const char* a, const char* b, YKAlignment align, char c) {
     if (x >= 0) x = design2RuntimeX(x, align);
     if (y >= 0) y = design2RuntimeY(y, align);
     const std::string cText = c == '\0' ? std::string() : yk_bridge::safeField(std::string(1, c), ",");
@@ -34,9 +33,7 @@ void YKUtils::showMoreGameButton(int x, int y, int w, int h, const char* a, cons
     callaction_void(kActionShowButton, text.c_str());
 }
 
-void YKUtils::hideMoreGameButton() {
-    callaction_void(kActionHideButton, "");
-}
+void YKUtils::hideMoreGameButton() { callaction_void(kActionHideButton, ""); }
 
 void YKUtils::updateMoreGameData(const char* s, bool flag, const char* appId) {
     if (!appId || !*appId || std::strcmp(appId, "debug_appid") == 0) {
@@ -49,38 +46,24 @@ void YKUtils::updateMoreGameData(const char* s, bool flag, const char* appId) {
     callaction_void(kActionUpdateData, yk_bridge::joinFields(",", {s, yk_bridge::flagText(flag), appId}).c_str());
 }
 
-void YKUtils::setMoreGameFolder(const char* folder) {
-    callaction_void(kActionFolder, folder);
-}
+void YKUtils::setMoreGameFolder(const char* folder) { callaction_void(kActionFolder, folder); }
 
 void YKUtils::showMoreGameDialog(const char* a, const char* b) {
     callaction_void(kActionShowDialog, yk_bridge::joinFields(",", {a, b}).c_str());
 }
 
-bool YKUtils::isMoreGameEnabled() {
-    return callaction_retstr(kActionEnabled, "") != "0";
-}
+bool YKUtils::isMoreGameEnabled() { return callaction_retstr(kActionEnabled, "") != "0"; }
 
 void YKUtils::setMoreGameDialogClickCallbackEnabled(bool enabled) {
     callaction_void(kActionDialogClickCallback, yk_bridge::flagText(enabled));
 }
 
-void YKUtils::setMoreGameEventCallbackEnabled() {
-    callaction_void(kActionEventCallback, "");
-}
+void YKUtils::setMoreGameEventCallbackEnabled() { callaction_void(kActionEventCallback, ""); }
 
-void YKUtils::showOfferwall() {
-    callaction_void(kActionShowOfferwall, "");
-}
+void YKUtils::showOfferwall() { callaction_void(kActionShowOfferwall, ""); }
 
-bool YKUtils::isOfferwallReady() {
-    return callaction_retstr(kActionOfferwallReady, "") == "1";
-}
+bool YKUtils::isOfferwallReady() { return callaction_retstr(kActionOfferwallReady, "") == "1"; }
 
-void YKUtils::checkOfferwallRewardOnStartup() {
-    callaction_void(kActionOfferwallOnStartup, "");
-}
+void YKUtils::checkOfferwallRewardOnStartup() { callaction_void(kActionOfferwallOnStartup, ""); }
 
-void YKUtils::setChartboostParentControlEnabled() {
-    callaction_void(kActionParentControl, "");
-}
+void YKUtils::setChartboostParentControlEnabled() { callaction_void(kActionParentControl, ""); }

@@ -78,9 +78,7 @@ void YKUtils::setBackgroundMusicVolume(float volume) {
     }
 }
 
-float YKUtils::getBackgroundMusicVolume() {
-    return s_bgMusicVolume;
-}
+float YKUtils::getBackgroundMusicVolume() { return s_bgMusicVolume; }
 
 void YKUtils::pauseBackgroundMusic() {
     if (isValidId(s_bgMusicEffectId)) {
@@ -94,13 +92,9 @@ void YKUtils::resumeBackgroundMusic() {
     }
 }
 
-int YKUtils::getBackgroundMusicId() {
-    return s_bgMusicEffectId;
-}
+int YKUtils::getBackgroundMusicId() { return s_bgMusicEffectId; }
 
-bool YKUtils::getIsBGMusicMute() {
-    return readMuteFlag(s_bgMusicMute, kBGMusicMuteKey);
-}
+bool YKUtils::getIsBGMusicMute() { return readMuteFlag(s_bgMusicMute, kBGMusicMuteKey); }
 
 void YKUtils::setIsBGMusicMute(bool mute) {
     if (!writeMuteFlag(s_bgMusicMute, kBGMusicMuteKey, mute)) {

@@ -72,9 +72,7 @@ engine::Vec2 YKUtils::getNodeToWorldScale(engine::Node* node) {
     return scale;
 }
 
-float YKUtils::getNodeToWorldRotation(engine::Node* node) {
-    return getNodeToWorldRotationXY(node).x;
-}
+float YKUtils::getNodeToWorldRotation(engine::Node* node) { return getNodeToWorldRotationXY(node).x; }
 
 engine::Vec2 YKUtils::getNodeToWorldRotationXY(engine::Node* node) {
     engine::Vec2 rotation;

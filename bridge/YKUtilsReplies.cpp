@@ -71,56 +71,29 @@ void adClosed(const char* event) {
 bool YKUtils::handleActionCallback() {
     namespace ev = yk_bridge_event;
     switch (s_lastReplyAction) {
-        case 16:
-            engine::Director::getInstance()->end();
-            return true;
-        case 53: {
-            const std::string key = getLastRewardVideoLockKey();
-            if (!key.empty()) {
-                setGetFreeUnlocked(key, true);
-            }
-            postInteger(ev::kGetFreeReward, s_lastReplyValue);
-            return true;
+    case 16: engine::Director::getInstance()->end(); return true;
+    case 53: {
+        const std::string key = getLastRewardVideoLockKey();
+        if (!key.empty()) {
+            setGetFreeUnlocked(key, true);
         }
-        case 54:
-            adStarted(ev::kGetFreeStarted);
-            return true;
-        case 55:
-            adClosed(ev::kGetFreeClosed);
-            return true;
-        case 68:
-            postText(ev::kMoreGame, "show");
-            return true;
-        case 69:
-            postText(ev::kMoreGame, "close");
-            return true;
-        case 70:
-            postText(ev::kMoreGame, "selected");
-            return true;
-        case 76:
-        case 95:
-            resumeGameSound();
-            return true;
-        case 91:
-            postInteger(ev::kOfferwall, s_lastReplyValue);
-            return true;
-        case 94:
-            pauseGameSound();
-            return true;
-        case 119:
-            adStarted(ev::kInterstitialStarted);
-            return true;
-        case 120:
-            adClosed(ev::kInterstitialClosed);
-            return true;
-        case 121:
-            postText(ev::kInterstitialFail, s_lastReplyText);
-            return true;
-        case 122:
-            postText(ev::kAdsClick, s_lastReplyText);
-            return true;
-        default:
-            return false;
+        postInteger(ev::kGetFreeReward, s_lastReplyValue);
+        return true;
+    }
+    case 54: adStarted(ev::kGetFreeStarted); return true;
+    case 55: adClosed(ev::kGetFreeClosed); return true;
+    case 68: postText(ev::kMoreGame, "show"); return true;
+    case 69: postText(ev::kMoreGame, "close"); return true;
+    case 70: postText(ev::kMoreGame, "selected"); return true;
+    case 76:
+    case 95: resumeGameSound(); return true;
+    case 91: postInteger(ev::kOfferwall, s_lastReplyValue); return true;
+    case 94: pauseGameSound(); return true;
+    case 119: adStarted(ev::kInterstitialStarted); return true;
+    case 120: adClosed(ev::kInterstitialClosed); return true;
+    case 121: postText(ev::kInterstitialFail, s_lastReplyText); return true;
+    case 122: postText(ev::kAdsClick, s_lastReplyText); return true;
+    default: return false;
     }
 }
 

@@ -29,20 +29,17 @@ bool YKUtils::isGetFreeRewardVideoReady(const std::string& lockKey) {
     if (s_getFreeRewardIntervalTime > 0.0f && it != s_getFreeUnlockedMap.end()) {
         const int64_t elapsedMs = millisecond() - it->second.time;
         // A clock that went back counts as the interval having passed.
-        if (elapsedMs >= 0 && static_cast<double>(s_getFreeRewardIntervalTime) > static_cast<double>(elapsedMs / 1000)) {
+        if (elapsedMs >= 0 &&
+            static_cast<double>(s_getFreeRewardIntervalTime) > static_cast<double>(elapsedMs / 1000)) {
             return false;
         }
     }
     return callaction_retstr(kActionRewardedReady, "") == "1";
 }
 
-void YKUtils::setGetFreeRewardIntervalTime(float seconds) {
-    s_getFreeRewardIntervalTime = seconds;
-}
+void YKUtils::setGetFreeRewardIntervalTime(float seconds) { s_getFreeRewardIntervalTime = seconds; }
 
-std::string YKUtils::getLastRewardVideoLockKey() {
-    return s_lastWatchGetFreeLockKey;
-}
+std::string YKUtils::getLastRewardVideoLockKey() { return s_lastWatchGetFreeLockKey; }
 
 void YKUtils::setGetFreeUnlocked(const std::string& key, bool unlocked) {
     const auto it = s_getFreeUnlockedMap.find(key);
@@ -59,6 +56,4 @@ bool YKUtils::isGetFreeUnlocked(const std::string& key) {
     return it != s_getFreeUnlockedMap.end() && it->second.unlocked;
 }
 
-void YKUtils::clearGetFreeUnlocked() {
-    s_getFreeUnlockedMap.clear();
-}
+void YKUtils::clearGetFreeUnlocked() { s_getFreeUnlockedMap.clear(); }

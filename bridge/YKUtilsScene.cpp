@@ -21,9 +21,7 @@ engine::Vec2 contentCentre(engine::Node* node) {
 
 } // namespace
 
-void YKUtils::setContentRectQuery(ContentRectQuery query) {
-    s_contentRectQuery = std::move(query);
-}
+void YKUtils::setContentRectQuery(ContentRectQuery query) { s_contentRectQuery = std::move(query); }
 
 engine::ParticleSystemQuad* YKUtils::playParticle(const std::string& plist, engine::Node* parent, int zOrder,
                                                   bool autoRemove, bool atCentre, const engine::Vec2& position,

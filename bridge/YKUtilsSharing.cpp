@@ -15,13 +15,9 @@ constexpr int kActionRateClickCallback = 86;
 
 } // namespace
 
-void YKUtils::openURL(const char* url) {
-    callaction_void(kActionOpenUrl, url);
-}
+void YKUtils::openURL(const char* url) { callaction_void(kActionOpenUrl, url); }
 
-void YKUtils::openBrindleTale(const char* url) {
-    openURL(url ? url : YK_PRODUCT_PAGE_URL);
-}
+void YKUtils::openBrindleTale(const char* url) { openURL(url ? url : YK_PRODUCT_PAGE_URL); }
 
 void YKUtils::sendEMail(const char* a, const char* b, const char* c, const char* d) {
     callaction_void(kActionEMail, yk_bridge::joinFields("|", {a, b, c, d}).c_str());
@@ -48,9 +44,7 @@ void YKUtils::checkRatingOnStartup(const char* a, const char* b, const char* c, 
     callRating(false, a, b, c, flag);
 }
 
-void YKUtils::firstTimeRating(const char* a, const char* b, const char* c) {
-    callRating(false, a, b, c, false);
-}
+void YKUtils::firstTimeRating(const char* a, const char* b, const char* c) { callRating(false, a, b, c, false); }
 
 void YKUtils::promptForRating(const char* a, const char* b, const char* c, bool flag) {
     callRating(true, a, b, c, flag);

@@ -7,12 +7,12 @@
 // Main thread only.
 namespace yk_sound {
 
-extern int s_bgMusicEffectId;      // audio id of the background music, -1 for none
+extern int s_bgMusicEffectId;        // audio id of the background music, -1 for none
 extern std::string s_currentBGMusic; // path of the music now playing
-extern bool s_bgMusicIsPlaying;    // a music track was started and not stopped
-extern float s_bgMusicVolume;      // the music's own volume
-extern int s_bgMusicMute;          // cached "isBGMusicMute": -1 not read yet, else the stored value
-extern int s_effectMute;           // cached "isEffectMute": -1 not read yet, else the stored value
+extern bool s_bgMusicIsPlaying;      // a music track was started and not stopped
+extern float s_bgMusicVolume;        // the music's own volume
+extern int s_bgMusicMute;            // cached "isBGMusicMute": -1 not read yet, else the stored value
+extern int s_effectMute;             // cached "isEffectMute": -1 not read yet, else the stored value
 // The effect registry: entry i has key s_effectKeyVector[i] and file s_effectVector[i].
 extern std::vector<std::string> s_effectVector;
 extern std::vector<std::string> s_effectKeyVector;

@@ -65,9 +65,7 @@ bool YKUtils::endWith(const std::string& s, const std::string& suffix) {
     return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-bool YKUtils::equals(const std::string& s, const char* other) {
-    return other != nullptr && s == other;
-}
+bool YKUtils::equals(const std::string& s, const char* other) { return other != nullptr && s == other; }
 
 bool YKUtils::equals(const char* a, const char* b) {
     if (a == nullptr || b == nullptr) {

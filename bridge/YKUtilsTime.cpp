@@ -21,21 +21,13 @@ std::string localTimeText(const char* format) {
 
 } // namespace
 
-int64_t YKUtils::millisecond() {
-    return engine::clock::wallMs();
-}
+int64_t YKUtils::millisecond() { return engine::clock::wallMs(); }
 
-std::string YKUtils::getSystemYMDHMS() {
-    return localTimeText("%Y%m%d%H%M%S");
-}
+std::string YKUtils::getSystemYMDHMS() { return localTimeText("%Y%m%d%H%M%S"); }
 
-std::string YKUtils::getSystemYMD() {
-    return localTimeText("%Y%m%d");
-}
+std::string YKUtils::getSystemYMD() { return localTimeText("%Y%m%d"); }
 
-void YKUtils::randomize() {
-    srand48(static_cast<long>(engine::clock::wallMs() / 1000));
-}
+void YKUtils::randomize() { srand48(static_cast<long>(engine::clock::wallMs() / 1000)); }
 
 int YKUtils::randomInt(int n) {
     if (n == 0) {

@@ -43,6 +43,4 @@ void YKUtilsTimer::start(int value, std::string text) {
                  [timer, value, text = std::move(text)](float) { timer->onTimer(value, text); });
 }
 
-void YKUtilsTimer::onTimer(int value, const std::string& text) {
-    yk_bridge::deliverToHeldCallback(value, text);
-}
+void YKUtilsTimer::onTimer(int value, const std::string& text) { yk_bridge::deliverToHeldCallback(value, text); }

@@ -30,13 +30,9 @@ void YKUtils::callaction_void_callback(int action, int value, const char* arg, Y
                                       arg);
 }
 
-void YKUtils::clearActionCallback() {
-    s_heldCallback.reset();
-}
+void YKUtils::clearActionCallback() { s_heldCallback.reset(); }
 
-int YKUtils::getLastActionCallbackType() {
-    return s_lastCallbackType;
-}
+int YKUtils::getLastActionCallbackType() { return s_lastCallbackType; }
 
 void YKUtils::delayExecute(float seconds, std::function<void(float)> fn) {
     YKUtilsTimer::delayExecute(seconds, std::move(fn));
@@ -44,9 +40,7 @@ void YKUtils::delayExecute(float seconds, std::function<void(float)> fn) {
 
 namespace yk_bridge {
 
-bool hasHeldCallback() {
-    return s_heldCallback != nullptr;
-}
+bool hasHeldCallback() { return s_heldCallback != nullptr; }
 
 void deliverToHeldCallback(int value, const std::string& text) {
     const std::shared_ptr<const YKActionCallback> callback = s_heldCallback;

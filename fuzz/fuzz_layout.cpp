@@ -33,9 +33,9 @@ public:
 
 void readOneX(const engine::json::Item* root) {
     engine::RefPtr<FuzzLayer1x> layer = new FuzzLayer1x();
-    layer->release();  // the RefPtr holds the only reference
+    layer->release(); // the RefPtr holds the only reference
     if (!layer->initFromJson(root, "fuzz.json")) return;
-    layer->onEnter();  // actions run only on nodes that are on stage
+    layer->onEnter(); // actions run only on nodes that are on stage
     layer->playAllAnimation(false);
     for (int i = 0; i < 90; ++i) engine::Director::getInstance()->getActionManager()->update(1.0f / 60);
     layer->stopAllAnimation();
@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     {
         engine::RefPtr<FuzzLayer> layer = new FuzzLayer();
-        layer->release();  // the RefPtr holds the only reference
+        layer->release(); // the RefPtr holds the only reference
         layer->initFromJson(root.get(), "fuzz.json");
         for (int i = 0; i < layer->getSubNodeCount(); ++i) (void)layer->getSubNode(layer->getSubKeyByIndex(i));
         if (YKActionTimeline* prototype = layer->getActionTimeline()) {

@@ -29,7 +29,7 @@ void checkRoundTrip(const Container& read, Container (engine::FileUtils::*reader
     };
     engine::LogCapture capture;
     const std::string written = engine::plist::serialize(Value(read));
-    if (written.empty()) std::abort();  // what was read is within the nesting limit
+    if (written.empty()) std::abort(); // what was read is within the nesting limit
     const bool replaced = !capture.lines().empty();
     const Container again = (files->*reader)(written.data(), written.size());
     if (again.empty()) std::abort();

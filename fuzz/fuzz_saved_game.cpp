@@ -14,8 +14,7 @@ namespace {
 
 // The shape table keeps its rows until the process ends; free them then, so
 // that the leak checker sees only real leaks.
-void freeShapeTable()
-{
+void freeShapeTable() {
     for (auto& entry : ItemTemplate::mapdata) {
         delete entry.second;
     }
@@ -25,14 +24,12 @@ void freeShapeTable()
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::atexit(freeShapeTable);
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::LogCapture quiet;
     const SavedGameFile file = SavedGameFile::fromData(reinterpret_cast<const char*>(data), size);
     for (int column = -1; column <= 10; ++column) {

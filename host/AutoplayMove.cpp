@@ -4,9 +4,7 @@ namespace autoplay {
 
 namespace {
 
-bool inside(int x, int y) {
-    return x >= 0 && y >= 0 && x < kBoardSide && y < kBoardSide;
-}
+bool inside(int x, int y) { return x >= 0 && y >= 0 && x < kBoardSide && y < kBoardSide; }
 
 // Free tiles whose four neighbours are all taken or off the board: holes
 // that only a single cell can fill.

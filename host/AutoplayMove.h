@@ -24,7 +24,7 @@ struct Move {
     int piece = -1; // index into the shapes; -1: nothing fits
     int anchorX = 0;
     int anchorY = 0;
-    int lines = 0;  // rows plus columns the placement clears
+    int lines = 0; // rows plus columns the placement clears
 };
 
 bool fits(const Board& board, const Shape& shape, int anchorX, int anchorY);

@@ -36,9 +36,7 @@ engine::Vec2 worldCentre(engine::Node* node) {
     return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
 }
 
-engine::Vec2 tileVec(int x, int y) {
-    return engine::Vec2(static_cast<float>(x), static_cast<float>(y));
-}
+engine::Vec2 tileVec(int x, int y) { return engine::Vec2(static_cast<float>(x), static_cast<float>(y)); }
 
 } // namespace
 
@@ -67,7 +65,8 @@ engine::Node* Autoplayer::gameOverButton() const {
     if (scene == nullptr) return nullptr;
     for (engine::Node* child : scene->getChildren()) {
         auto* dialog = dynamic_cast<GameOverDialog*>(child);
-        if (dialog != nullptr && dialog->getLayerJson() != nullptr) return dialog->getLayerJson()->getSubNode("continue");
+        if (dialog != nullptr && dialog->getLayerJson() != nullptr)
+            return dialog->getLayerJson()->getSubNode("continue");
     }
     return nullptr;
 }
@@ -209,8 +208,8 @@ void Autoplayer::onGameOver(int frame, engine::Node* button) {
         _lines = 0;
         if (++_game > _options.games) _done = true;
     } else if (since >= kGameOverTapFrames) {
-        const engine::Vec2 centre =
-            button->convertToWorldSpace(engine::Vec2(button->getContentSize().width / 2, button->getContentSize().height / 2));
+        const engine::Vec2 centre = button->convertToWorldSpace(
+            engine::Vec2(button->getContentSize().width / 2, button->getContentSize().height / 2));
         touch(DragStep::Down, centre);
         _drag = {{DragStep::Up, centre}};
         _dragNext = 0;
@@ -233,9 +232,11 @@ void Autoplayer::printState() {
         }
     }
     std::vector<SavedPiece> tray = scene->getSavedTrayPieces();
-    std::sort(tray.begin(), tray.end(), [](const SavedPiece& a, const SavedPiece& b) { return a.layerIndex < b.layerIndex; });
+    std::sort(tray.begin(), tray.end(),
+              [](const SavedPiece& a, const SavedPiece& b) { return a.layerIndex < b.layerIndex; });
     std::string pieces;
-    for (const SavedPiece& p : tray) pieces += (pieces.empty() ? "" : " ") + p.describe() + ":" + std::to_string(p.color);
+    for (const SavedPiece& p : tray)
+        pieces += (pieces.empty() ? "" : " ") + p.describe() + ":" + std::to_string(p.color);
     std::fprintf(_out, "state: score %d, deals %d, tray [%s], board %s\n", scene->getGameScoreNum(),
                  scene->getBlockInitTime(), pieces.c_str(), cells.c_str());
     std::fflush(_out);
@@ -247,7 +248,7 @@ void Autoplayer::touch(DragStep::Kind kind, const engine::Vec2& world) {
     const engine::Rect& viewport = view->getViewPortRect();
     const float x = world.x * view->getScaleX() + viewport.origin.x;
     const float y = view->getFrameSize().height - (world.y * view->getScaleY() + viewport.origin.y);
-    const ScriptEvent::Kind event = kind == DragStep::Down ? ScriptEvent::Kind::Down
+    const ScriptEvent::Kind event = kind == DragStep::Down   ? ScriptEvent::Kind::Down
                                     : kind == DragStep::Move ? ScriptEvent::Kind::Move
                                                              : ScriptEvent::Kind::Up;
     _session.touch(event, 0, x, y);

@@ -63,11 +63,11 @@ private:
     HostSession& _session;
     std::FILE* _out;
     std::vector<std::string> _shots;
-    std::vector<DragStep> _drag;   // the rest of the running drag
+    std::vector<DragStep> _drag; // the rest of the running drag
     size_t _dragNext = 0;
     engine::RefPtr<BlockLayer> _piece; // the piece being dragged or just dropped
     autoplay::Move _move;
-    engine::Vec2 _grabOffset;      // from the touch to the piece's first cell, once picked up
+    engine::Vec2 _grabOffset; // from the touch to the piece's first cell, once picked up
     int _lastUpFrame = -1000;
     int _gameOverSeenFrame = -1;
     int _failedDrops = 0;

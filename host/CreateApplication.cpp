@@ -2,6 +2,4 @@
 
 #include "Classes/app/AppLifecycle.h"
 
-std::unique_ptr<engine::Application> createApplication() {
-    return std::make_unique<AppLifecycle>();
-}
+std::unique_ptr<engine::Application> createApplication() { return std::make_unique<AppLifecycle>(); }

@@ -8,15 +8,15 @@
 struct HostOptions {
     bool help = false;
     bool headless = false;
-    int frames = -1;              // -1: 600 headless, unlimited in a window
-    double step = 1.0 / 60.0;     // seconds per headless frame
+    int frames = -1;                 // -1: 600 headless, unlimited in a window
+    double step = 1.0 / 60.0;        // seconds per headless frame
     int64_t epochMs = 1767225600000; // headless wall clock start (2026-01-01 UTC)
     uint32_t seed = 1;
     bool offline = false;
     bool autoplay = false;
-    int games = 1;                // autoplay: games to play before quitting
-    int moves = -1;               // autoplay: placements before it stops and idles (-1: no limit)
-    int width = 768;              // frame (headless) or design-shaped window size
+    int games = 1;   // autoplay: games to play before quitting
+    int moves = -1;  // autoplay: placements before it stops and idles (-1: no limit)
+    int width = 768; // frame (headless) or design-shaped window size
     int height = 1363;
     std::string shotDir;
     std::vector<int> shotFrames;

@@ -141,13 +141,9 @@ std::vector<std::string> HostSession::takeAutoplayShots() {
     return _autoplayer ? _autoplayer->takeShots() : std::vector<std::string>{};
 }
 
-bool HostSession::isAutoplayDone() const {
-    return _autoplayer && _autoplayer->isDone();
-}
+bool HostSession::isAutoplayDone() const { return _autoplayer && _autoplayer->isDone(); }
 
-int HostSession::autoplayExitCode() const {
-    return _autoplayer ? _autoplayer->exitCode() : 0;
-}
+int HostSession::autoplayExitCode() const { return _autoplayer ? _autoplayer->exitCode() : 0; }
 
 bool HostSession::finishIfEnding() {
     auto* director = engine::Director::getInstance();

@@ -51,9 +51,7 @@ bool start(const HostOptions& options, bool windowed) {
     return true;
 }
 
-bool isRunning() {
-    return g_running;
-}
+bool isRunning() { return g_running; }
 
 void pump(int64_t nowMs) {
     if (g_running) engine::jni::callStaticIntMethod(kHostClass, "hostPump", "(J)I", static_cast<long>(nowMs));

@@ -35,8 +35,8 @@ std::string parseLine(const std::vector<std::string>& tokens, ScriptEvent& event
     const size_t args = tokens.size() - 2;
     auto expect = [&](size_t count) -> std::string {
         if (args == count) return "";
-        return "'" + command + "' takes " + std::to_string(count) + " argument" + (count == 1 ? "" : "s") +
-               ", not " + std::to_string(args);
+        return "'" + command + "' takes " + std::to_string(count) + " argument" + (count == 1 ? "" : "s") + ", not " +
+               std::to_string(args);
     };
     const std::pair<const char*, Kind> touches[] = {
         {"down", Kind::Down}, {"move", Kind::Move}, {"up", Kind::Up}, {"cancel", Kind::Cancel}};
@@ -44,7 +44,8 @@ std::string parseLine(const std::vector<std::string>& tokens, ScriptEvent& event
         if (command != name) continue;
         if (std::string e = expect(3); !e.empty()) return e;
         event.kind = kind;
-        if (!readInt(tokens[2], event.touchId) || event.touchId > 31) return "'" + tokens[2] + "' is not a touch id (0-31)";
+        if (!readInt(tokens[2], event.touchId) || event.touchId > 31)
+            return "'" + tokens[2] + "' is not a touch id (0-31)";
         if (!readFloat(tokens[3], event.x)) return "'" + tokens[3] + "' is not an x coordinate";
         if (!readFloat(tokens[4], event.y)) return "'" + tokens[4] + "' is not a y coordinate";
         return "";

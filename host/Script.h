@@ -9,11 +9,11 @@ struct ScriptEvent {
 
     int frame = 0;
     Kind kind = Kind::Quit;
-    int touchId = 0;   // touches
-    float x = 0.0f;    // touches: window pixels, y down
+    int touchId = 0; // touches
+    float x = 0.0f;  // touches: window pixels, y down
     float y = 0.0f;
-    std::string path;  // shot
-    int line = 0;      // where it came from
+    std::string path; // shot
+    int line = 0;     // where it came from
 };
 
 // Reads a script: one event per line, "<frame> <command> ...". Blank lines

@@ -52,9 +52,7 @@ SdlGLView::~SdlGLView() {
     if (_window) SDL_DestroyWindow(_window);
 }
 
-bool SdlGLView::isOpenGLReady() {
-    return _context && SDL_GL_GetCurrentContext() == _context;
-}
+bool SdlGLView::isOpenGLReady() { return _context && SDL_GL_GetCurrentContext() == _context; }
 
 void SdlGLView::makeCurrent() {
     if (_context) {

@@ -165,7 +165,8 @@ int runWindow(const HostOptions& options, const std::vector<ScriptEvent>& script
                 if (quit) break;
                 session.frame();
                 if (!options.shotDir.empty()) {
-                    for (const std::string& name : session.takeAutoplayShots()) shots.push_back(shotPath(options, name));
+                    for (const std::string& name : session.takeAutoplayShots())
+                        shots.push_back(shotPath(options, name));
                 }
                 for (const std::string& path : shots) {
                     if (!view->saveFrame(path)) {

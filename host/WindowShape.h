@@ -13,7 +13,8 @@ struct WindowShape {
 };
 
 inline WindowShape keepAspect(int width, int height, const WindowShape& last, double aspect) {
-    const bool byWidth = double(std::abs(width - last.width)) * last.height > double(std::abs(height - last.height)) * last.width;
+    const bool byWidth =
+        double(std::abs(width - last.width)) * last.height > double(std::abs(height - last.height)) * last.width;
     if (byWidth) return {width, std::max(1, int(std::lround(width / aspect)))};
     return {std::max(1, int(std::lround(height * aspect))), height};
 }

@@ -11,9 +11,7 @@ namespace {
 constexpr int kActionTrackEvent = 44001;
 constexpr int kActionUniqueId = 44002;
 
-std::string field(const std::string& text) {
-    return yk_bridge::safeField(text, ";");
-}
+std::string field(const std::string& text) { return yk_bridge::safeField(text, ";"); }
 
 } // namespace
 
@@ -44,33 +42,27 @@ std::string AppsFlyerBridge::printAppsFlyerEventInfo(const std::string& name, co
         text += ";" + field(entry.first) + ":";
         const engine::Value& value = entry.second;
         switch (value.getType()) {
-            case engine::Value::Type::INTEGER:
-                text += "i_" + std::to_string(value.asInt());
-                break;
-            case engine::Value::Type::DOUBLE: {
-                char number[64];
-                const int n = std::snprintf(number, sizeof number, "%.3lf", value.asDouble());
-                // Doubles too large for the buffer are not sent.
-                if (n > 0 && static_cast<size_t>(n) < sizeof number) {
-                    text += std::string("d_") + number;
-                } else {
-                    engine::jni::logPrint(engine::LOG_ERROR, "AppsFlyerBridge", "assert: %s: double out of range",
-                                          entry.first.c_str());
-                }
-                break;
-            }
-            case engine::Value::Type::STRING:
-                text += "s_" + field(value.asString());
-                break;
-            default:
-                engine::jni::logPrint(engine::LOG_ERROR, "AppsFlyerBridge", "assert: %s: unsupported value kind",
+        case engine::Value::Type::INTEGER: text += "i_" + std::to_string(value.asInt()); break;
+        case engine::Value::Type::DOUBLE: {
+            char number[64];
+            const int n = std::snprintf(number, sizeof number, "%.3lf", value.asDouble());
+            // Doubles too large for the buffer are not sent.
+            if (n > 0 && static_cast<size_t>(n) < sizeof number) {
+                text += std::string("d_") + number;
+            } else {
+                engine::jni::logPrint(engine::LOG_ERROR, "AppsFlyerBridge", "assert: %s: double out of range",
                                       entry.first.c_str());
-                break;
+            }
+            break;
+        }
+        case engine::Value::Type::STRING: text += "s_" + field(value.asString()); break;
+        default:
+            engine::jni::logPrint(engine::LOG_ERROR, "AppsFlyerBridge", "assert: %s: unsupported value kind",
+                                  entry.first.c_str());
+            break;
         }
     }
     return text;
 }
 
-std::string AppsFlyerBridge::getAppsFlyerUniqueID() {
-    return YKUtils::callaction_retstr(kActionUniqueId, "");
-}
+std::string AppsFlyerBridge::getAppsFlyerUniqueID() { return YKUtils::callaction_retstr(kActionUniqueId, ""); }

@@ -8,9 +8,7 @@ const char* const kTag = "AppsflyerHelper";
 
 } // namespace
 
-void AppsflyerHelper::trackEvent(const std::string& name) {
-    trackEventWith(name, "", {});
-}
+void AppsflyerHelper::trackEvent(const std::string& name) { trackEventWith(name, "", {}); }
 
 void AppsflyerHelper::trackEventWith(const std::string& name, const char* format, const std::vector<Argument>& args) {
     AppsFlyerEventParams params;
@@ -45,17 +43,13 @@ void AppsflyerHelper::trackEventWith(const std::string& name, const char* format
     AppsFlyerBridge::trackEvent(name, params);
 }
 
-void AppsflyerHelper::trackLoginEvent(int source) {
-    trackEvent("AFEventLogin", "source:%d", source);
-}
+void AppsflyerHelper::trackLoginEvent(int source) { trackEvent("AFEventLogin", "source:%d", source); }
 
 void AppsflyerHelper::trackRegisterEvent(int source, const std::string& alias) {
     trackEvent("AFEventCompleteRegistration", "source:%d alias:%s", source, alias);
 }
 
-void AppsflyerHelper::trackLevelUpEvent(int level) {
-    trackEvent("AFEventLevelAchieved", "AFEventParamLevel%d", level);
-}
+void AppsflyerHelper::trackLevelUpEvent(int level) { trackEvent("AFEventLevelAchieved", "AFEventParamLevel%d", level); }
 
 void AppsflyerHelper::trackIapEvent(const std::string& contentId, double revenue, const std::string& currency) {
     AppsFlyerEventParams params;

@@ -13,9 +13,7 @@ constexpr size_t kMaxParams = 8;
 
 } // namespace
 
-void QuillwickEvent::addParam(const engine::Value& value) {
-    params.push_back(value.asString());
-}
+void QuillwickEvent::addParam(const engine::Value& value) { params.push_back(value.asString()); }
 
 std::string QuillwickEvent::printInJsonFormat() const {
     rapidjson::StringBuffer buffer;

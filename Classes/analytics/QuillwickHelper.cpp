@@ -144,9 +144,7 @@ int QuillwickHelper::getQuillwickSessionTime() {
     return previous > 0 ? static_cast<int>(now - previous) : 0;
 }
 
-int QuillwickHelper::getConfVersion() {
-    return PUtils::getGameABTeam() != 0 ? 1061 : 1060;
-}
+int QuillwickHelper::getConfVersion() { return PUtils::getGameABTeam() != 0 ? 1061 : 1060; }
 
 void QuillwickHelper::overrideService(const std::string& url, const std::string& key) {
     s_baseUrl = url;

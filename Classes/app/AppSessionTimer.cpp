@@ -29,21 +29,13 @@ AppSessionTimer::~AppSessionTimer() {
     scheduler->unschedule(kResumeKey, this);
 }
 
-void AppSessionTimer::sessionStart() {
-    scheduleOnce(&AppSessionTimer::onSessionStartTimer, kStartKey);
-}
+void AppSessionTimer::sessionStart() { scheduleOnce(&AppSessionTimer::onSessionStartTimer, kStartKey); }
 
-void AppSessionTimer::sessionResume() {
-    scheduleOnce(&AppSessionTimer::onSessionResumeTimer, kResumeKey);
-}
+void AppSessionTimer::sessionResume() { scheduleOnce(&AppSessionTimer::onSessionResumeTimer, kResumeKey); }
 
-void AppSessionTimer::onSessionStartTimer(float) {
-    refreshSession();
-}
+void AppSessionTimer::onSessionStartTimer(float) { refreshSession(); }
 
-void AppSessionTimer::onSessionResumeTimer(float) {
-    refreshSession();
-}
+void AppSessionTimer::onSessionResumeTimer(float) { refreshSession(); }
 
 void AppSessionTimer::scheduleOnce(void (AppSessionTimer::*callback)(float), const char* key) {
     engine::Director::getInstance()->getScheduler()->schedule([this, callback](float dt) { (this->*callback)(dt); },

@@ -30,13 +30,9 @@ void Common::showAds(bool top) {
                      kYKAlignmentDesign, engine::Vec2(0.0f, 0.0f));
 }
 
-void Common::showAds() {
-    showAds(YKUtils::getAdsLastPosY() == kBannerTopY);
-}
+void Common::showAds() { showAds(YKUtils::getAdsLastPosY() == kBannerTopY); }
 
-engine::Size Common::getAdsSize() {
-    return YKUtils::getAdsSize(kBannerKind);
-}
+engine::Size Common::getAdsSize() { return YKUtils::getAdsSize(kBannerKind); }
 
 void Common::showChartBoost(YKChartboostLocation location, bool force, bool always) {
     if (!YKUtils::isInterstitialReady(location)) {
@@ -47,14 +43,8 @@ void Common::showChartBoost(YKChartboostLocation location, bool force, bool alwa
     YKUtils::showChartboost(1, force, always, location);
 }
 
-void Common::showChartBoostOnPlayButton(bool flag) {
-    YKUtils::showChartboostOnPlayButton(flag, true, true, 1);
-}
+void Common::showChartBoostOnPlayButton(bool flag) { YKUtils::showChartboostOnPlayButton(flag, true, true, 1); }
 
-void Common::showHuaweiSignInButton() {
-    YKUtils::callaction_void(kActionShowSignIn, "");
-}
+void Common::showHuaweiSignInButton() { YKUtils::callaction_void(kActionShowSignIn, ""); }
 
-void Common::hideHuaweiSignInButton() {
-    YKUtils::callaction_void(kActionHideSignIn, "");
-}
+void Common::hideHuaweiSignInButton() { YKUtils::callaction_void(kActionHideSignIn, ""); }

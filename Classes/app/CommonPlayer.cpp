@@ -64,15 +64,13 @@ void Common::showFirstTimeRate() {
     store->flush();
 }
 
-void Common::jumpRate() {
-    YKUtils::openURL(commonSetting(kStoreUrlRow).c_str());
-}
+void Common::jumpRate() { YKUtils::openURL(commonSetting(kStoreUrlRow).c_str()); }
 
 void Common::showContactEmail() {
     // The setting holds the address and the subject's start ("address|subject");
     // the values added from the Java side must not add fields of their own.
     const std::string version = YKUtils::callaction_retstr(kActionAppVersion, "");
-    const std::string text = commonSetting(kFeedbackRow) + yk_bridge::safeField(version, "|") + "|User ID : " +
-                             yk_bridge::safeField(userId(), "|") + "\n\nType Your Message Here:";
+    const std::string text = commonSetting(kFeedbackRow) + yk_bridge::safeField(version, "|") +
+                             "|User ID : " + yk_bridge::safeField(userId(), "|") + "\n\nType Your Message Here:";
     YKUtils::callaction_void(kActionEMail, text.c_str());
 }

@@ -24,9 +24,7 @@ bool isTallDesign(const engine::Size& visible) {
     return larger > 1660.0f && larger < 1665.0f;
 }
 
-bool isPortrait(const engine::Size& visible) {
-    return visible.height > visible.width;
-}
+bool isPortrait(const engine::Size& visible) { return visible.height > visible.width; }
 
 } // namespace
 
@@ -56,9 +54,7 @@ engine::Vec2 Common::getVisibleOrigin() {
     return origin;
 }
 
-engine::Rect Common::getVisibleRect() {
-    return engine::Rect(getVisibleOrigin(), getVisibleSize());
-}
+engine::Rect Common::getVisibleRect() { return engine::Rect(getVisibleOrigin(), getVisibleSize()); }
 
 bool Common::isIPhoneXOrHeigherDevice() {
     const engine::Size size = getVisibleSize();
@@ -67,10 +63,6 @@ bool Common::isIPhoneXOrHeigherDevice() {
     return size.height / size.width > kTallRatio;
 }
 
-bool Common::isIPad() {
-    return YKUtils::startWith(YKUtils::getDeviceType(), "iPad");
-}
+bool Common::isIPad() { return YKUtils::startWith(YKUtils::getDeviceType(), "iPad"); }
 
-bool Common::isIPhone() {
-    return YKUtils::isSmallScreen() && !isIPhoneXOrHeigherDevice();
-}
+bool Common::isIPhone() { return YKUtils::isSmallScreen() && !isIPhoneXOrHeigherDevice(); }

@@ -2,9 +2,6 @@
 
 #include "MadeState.h"
 
-BlockChangeColorState* BlockChangeColorState::create()
-{
-    return madeState(new (std::nothrow) BlockChangeColorState());
-}
+BlockChangeColorState* BlockChangeColorState::create() { return madeState(new (std::nothrow) BlockChangeColorState()); }
 
 void BlockChangeColorState::execute() { resetPuzzleSpriteFile(getChangeFileName()); }

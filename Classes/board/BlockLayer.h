@@ -40,8 +40,8 @@ public:
     // A new piece for the piece number; null on failure.
     static BlockLayer* create(int pieceNumber);
     // The piece rebuilt from its saved fields, without draws; null on failure.
-    static BlockLayer* create(const char* shapeKey, int blockLevel, const char* levelKey, int libId,
-                              int layerIndex, ItemColor color);
+    static BlockLayer* create(const char* shapeKey, int blockLevel, const char* levelKey, int libId, int layerIndex,
+                              ItemColor color);
 
     // --- fields ---------------------------------------------------------------
     virtual const std::string& getShapeKey() const { return _shapeKey; }

@@ -34,8 +34,7 @@ int lineScore(int lines) { return 5 * lines * (lines + 1); }
 
 } // namespace
 
-int BlockLayer::cleanRowAndColumnSprite(bool rows)
-{
+int BlockLayer::cleanRowAndColumnSprite(bool rows) {
     const MapManager* board = MapManager::getInstance();
     const BoardLines lines(board->getTilesMapLayerSize(), rows);
     int full = 0;
@@ -62,8 +61,7 @@ int BlockLayer::cleanRowAndColumnSprite(bool rows)
     return full;
 }
 
-void BlockLayer::removeBlockChild()
-{
+void BlockLayer::removeBlockChild() {
     _willCleanSprites.clear();
     _ownCleanedSprites.clear();
     const int rows = cleanRowAndColumnSprite(true);
@@ -100,8 +98,7 @@ void BlockLayer::removeBlockChild()
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kCheckCanPutEvent);
 }
 
-void BlockLayer::initAddScoreLabel(int score, int rows, int columns)
-{
+void BlockLayer::initAddScoreLabel(int score, int rows, int columns) {
     engine::Node* parent = getParent();
     if (!parent) {
         return;
@@ -123,9 +120,9 @@ void BlockLayer::initAddScoreLabel(int score, int rows, int columns)
     parent->addChild(label, kScoreLabelZOrder);
     const engine::Vec2 rise(0.0f, kScoreLabelRise);
     // The label is removed at the end: one is made for every clearing.
-    label->runAction(engine::Sequence::create(
-        engine::MoveBy::create(kScoreLabelStepSeconds, rise),
-        engine::Spawn::create(engine::MoveBy::create(kScoreLabelStepSeconds, rise),
-                              engine::FadeOut::create(kScoreLabelStepSeconds), nullptr),
-        engine::RemoveSelf::create(), nullptr));
+    label->runAction(
+        engine::Sequence::create(engine::MoveBy::create(kScoreLabelStepSeconds, rise),
+                                 engine::Spawn::create(engine::MoveBy::create(kScoreLabelStepSeconds, rise),
+                                                       engine::FadeOut::create(kScoreLabelStepSeconds), nullptr),
+                                 engine::RemoveSelf::create(), nullptr));
 }

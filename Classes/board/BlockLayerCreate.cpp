@@ -32,15 +32,13 @@ constexpr float kCellCentre = 36.0f;
 // Cell offsets count from this tile of the shape map.
 constexpr int kShapeCentreTile = 2;
 
-std::string levelKeyOf(int level)
-{
+std::string levelKeyOf(int level) {
     char key[32];
     std::snprintf(key, sizeof key, "Level%03i", level);
     return key;
 }
 
-std::vector<std::string> splitAtComma(const std::string& text)
-{
+std::vector<std::string> splitAtComma(const std::string& text) {
     std::vector<std::string> items;
     if (text.empty()) {
         return items;
@@ -56,8 +54,7 @@ std::vector<std::string> splitAtComma(const std::string& text)
 // The weighted draw over cumulative weights: the value at the first weight
 // above a random number below the last weight. `fallback` when there are no
 // values or weights, or no weight lies above the number; one weight needs no draw.
-int drawByWeight(const std::string& valueText, const std::string& weightText, int fallback)
-{
+int drawByWeight(const std::string& valueText, const std::string& weightText, int fallback) {
     const std::vector<std::string> weights = splitAtComma(weightText);
     const std::vector<std::string> values = splitAtComma(valueText);
     if (weights.empty() || values.empty()) {
@@ -77,8 +74,7 @@ int drawByWeight(const std::string& valueText, const std::string& weightText, in
 
 } // namespace
 
-BlockLayer* BlockLayer::create(int pieceNumber)
-{
+BlockLayer* BlockLayer::create(int pieceNumber) {
     auto* piece = new (std::nothrow) BlockLayer();
     if (piece && piece->init(pieceNumber)) {
         piece->autorelease();
@@ -89,8 +85,7 @@ BlockLayer* BlockLayer::create(int pieceNumber)
 }
 
 BlockLayer* BlockLayer::create(const char* shapeKey, int blockLevel, const char* levelKey, int libId, int layerIndex,
-                               ItemColor color)
-{
+                               ItemColor color) {
     auto* piece = new (std::nothrow) BlockLayer();
     if (piece && piece->init(shapeKey, blockLevel, levelKey, libId, layerIndex, color)) {
         piece->autorelease();
@@ -100,8 +95,7 @@ BlockLayer* BlockLayer::create(const char* shapeKey, int blockLevel, const char*
     return nullptr;
 }
 
-bool BlockLayer::init(int pieceNumber)
-{
+bool BlockLayer::init(int pieceNumber) {
     if (!YKLayer::init() || !initNode(pieceNumber)) {
         return false;
     }
@@ -110,8 +104,7 @@ bool BlockLayer::init(int pieceNumber)
 }
 
 bool BlockLayer::init(const char* shapeKey, int blockLevel, const char* levelKey, int libId, int layerIndex,
-                      ItemColor color)
-{
+                      ItemColor color) {
     _shapeKey = shapeKey ? shapeKey : "";
     _blockLevel = blockLevel;
     _levelKey = levelKey ? levelKey : "";
@@ -125,8 +118,7 @@ bool BlockLayer::init(const char* shapeKey, int blockLevel, const char* levelKey
     return true;
 }
 
-bool BlockLayer::initNode(int pieceNumber)
-{
+bool BlockLayer::initNode(int pieceNumber) {
     _shapeKey = getBlockKeyFromLevel(pieceNumber);
     _shapeColor = initRandomShapeColor();
     return initTiledMap() && initChildFromTiledMap();
@@ -134,13 +126,11 @@ bool BlockLayer::initNode(int pieceNumber)
 
 bool BlockLayer::isExistTemplate(const std::string& key) { return ItemTemplate::hasRow(key); }
 
-bool BlockLayer::isExistLevelTemplate(const std::string& key)
-{
+bool BlockLayer::isExistLevelTemplate(const std::string& key) {
     return PUtils::getGameABTeam() == kGameABTeamA ? LevelTemplate::hasRow(key) : LevelHighTemplate::hasRow(key);
 }
 
-std::string BlockLayer::getBlockKeyFromLevel(int pieceNumber)
-{
+std::string BlockLayer::getBlockKeyFromLevel(int pieceNumber) {
     int level = pieceNumber;
     if (!isExistLevelTemplate(levelKeyOf(pieceNumber))) {
         level = pieceNumber % 3;
@@ -154,8 +144,7 @@ std::string BlockLayer::getBlockKeyFromLevel(int pieceNumber)
     return getShaperKeyFromLibId(_libId);
 }
 
-bool BlockLayer::levelTexts(bool colors, std::string& ids, std::string& weights) const
-{
+bool BlockLayer::levelTexts(bool colors, std::string& ids, std::string& weights) const {
     const LevelColumns* row = nullptr;
     if (PUtils::getGameABTeam() == kGameABTeamB) {
         row = LevelHighTemplate::hasRow(_levelKey) ? LevelHighTemplate::Tem(_levelKey) : nullptr;
@@ -170,15 +159,13 @@ bool BlockLayer::levelTexts(bool colors, std::string& ids, std::string& weights)
     return true;
 }
 
-int BlockLayer::getLibIdFromTemplate()
-{
+int BlockLayer::getLibIdFromTemplate() {
     std::string ids, weights;
     levelTexts(false, ids, weights);
     return drawByWeight(ids, weights, kDefaultLibId);
 }
 
-ItemColor BlockLayer::getColorFromLevel()
-{
+ItemColor BlockLayer::getColorFromLevel() {
     std::string colors, weights;
     levelTexts(true, colors, weights);
     return drawByWeight(colors, weights, kDefaultColor);
@@ -186,8 +173,7 @@ ItemColor BlockLayer::getColorFromLevel()
 
 ItemColor BlockLayer::initRandomShapeColor() { return getColorFromLevel(); }
 
-std::string BlockLayer::getShaperKeyFromLibId(int libId)
-{
+std::string BlockLayer::getShaperKeyFromLibId(int libId) {
     ItemTemplate::InitData();
     std::vector<std::string> keys;
     for (const auto& [key, row] : ItemTemplate::mapdata) {
@@ -207,8 +193,7 @@ std::string BlockLayer::getShaperKeyFromLibId(int libId)
     return keys.front();
 }
 
-bool BlockLayer::initTiledMap()
-{
+bool BlockLayer::initTiledMap() {
     if (!isExistTemplate(_shapeKey)) {
         engine::log(engine::LOG_ERROR, "YKUtils", "%s: %s", "BlockLayer: no shape row", _shapeKey.c_str());
         return false;
@@ -224,8 +209,7 @@ bool BlockLayer::initTiledMap()
     return true;
 }
 
-bool BlockLayer::initChildFromTiledMap()
-{
+bool BlockLayer::initChildFromTiledMap() {
     _cells.clear();
     engine::TMXLayer* layer = _shapeMap ? _shapeMap->getLayer(TiledMap::kLayerName) : nullptr;
     if (!layer) {
@@ -245,8 +229,8 @@ bool BlockLayer::initChildFromTiledMap()
                 continue;
             }
             cell->setIgnoreAnchorPointForPosition(false);
-            cell->setPosition(engine::Vec2(column * kCellSize + kCellCentre,
-                                           (height - 1 - row) * kCellSize + kCellCentre));
+            cell->setPosition(
+                engine::Vec2(column * kCellSize + kCellCentre, (height - 1 - row) * kCellSize + kCellCentre));
             cell->setTileCoordinate(engine::Vec2(static_cast<float>(column - kShapeCentreTile),
                                                  static_cast<float>(row - kShapeCentreTile)));
             addChild(cell);
@@ -258,8 +242,7 @@ bool BlockLayer::initChildFromTiledMap()
     return true;
 }
 
-void BlockLayer::initSelf()
-{
+void BlockLayer::initSelf() {
     const engine::Size size(_shapeSize.width * kCellSize, _shapeSize.height * kCellSize);
     setContentSize(size);
     setIgnoreAnchorPointForPosition(false);
@@ -268,8 +251,7 @@ void BlockLayer::initSelf()
     setCustomizeTouchRect(engine::Rect(0, 0, size.width, size.height), true);
 }
 
-void BlockLayer::setBlockType(BlockType type)
-{
+void BlockLayer::setBlockType(BlockType type) {
     _blockType = type;
     resetFromBlockType();
 }

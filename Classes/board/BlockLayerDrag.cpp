@@ -23,10 +23,7 @@
 namespace {
 
 // Plays a piece sound now, without loop, at the volume.
-void playSound(const char* key, float volume)
-{
-    GameSound::sound.play(key, 0.0f, 0.0f, false, nullptr, volume);
-}
+void playSound(const char* key, float volume) { GameSound::sound.play(key, 0.0f, 0.0f, false, nullptr, volume); }
 
 constexpr const char* kPickUpThrottleName = "touchableblock";
 constexpr long kPickUpThrottleMs = 300;
@@ -35,15 +32,13 @@ constexpr float kSnapSeconds = 0.02f;
 constexpr const char* kPointsPerCellFid = "fid_put_block_one_score";
 
 // The centre of a cell in world space.
-engine::Vec2 worldCentre(engine::Node* cell)
-{
+engine::Vec2 worldCentre(engine::Node* cell) {
     engine::Node* parent = cell->getParent();
     return parent ? parent->convertToWorldSpace(cell->getPosition()) : cell->getPosition();
 }
 
 // The touch point in the space of the node's parent.
-engine::Vec2 touchPointInParent(engine::Node* node, YKTouchEvent* event)
-{
+engine::Vec2 touchPointInParent(engine::Node* node, YKTouchEvent* event) {
     if (!event->touch) {
         return engine::Vec2(event->x, event->y);
     }
@@ -52,8 +47,7 @@ engine::Vec2 touchPointInParent(engine::Node* node, YKTouchEvent* event)
     return parent ? parent->convertToNodeSpace(world) : world;
 }
 
-std::string placeHintFileOfColor(ItemColor color)
-{
+std::string placeHintFileOfColor(ItemColor color) {
     char file[48];
     std::snprintf(file, sizeof file, "game/icon_day/s_%02i.png", color);
     return file;
@@ -61,21 +55,18 @@ std::string placeHintFileOfColor(ItemColor color)
 
 } // namespace
 
-BlockGameScene* BlockLayer::gameScene() const
-{
+BlockGameScene* BlockLayer::gameScene() const {
     engine::Node* parent = getParent();
     return parent ? dynamic_cast<BlockGameScene*>(parent->getParent()) : nullptr;
 }
 
-engine::Vec2 BlockLayer::tileUnder(BlockSprite* cell) const
-{
+engine::Vec2 BlockLayer::tileUnder(BlockSprite* cell) const {
     return MapManager::getInstance()->getTileCoordinateFromWorldPos(worldCentre(cell));
 }
 
 // --- fit test ------------------------------------------------------------------
 
-bool BlockLayer::fitsAt(const engine::Vec2& anchorTile) const
-{
+bool BlockLayer::fitsAt(const engine::Vec2& anchorTile) const {
     const MapManager* board = MapManager::getInstance();
     for (BlockSprite* cell : _cells) {
         if (board->getTileIsOccupancyed(anchorTile + cell->getTileCoordinate())) {
@@ -85,13 +76,9 @@ bool BlockLayer::fitsAt(const engine::Vec2& anchorTile) const
     return true;
 }
 
-bool BlockLayer::isCanPutIntoScene()
-{
-    return getIsPutIntoScenePosition() != engine::Vec2(kNoTile, kNoTile);
-}
+bool BlockLayer::isCanPutIntoScene() { return getIsPutIntoScenePosition() != engine::Vec2(kNoTile, kNoTile); }
 
-engine::Vec2 BlockLayer::getIsPutIntoScenePosition()
-{
+engine::Vec2 BlockLayer::getIsPutIntoScenePosition() {
     if (const TiledGrid* grid = MapManager::getInstance()->getBoardGrid()) {
         for (const auto& entry : grid->getCellMap()) {
             if (fitsAt(entry.first)) {
@@ -102,8 +89,7 @@ engine::Vec2 BlockLayer::getIsPutIntoScenePosition()
     return engine::Vec2(kNoTile, kNoTile);
 }
 
-int BlockLayer::getIsPutIntoScenePositionNum()
-{
+int BlockLayer::getIsPutIntoScenePositionNum() {
     int count = 0;
     if (const TiledGrid* grid = MapManager::getInstance()->getBoardGrid()) {
         for (const auto& entry : grid->getCellMap()) {
@@ -113,8 +99,7 @@ int BlockLayer::getIsPutIntoScenePositionNum()
     return count;
 }
 
-bool BlockLayer::isPushIntoScene()
-{
+bool BlockLayer::isPushIntoScene() {
     const MapManager* board = MapManager::getInstance();
     const engine::Vec2 lowerLeft = board->getLimitLeftWorldPos();
     const engine::Vec2 upperRight = board->getLimitRightWorldPos();
@@ -130,8 +115,7 @@ bool BlockLayer::isPushIntoScene()
 
 // --- touch hooks -----------------------------------------------------------------
 
-bool BlockLayer::doEventTouchAble(engine::Node* node, YKTouchEvent* event)
-{
+bool BlockLayer::doEventTouchAble(engine::Node* node, YKTouchEvent* event) {
     if (!YKUtils::canClick(kPickUpThrottleName, kPickUpThrottleMs)) {
         return false;
     }
@@ -146,15 +130,13 @@ bool BlockLayer::doEventTouchAble(engine::Node* node, YKTouchEvent* event)
     return true;
 }
 
-bool BlockLayer::doEventWillMoveTo(engine::Node* node, YKTouchEvent* event)
-{
+bool BlockLayer::doEventWillMoveTo(engine::Node* node, YKTouchEvent* event) {
     setPosition(touchPointInParent(this, event));
     setPuzzleLayerPutIntoTiledNodeVisible();
     return false;
 }
 
-void BlockLayer::doEventTouchEnded(engine::Node* node, YKTouchEvent* event)
-{
+void BlockLayer::doEventTouchEnded(engine::Node* node, YKTouchEvent* event) {
     setPuzzleLayerPutIntoTiledNodeTouchEnd();
     if (isPushIntoScene()) {
         putBlockNodeIntoScene();
@@ -163,8 +145,7 @@ void BlockLayer::doEventTouchEnded(engine::Node* node, YKTouchEvent* event)
     }
 }
 
-void BlockLayer::flyBack()
-{
+void BlockLayer::flyBack() {
     restoreSavedPosition(kFlyBackSeconds, false, true, true, 0.0f, [this] {
         restoreSavedZOrder();
         playSound("Common:back", 0.6f);
@@ -177,15 +158,13 @@ void BlockLayer::flyBack()
 
 // --- preview -----------------------------------------------------------------------
 
-void BlockLayer::initBlockSpriteMovingPreCoordinate()
-{
+void BlockLayer::initBlockSpriteMovingPreCoordinate() {
     for (BlockSprite* cell : _cells) {
         cell->setMovingPreCoordinate(engine::Vec2(kNoTile, kNoTile));
     }
 }
 
-bool BlockLayer::isPuzzleLayerChildChangeTileCoord()
-{
+bool BlockLayer::isPuzzleLayerChildChangeTileCoord() {
     bool changed = false;
     for (BlockSprite* cell : _cells) {
         const engine::Vec2 tile = tileUnder(cell);
@@ -197,8 +176,7 @@ bool BlockLayer::isPuzzleLayerChildChangeTileCoord()
     return changed;
 }
 
-void BlockLayer::setPuzzleLayerPutIntoTiledNodeVisible()
-{
+void BlockLayer::setPuzzleLayerPutIntoTiledNodeVisible() {
     if (!isPuzzleLayerChildChangeTileCoord()) {
         return;
     }
@@ -212,8 +190,7 @@ void BlockLayer::setPuzzleLayerPutIntoTiledNodeVisible()
     changeWillCleanBlockSpriteState(true);
 }
 
-void BlockLayer::showMapTiledTipsBlockSprite()
-{
+void BlockLayer::showMapTiledTipsBlockSprite() {
     const MapManager* board = MapManager::getInstance();
     for (BlockSprite* cell : _cells) {
         BlockSprite* hint = board->getTiledMapSpriteFromCoord(tileUnder(cell));
@@ -228,8 +205,7 @@ void BlockLayer::showMapTiledTipsBlockSprite()
     }
 }
 
-void BlockLayer::getWillCleanBlockSprite(bool rows)
-{
+void BlockLayer::getWillCleanBlockSprite(bool rows) {
     const MapManager* board = MapManager::getInstance();
     const BoardLines lines(board->getTilesMapLayerSize(), rows);
     for (int line = 0; line < lines.count; ++line) {
@@ -253,8 +229,7 @@ void BlockLayer::getWillCleanBlockSprite(bool rows)
     }
 }
 
-void BlockLayer::changeWillCleanBlockSpriteState(bool reset)
-{
+void BlockLayer::changeWillCleanBlockSpriteState(bool reset) {
     _willCleanSprites.clear();
     getWillCleanBlockSprite(true);
     getWillCleanBlockSprite(false);
@@ -275,8 +250,7 @@ void BlockLayer::changeWillCleanBlockSpriteState(bool reset)
     }
 }
 
-void BlockLayer::resetChangeColorStateIntoNormale()
-{
+void BlockLayer::resetChangeColorStateIntoNormale() {
     const TiledGrid* grid = MapManager::getInstance()->getBoardGrid();
     if (!grid) {
         return;
@@ -291,8 +265,7 @@ void BlockLayer::resetChangeColorStateIntoNormale()
     }
 }
 
-void BlockLayer::setPuzzleLayerPutIntoTiledNodeTouchEnd()
-{
+void BlockLayer::setPuzzleLayerPutIntoTiledNodeTouchEnd() {
     MapManager* board = MapManager::getInstance();
     board->setTiledMapTtileNodeHide();
     if (isPushIntoScene()) {
@@ -304,8 +277,7 @@ void BlockLayer::setPuzzleLayerPutIntoTiledNodeTouchEnd()
 
 // --- placing -----------------------------------------------------------------------
 
-void BlockLayer::addGameScore(int points, float delay)
-{
+void BlockLayer::addGameScore(int points, float delay) {
     _lastScore = points;
     if (points > 0) {
         if (BlockGameScene* scene = gameScene()) {
@@ -314,8 +286,7 @@ void BlockLayer::addGameScore(int points, float delay)
     }
 }
 
-void BlockLayer::putBlockNodeIntoScene()
-{
+void BlockLayer::putBlockNodeIntoScene() {
     setEnabled(false, true);
     playSound("Common:put", 0.5f);
     addGameScore(static_cast<int>(_cells.size()) * PUtils::getFontsTemplateInitValue(kPointsPerCellFid), 0.0f);
@@ -351,8 +322,7 @@ void BlockLayer::putBlockNodeIntoScene()
     }
 }
 
-void BlockLayer::addTipsChildIntoMapBackground(engine::Node* holder, const engine::Vec2& anchorTile)
-{
+void BlockLayer::addTipsChildIntoMapBackground(engine::Node* holder, const engine::Vec2& anchorTile) {
     if (!holder) {
         return;
     }

@@ -5,8 +5,7 @@
 
 BlockNormalState* BlockNormalState::create() { return madeState(new (std::nothrow) BlockNormalState()); }
 
-void BlockNormalState::execute()
-{
+void BlockNormalState::execute() {
     if (BlockSprite* owner = getOwner()) {
         owner->resetTextureFromDefaultFile();
     }

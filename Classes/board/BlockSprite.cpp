@@ -17,8 +17,7 @@ constexpr const char* kVertexShaderFile = "shader/BlockShader.vsh";
 constexpr const char* kFragmentShaderFile = "shader/BlockShader.fsh";
 
 template <class Init>
-BlockSprite* made(BlockSprite* sprite, Init init)
-{
+BlockSprite* made(BlockSprite* sprite, Init init) {
     if (!sprite) {
         return nullptr;
     }
@@ -31,8 +30,7 @@ BlockSprite* made(BlockSprite* sprite, Init init)
 }
 
 // Compiled and linked from the cell shader files; null when that fails.
-engine::GLProgram* buildCellProgram()
-{
+engine::GLProgram* buildCellProgram() {
     auto* files = engine::FileUtils::getInstance();
     const std::string vertex = files->getStringFromFile(kVertexShaderFile);
     const std::string fragment = files->getStringFromFile(kFragmentShaderFile);
@@ -50,7 +48,8 @@ engine::GLProgram* buildCellProgram()
     }
     program->bindAttribLocation(engine::GLProgram::ATTRIBUTE_NAME_POSITION, engine::GLProgram::VERTEX_ATTRIB_POSITION);
     program->bindAttribLocation(engine::GLProgram::ATTRIBUTE_NAME_COLOR, engine::GLProgram::VERTEX_ATTRIB_COLOR);
-    program->bindAttribLocation(engine::GLProgram::ATTRIBUTE_NAME_TEX_COORD, engine::GLProgram::VERTEX_ATTRIB_TEX_COORD);
+    program->bindAttribLocation(engine::GLProgram::ATTRIBUTE_NAME_TEX_COORD,
+                                engine::GLProgram::VERTEX_ATTRIB_TEX_COORD);
     if (!program->link() || !program->isUsable()) {
         return nullptr;
     }
@@ -60,20 +59,17 @@ engine::GLProgram* buildCellProgram()
 
 } // namespace
 
-std::string BlockSprite::textureFileOfColor(ItemColor color)
-{
+std::string BlockSprite::textureFileOfColor(ItemColor color) {
     char file[32];
     std::snprintf(file, sizeof file, "game/tmx/s%02i.png", color);
     return file;
 }
 
-BlockSprite* BlockSprite::create(const char* file, bool premultiplied)
-{
+BlockSprite* BlockSprite::create(const char* file, bool premultiplied) {
     return made(new (std::nothrow) BlockSprite(), [&](BlockSprite* s) { return s->initWithFile(file, premultiplied); });
 }
 
-BlockSprite* BlockSprite::create(ItemColor color)
-{
+BlockSprite* BlockSprite::create(ItemColor color) {
     BlockSprite* sprite = create(textureFileOfColor(color).c_str(), true);
     if (sprite) {
         sprite->setBlockColor(color);
@@ -81,15 +77,14 @@ BlockSprite* BlockSprite::create(ItemColor color)
     return sprite;
 }
 
-BlockSprite* BlockSprite::createWithTexture(engine::Texture2D* texture, float)
-{
-    return made(new (std::nothrow) BlockSprite(), [&](BlockSprite* s) { return texture && s->initWithTexture(texture); });
+BlockSprite* BlockSprite::createWithTexture(engine::Texture2D* texture, float) {
+    return made(new (std::nothrow) BlockSprite(),
+                [&](BlockSprite* s) { return texture && s->initWithTexture(texture); });
 }
 
 BlockSprite::~BlockSprite() { releaseCleanState(); }
 
-bool BlockSprite::initWithFile(const char* file, bool premultiplied)
-{
+bool BlockSprite::initWithFile(const char* file, bool premultiplied) {
     if (!YKSprite::initWithFile(file, premultiplied)) {
         return false;
     }
@@ -97,8 +92,7 @@ bool BlockSprite::initWithFile(const char* file, bool premultiplied)
     return true;
 }
 
-void BlockSprite::draw(engine::Renderer* renderer, const engine::Mat4& transform, uint32_t flags)
-{
+void BlockSprite::draw(engine::Renderer* renderer, const engine::Mat4& transform, uint32_t flags) {
     // With the default program this changes nothing on screen; with the cell
     // program it lets the sprite's own uniforms take effect.
     _drawTransform = transform;
@@ -110,15 +104,13 @@ void BlockSprite::draw(engine::Renderer* renderer, const engine::Mat4& transform
     YKSprite::draw(renderer, transform, flags);
 }
 
-void BlockSprite::onDraw(const engine::Mat4& transform)
-{
+void BlockSprite::onDraw(const engine::Mat4& transform) {
     if (engine::ProgramState* state = getProgramState()) {
         state->apply(transform);
     }
 }
 
-void BlockSprite::onDrawBindParameters()
-{
+void BlockSprite::onDrawBindParameters() {
     engine::ProgramState* state = getProgramState();
     if (!state) {
         return;
@@ -135,14 +127,12 @@ void BlockSprite::onDrawBindParameters()
     state->setUniformInt("isSelectGray", _isSelectGray ? 1 : 0);
 }
 
-std::unordered_map<std::string, engine::RefPtr<engine::GLProgram>>& BlockSprite::s_glSpriteProgramCache()
-{
+std::unordered_map<std::string, engine::RefPtr<engine::GLProgram>>& BlockSprite::s_glSpriteProgramCache() {
     static auto* cache = new std::unordered_map<std::string, engine::RefPtr<engine::GLProgram>>();
     return *cache;
 }
 
-bool BlockSprite::addShader(const std::string& name, const std::string&)
-{
+bool BlockSprite::addShader(const std::string& name, const std::string&) {
     auto& cache = s_glSpriteProgramCache();
     auto found = cache.find(name);
     if (found == cache.end()) {
@@ -162,15 +152,13 @@ bool BlockSprite::addShader(const std::string& name, const std::string&)
     return true;
 }
 
-void BlockSprite::setupDefaultSettings()
-{
+void BlockSprite::setupDefaultSettings() {
     _fhue = _fsat = _l = 0.0f;
     _rightFuseX = _leftFuseX = _upFuseY = _downFuseY = -1.0f;
     _upCleanY = _downCleanY = _leftCleanX = _rightCleanX = -1.0f;
 }
 
-void BlockSprite::releaseCleanState()
-{
+void BlockSprite::releaseCleanState() {
     if (!_cleanState) {
         return;
     }
@@ -180,8 +168,7 @@ void BlockSprite::releaseCleanState()
     state->release();
 }
 
-void BlockSprite::setCleanState(BlockState* state)
-{
+void BlockSprite::setCleanState(BlockState* state) {
     if (state) {
         // Kept alive through the release of the old state, which may be the same one.
         state->retain();
@@ -195,15 +182,13 @@ void BlockSprite::setCleanState(BlockState* state)
     state->enterState();
 }
 
-void BlockSprite::beginClean()
-{
+void BlockSprite::beginClean() {
     if (_cleanState) {
         _cleanState->beginClean();
     }
 }
 
-void BlockSprite::resetTextureFromDefaultFile()
-{
+void BlockSprite::resetTextureFromDefaultFile() {
     if (_defaultFileName.empty() || !engine::FileUtils::getInstance()->isFileExist(_defaultFileName)) {
         return;
     }

@@ -8,15 +8,13 @@ constexpr float kRemoveDelaySeconds = 5.0f;
 
 } // namespace
 
-void BlockState::resetPuzzleSpriteFile(const std::string& file)
-{
+void BlockState::resetPuzzleSpriteFile(const std::string& file) {
     if (_owner && file != _owner->getSpriteFileName()) {
         _owner->loadSpriteTexture(file.c_str(), false, true);
     }
 }
 
-void BlockState::afterCleanEnd()
-{
+void BlockState::afterCleanEnd() {
     if (!_owner) {
         return;
     }

@@ -9,12 +9,9 @@ struct BoardLines {
     BoardLines(const engine::Size& boardSize, bool rows)
         : count(static_cast<int>(rows ? boardSize.height : boardSize.width)),
           length(static_cast<int>(rows ? boardSize.width : boardSize.height)),
-          rows(rows)
-    {
-    }
+          rows(rows) {}
 
-    engine::Vec2 tile(int line, int k) const
-    {
+    engine::Vec2 tile(int line, int k) const {
         return rows ? engine::Vec2(static_cast<float>(k), static_cast<float>(line))
                     : engine::Vec2(static_cast<float>(line), static_cast<float>(k));
     }

@@ -25,8 +25,7 @@ constexpr float kAnnounceDelay = 0.3f;
 
 } // namespace
 
-void CleanState::beginClean()
-{
+void CleanState::beginClean() {
     BlockState::beginClean();
     BlockSprite* owner = getOwner();
     if (!getIsBeginFuse() || !owner || owner->getIsCompletedClean()) {
@@ -47,16 +46,14 @@ void CleanState::beginClean()
     owner->stopAllActions();
     engine::RefPtr<CleanState> self(this);
     owner->runAction(engine::Sequence::create(ParaMove::create(kFlightSeconds, kFlightSpeed, angle),
-                                              engine::CallFunc::create([self] { self->afterCleanEnd(); }),
-                                              nullptr));
+                                              engine::CallFunc::create([self] { self->afterCleanEnd(); }), nullptr));
     MapManager::getInstance()->setTileIsOccupancyed(owner->getTileCoordinate(), false, nullptr);
     if (owner->getIsPushNotifiIfClean()) {
-        owner->runAction(engine::Sequence::create(engine::DelayTime::create(kAnnounceDelay),
-                                                  engine::CallFunc::create([] {
-                                                      engine::Director::getInstance()
-                                                          ->getEventDispatcher()
-                                                          ->dispatchCustomEvent(BlockLayer::kCheckCanPutEvent);
-                                                  }),
-                                                  nullptr));
+        owner->runAction(
+            engine::Sequence::create(engine::DelayTime::create(kAnnounceDelay), engine::CallFunc::create([] {
+                                         engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+                                             BlockLayer::kCheckCanPutEvent);
+                                     }),
+                                     nullptr));
     }
 }

@@ -9,8 +9,7 @@
 #include "engine/nodes/TMXLayer.h"
 #include "engine/nodes/TMXTiledMap.h"
 
-FastTmxLayer* FastTmxLayer::create(engine::TMXLayer* layer)
-{
+FastTmxLayer* FastTmxLayer::create(engine::TMXLayer* layer) {
     auto* wrapper = new (std::nothrow) FastTmxLayer();
     if (!wrapper) {
         return nullptr;
@@ -23,8 +22,7 @@ FastTmxLayer* FastTmxLayer::create(engine::TMXLayer* layer)
     return wrapper;
 }
 
-bool FastTmxLayer::init(engine::TMXLayer* layer)
-{
+bool FastTmxLayer::init(engine::TMXLayer* layer) {
     if (!layer || !YKLayer::init()) {
         return false;
     }
@@ -45,14 +43,12 @@ bool FastTmxLayer::init(engine::TMXLayer* layer)
     return true;
 }
 
-engine::Vec2 FastTmxLayer::getPositionAt(const engine::Vec2& tile) const
-{
+engine::Vec2 FastTmxLayer::getPositionAt(const engine::Vec2& tile) const {
     const engine::Vec3 point = _tileToNodeTransform.transformPoint(engine::Vec3(tile.x, tile.y, 0));
     return engine::Vec2(point.x, point.y);
 }
 
-BlockSprite* FastTmxLayer::getTileAt(const engine::Vec2& tile)
-{
+BlockSprite* FastTmxLayer::getTileAt(const engine::Vec2& tile) {
     // Outside the layer two tiles would share a key.
     if (tile.x < 0 || tile.y < 0 || tile.x >= _layerSize.width || tile.y >= _layerSize.height) {
         return nullptr;

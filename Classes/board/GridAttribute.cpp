@@ -2,8 +2,7 @@
 
 #include <new>
 
-GridAttribute* GridAttribute::create()
-{
+GridAttribute* GridAttribute::create() {
     auto* attribute = new (std::nothrow) GridAttribute();
     if (attribute) {
         attribute->autorelease();

@@ -5,8 +5,7 @@
 // The two-phase creation of a state: constructed (null when allocation
 // failed), initialised, autoreleased; deleted and null when initState fails.
 template <class State>
-State* madeState(State* state)
-{
+State* madeState(State* state) {
     if (!state) {
         return nullptr;
     }

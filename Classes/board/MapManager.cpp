@@ -18,8 +18,7 @@ const engine::Vec2 kUpperRightTile(9, 0);
 
 } // namespace
 
-void MapManager::initProperties(TiledMap* map, TiledGrid* grid)
-{
+void MapManager::initProperties(TiledMap* map, TiledGrid* grid) {
     _map = map;
     _grid = grid;
 }
@@ -28,74 +27,63 @@ FastTmxLayer* MapManager::layer() const { return _map ? _map->getFastTmxLayer() 
 
 Tiled* MapManager::tiledAt(const engine::Vec2& tile) const { return _grid ? _grid->getTiled(tile) : nullptr; }
 
-SavedGameScene* MapManager::gameScene() const
-{
+SavedGameScene* MapManager::gameScene() const {
     engine::Node* holder = _map ? _map->getParent() : nullptr;
     return holder ? dynamic_cast<SavedGameScene*>(holder->getParent()) : nullptr;
 }
 
-float MapManager::displayScale() const
-{
+float MapManager::displayScale() const {
     engine::Node* holder = _map ? _map->getParent() : nullptr;
     return holder ? holder->getScale() : 1.0f;
 }
 
 // --- coordinates ------------------------------------------------------------
 
-engine::Vec2 MapManager::getWorldPosFromTileCoordinate(const engine::Vec2& tile) const
-{
+engine::Vec2 MapManager::getWorldPosFromTileCoordinate(const engine::Vec2& tile) const {
     return HandleBase::getWorldPosFromTileCoordinate(_map, tile);
 }
 
-engine::Vec2 MapManager::getTileCoordinateFromWorldPos(const engine::Vec2& worldPoint) const
-{
+engine::Vec2 MapManager::getTileCoordinateFromWorldPos(const engine::Vec2& worldPoint) const {
     return HandleBase::getTileCoordinateFromWorldPos(_map, worldPoint);
 }
 
-engine::Vec2 MapManager::getCenterWorldPosFromTileCoordinate(const engine::Vec2& tile) const
-{
+engine::Vec2 MapManager::getCenterWorldPosFromTileCoordinate(const engine::Vec2& tile) const {
     const float half = kCellSize * displayScale() / 2;
     return getWorldPosFromTileCoordinate(tile) + engine::Vec2(half, half);
 }
 
 engine::Vec2 MapManager::getLimitLeftWorldPos() const { return getWorldPosFromTileCoordinate(kLowerLeftTile); }
 
-engine::Vec2 MapManager::getLimitRightWorldPos() const
-{
+engine::Vec2 MapManager::getLimitRightWorldPos() const {
     const float cell = kCellSize * displayScale();
     return getWorldPosFromTileCoordinate(kUpperRightTile) + engine::Vec2(cell, cell);
 }
 
-engine::Size MapManager::getTilesMapLayerSize() const
-{
+engine::Size MapManager::getTilesMapLayerSize() const {
     const FastTmxLayer* wrapper = layer();
     return wrapper ? wrapper->getLayerSize() : engine::Size();
 }
 
-int MapManager::getTiledMapLayerOrientation() const
-{
+int MapManager::getTiledMapLayerOrientation() const {
     const FastTmxLayer* wrapper = layer();
     return wrapper ? wrapper->getLayerOrientation() : 0;
 }
 
 float MapManager::getMapScale() const { return _map ? _map->getScale() : 1.0f; }
 
-BlockSprite* MapManager::getTiledMapSpriteFromCoord(const engine::Vec2& tile) const
-{
+BlockSprite* MapManager::getTiledMapSpriteFromCoord(const engine::Vec2& tile) const {
     FastTmxLayer* wrapper = layer();
     return wrapper ? wrapper->getTileAt(tile) : nullptr;
 }
 
 // --- occupancy --------------------------------------------------------------
 
-bool MapManager::getTileIsOccupancyed(const engine::Vec2& tile) const
-{
+bool MapManager::getTileIsOccupancyed(const engine::Vec2& tile) const {
     const Tiled* tiled = tiledAt(tile);
     return !tiled || tiled->getIsOccupancyed();
 }
 
-void MapManager::setTileIsOccupancyed(const engine::Vec2& tile, bool occupied, BlockSprite* sprite)
-{
+void MapManager::setTileIsOccupancyed(const engine::Vec2& tile, bool occupied, BlockSprite* sprite) {
     Tiled* tiled = tiledAt(tile);
     if (!tiled) {
         return;
@@ -104,21 +92,18 @@ void MapManager::setTileIsOccupancyed(const engine::Vec2& tile, bool occupied, B
     tiled->getGridAttribute()->setGridBlock(occupied ? sprite : nullptr);
 }
 
-BlockSprite* MapManager::getTiledOccupancyedBlockSprite(const engine::Vec2& tile) const
-{
+BlockSprite* MapManager::getTiledOccupancyedBlockSprite(const engine::Vec2& tile) const {
     const Tiled* tiled = tiledAt(tile);
     return tiled ? tiled->getGridAttribute()->getGridBlock() : nullptr;
 }
 
 bool MapManager::isInsertGridMap(const engine::Vec2& tile) const { return tiledAt(tile) != nullptr; }
 
-bool MapManager::isExist(const engine::Vector<BlockSprite*>& sprites, BlockSprite* sprite) const
-{
+bool MapManager::isExist(const engine::Vector<BlockSprite*>& sprites, BlockSprite* sprite) const {
     return sprites.contains(sprite);
 }
 
-void MapManager::resetGridAttribute()
-{
+void MapManager::resetGridAttribute() {
     if (!_grid) {
         return;
     }
@@ -133,8 +118,7 @@ void MapManager::resetGridAttribute()
     }
 }
 
-void MapManager::setTiledMapTtileNodeHide()
-{
+void MapManager::setTiledMapTtileNodeHide() {
     if (!_grid) {
         return;
     }
@@ -145,8 +129,7 @@ void MapManager::setTiledMapTtileNodeHide()
     }
 }
 
-void MapManager::resetPuzzleIntoNormalState()
-{
+void MapManager::resetPuzzleIntoNormalState() {
     if (!_grid) {
         return;
     }
@@ -163,8 +146,7 @@ void MapManager::resetPuzzleIntoNormalState()
 
 bool MapManager::saveData() { return saveData(engine::Vector<BlockSprite*>()); }
 
-bool MapManager::saveData(const engine::Vector<BlockSprite*>& excluded)
-{
+bool MapManager::saveData(const engine::Vector<BlockSprite*>& excluded) {
     // Without a board there is nothing to save, and the old file must stay.
     if (!_grid) {
         return false;
@@ -181,8 +163,7 @@ bool MapManager::saveData(const engine::Vector<BlockSprite*>& excluded)
     return file.save(SavedGameFile::path());
 }
 
-void MapManager::saveBlockLayer(SavedGameFile& file, SavedGameScene* scene) const
-{
+void MapManager::saveBlockLayer(SavedGameFile& file, SavedGameScene* scene) const {
     const std::vector<SavedPiece> pieces = scene->getSavedTrayPieces();
     for (int slot = SavedGameFile::kFirstSlot; slot <= SavedGameFile::kLastSlot; ++slot) {
         for (const SavedPiece& piece : pieces) {
@@ -197,8 +178,7 @@ void MapManager::saveBlockLayer(SavedGameFile& file, SavedGameScene* scene) cons
     file.setBlockInitTime(scene->getBlockInitTime());
 }
 
-bool MapManager::initBlockFromSavePList()
-{
+bool MapManager::initBlockFromSavePList() {
     const std::string path = SavedGameFile::path();
     SavedGameScene* scene = gameScene();
     if (path.empty() || !engine::FileUtils::getInstance()->isFileExist(path) || !scene || !_grid ||

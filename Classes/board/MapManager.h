@@ -72,8 +72,7 @@ public:
     void resetPuzzleIntoNormalState();
     // The first piece whose slot index (getLayerIndex) is `index`, or null.
     template <class Piece>
-    Piece* getBlockLayer(const engine::Vector<Piece*>& pieces, int index) const
-    {
+    Piece* getBlockLayer(const engine::Vector<Piece*>& pieces, int index) const {
         for (Piece* piece : pieces) {
             if (piece->getLayerIndex() == index) {
                 return piece;

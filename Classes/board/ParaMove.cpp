@@ -17,8 +17,7 @@ constexpr float kSmallestScale = 0.5f;
 
 } // namespace
 
-ParaMove* ParaMove::create(float duration, float speed, float degrees)
-{
+ParaMove* ParaMove::create(float duration, float speed, float degrees) {
     auto* action = new (std::nothrow) ParaMove();
     if (action && action->initWithDuration(duration, speed, degrees)) {
         action->autorelease();
@@ -28,8 +27,7 @@ ParaMove* ParaMove::create(float duration, float speed, float degrees)
     return nullptr;
 }
 
-bool ParaMove::initWithDuration(float duration, float speed, float degrees)
-{
+bool ParaMove::initWithDuration(float duration, float speed, float degrees) {
     if (!engine::BezierBy::initWithDuration(duration, engine::BezierConfig())) {
         return false;
     }
@@ -39,8 +37,7 @@ bool ParaMove::initWithDuration(float duration, float speed, float degrees)
     return true;
 }
 
-void ParaMove::update(float t)
-{
+void ParaMove::update(float t) {
     if (!_target) {
         return;
     }

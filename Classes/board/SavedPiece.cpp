@@ -7,8 +7,7 @@
 
 namespace {
 
-std::vector<std::string> splitFields(const std::string& text)
-{
+std::vector<std::string> splitFields(const std::string& text) {
     std::vector<std::string> fields;
     std::string::size_type start = 0;
     while (true) {
@@ -22,8 +21,7 @@ std::vector<std::string> splitFields(const std::string& text)
 }
 
 // The whole text as a decimal int; nothing for "", "1x", " 1" or overflow.
-std::optional<int> wholeNumber(const std::string& text)
-{
+std::optional<int> wholeNumber(const std::string& text) {
     int value = 0;
     const char* end = text.data() + text.size();
     const auto [rest, error] = std::from_chars(text.data(), end, value);
@@ -35,14 +33,12 @@ std::optional<int> wholeNumber(const std::string& text)
 
 } // namespace
 
-std::string SavedPiece::describe() const
-{
+std::string SavedPiece::describe() const {
     return shapeKey + "," + std::to_string(blockLevel) + "," + levelKey + "," + std::to_string(libId) + "," +
            std::to_string(layerIndex);
 }
 
-std::optional<SavedPiece> SavedPiece::parse(const std::string& description, int color)
-{
+std::optional<SavedPiece> SavedPiece::parse(const std::string& description, int color) {
     const std::vector<std::string> fields = splitFields(description);
     if (fields.size() != 5 || !isItemColor(color)) {
         return std::nullopt;

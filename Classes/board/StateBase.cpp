@@ -10,8 +10,7 @@ engine::Scheduler* scheduler() { return engine::Director::getInstance()->getSche
 } // namespace
 
 // A state destroyed while still entered must not leave its step behind.
-StateBase::~StateBase()
-{
+StateBase::~StateBase() {
     if (_stepScheduled) {
         scheduler()->unscheduleUpdate(this);
     }
@@ -19,15 +18,13 @@ StateBase::~StateBase()
 
 bool StateBase::initState() { return true; }
 
-void StateBase::enterState()
-{
+void StateBase::enterState() {
     scheduler()->scheduleUpdateCallback([this](float dt) { stepFrame(dt); }, this, 0, false);
     _stepScheduled = true;
     execute();
 }
 
-void StateBase::exitState()
-{
+void StateBase::exitState() {
     _elapsedTime = 0.0f;
     if (_stepScheduled) {
         scheduler()->unscheduleUpdate(this);

@@ -6,8 +6,7 @@
 
 namespace tile_coordinates {
 
-engine::Mat4 tileToNodeTransform(int orientation, const engine::Size& mapTileSize, const engine::Size& layerSize)
-{
+engine::Mat4 tileToNodeTransform(int orientation, const engine::Size& mapTileSize, const engine::Size& layerSize) {
     const float w = mapTileSize.width;
     const float h = mapTileSize.height;
     const float width = layerSize.width;
@@ -15,30 +14,20 @@ engine::Mat4 tileToNodeTransform(int orientation, const engine::Size& mapTileSiz
     switch (orientation) {
     case engine::TMXOrientationOrtho:
         // x = c * w, y = (H - 1 - r) * h
-        return engine::Mat4(w, 0, 0, 0,
-                            0, -h, 0, h * (height - 1),
-                            0, 0, 1, 0,
-                            0, 0, 0, 1);
+        return engine::Mat4(w, 0, 0, 0, 0, -h, 0, h * (height - 1), 0, 0, 1, 0, 0, 0, 0, 1);
     case engine::TMXOrientationHex:
         // x = c * h * sqrt(3)/2, y = -c * h / 2 - r * h + (H - 1) * h
-        return engine::Mat4(h * 0.8660254f, 0, 0, 0,
-                            -h / 2, -h, 0, h * (height - 1),
-                            0, 0, 1, 0,
-                            0, 0, 0, 1);
+        return engine::Mat4(h * 0.8660254f, 0, 0, 0, -h / 2, -h, 0, h * (height - 1), 0, 0, 1, 0, 0, 0, 0, 1);
     case engine::TMXOrientationIso:
         // x = (c - r) * w / 2 + (W - 1) * w / 2, y = -(c + r) * h / 2 + (H - 1) * h
-        return engine::Mat4(w / 2, -w / 2, 0, w / 2 * (width - 1),
-                            -h / 2, -h / 2, 0, h * (height - 1),
-                            0, 0, 1, 0,
-                            0, 0, 0, 1);
-    default:
-        return engine::Mat4::IDENTITY;
+        return engine::Mat4(w / 2, -w / 2, 0, w / 2 * (width - 1), -h / 2, -h / 2, 0, h * (height - 1), 0, 0, 1, 0, 0,
+                            0, 0, 1);
+    default: return engine::Mat4::IDENTITY;
     }
 }
 
 engine::Vec2 tileAtNodePoint(int orientation, const engine::Vec2& nodePoint, const engine::Size& tileSize,
-                             const engine::Size& mapSize)
-{
+                             const engine::Size& mapSize) {
     // The point is cut to whole numbers before any division.
     const float x = std::trunc(nodePoint.x);
     const float y = std::trunc(nodePoint.y);
@@ -71,8 +60,7 @@ engine::Vec2 tileAtNodePoint(int orientation, const engine::Vec2& nodePoint, con
         const float column = std::trunc(x / tw - static_cast<float>(row & 1) * 0.5f);
         return engine::Vec2(column, static_cast<float>(row));
     }
-    default:
-        return engine::Vec2(0, 0);
+    default: return engine::Vec2(0, 0);
     }
 }
 

@@ -2,8 +2,7 @@
 
 #include <new>
 
-Tiled* Tiled::create(const engine::Vec2& position, GridAttribute* attribute)
-{
+Tiled* Tiled::create(const engine::Vec2& position, GridAttribute* attribute) {
     auto* tiled = new (std::nothrow) Tiled();
     if (!tiled) {
         return nullptr;

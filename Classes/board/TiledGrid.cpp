@@ -6,8 +6,7 @@
 #include "TiledMap.h"
 #include "engine/nodes/TMXLayer.h"
 
-TiledGrid* TiledGrid::create(TiledMap* map)
-{
+TiledGrid* TiledGrid::create(TiledMap* map) {
     auto* grid = new (std::nothrow) TiledGrid();
     if (!grid) {
         return nullptr;
@@ -20,8 +19,7 @@ TiledGrid* TiledGrid::create(TiledMap* map)
     return grid;
 }
 
-bool TiledGrid::init(TiledMap* map)
-{
+bool TiledGrid::init(TiledMap* map) {
     if (!engine::Node::init() || !map) {
         return false;
     }
@@ -51,21 +49,18 @@ bool TiledGrid::init(TiledMap* map)
     return true;
 }
 
-void TiledGrid::insertIntoMap(Tiled* tiled)
-{
+void TiledGrid::insertIntoMap(Tiled* tiled) {
     if (tiled) {
         _cells.emplace(tiled->getPosition(), tiled);
     }
 }
 
-Tiled* TiledGrid::getTiled(const engine::Vec2& tile) const
-{
+Tiled* TiledGrid::getTiled(const engine::Vec2& tile) const {
     const auto found = _cells.find(tile);
     return found == _cells.end() ? nullptr : found->second.get();
 }
 
-void TiledGrid::onExit()
-{
+void TiledGrid::onExit() {
     _cells.clear();
     engine::Node::onExit();
 }

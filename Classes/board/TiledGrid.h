@@ -15,8 +15,7 @@ class TiledMap;
 class TiledGrid : public engine::Node {
 public:
     struct TileOrder {
-        bool operator()(const engine::Vec2& a, const engine::Vec2& b) const
-        {
+        bool operator()(const engine::Vec2& a, const engine::Vec2& b) const {
             return a.x != b.x ? a.x < b.x : a.y < b.y;
         }
     };

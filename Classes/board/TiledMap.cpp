@@ -5,8 +5,7 @@
 #include "FastTmxLayer.h"
 #include "engine/base/Log.h"
 
-TiledMap* TiledMap::create(const std::string& file)
-{
+TiledMap* TiledMap::create(const std::string& file) {
     auto* map = new (std::nothrow) TiledMap();
     if (!map) {
         return nullptr;
@@ -19,8 +18,7 @@ TiledMap* TiledMap::create(const std::string& file)
     return map;
 }
 
-bool TiledMap::init(const std::string& file)
-{
+bool TiledMap::init(const std::string& file) {
     if (!initWithTMXFile(file)) {
         return false;
     }

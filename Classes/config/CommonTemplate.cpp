@@ -18,14 +18,12 @@ struct CommonRow {
 
 // The store page that the share e-mail links to: the other store's page in
 // builds for that store, else the page of the game's application identifier.
-std::string longStoreUrl(const char* otherStoreName)
-{
+std::string longStoreUrl(const char* otherStoreName) {
     const std::string storeName = YKUtils::callaction_retstr(kActionPlatformStoreName, "");
     return storeName == otherStoreName ? YK_STORE_URL_HUAWEI : YK_STORE_URL_LONG;
 }
 
-std::vector<CommonRow> chineseRows()
-{
+std::vector<CommonRow> chineseRows() {
     return {
         {"Google:THIS_APP_ID", "xxxxxx"},
         {"Google:THIS_APP_STORE_URL", YK_STORE_URL_SHORT},
@@ -37,8 +35,7 @@ std::vector<CommonRow> chineseRows()
     };
 }
 
-std::vector<CommonRow> otherRows()
-{
+std::vector<CommonRow> otherRows() {
     return {
         {"Google:THIS_APP_ID", "xxxxxx"},
         {"Google:THIS_APP_STORE_URL", YK_STORE_URL_SHORT},
@@ -50,10 +47,9 @@ std::vector<CommonRow> otherRows()
     };
 }
 
-}  // namespace
+} // namespace
 
-void CommonTemplate::InitData()
-{
+void CommonTemplate::InitData() {
     if (!beginLoad()) {
         return;
     }

@@ -27,8 +27,7 @@ public:
 
     // The row under the key, or null. Like a map subscript, an absent key is
     // recorded with a null row; such an entry never counts as a row.
-    static T* Tem(std::string key)
-    {
+    static T* Tem(std::string key) {
         T::InitData();
         return mapdata[std::move(key)];
     }
@@ -36,8 +35,7 @@ public:
     // Every row whose key is the group name `prefix` or lies inside that group
     // ("Common" yields "Common" and "Common:…"), in key order. The list is the
     // same object on every call and is refilled by the next call.
-    static std::vector<T*>& Lis(std::string prefix)
-    {
+    static std::vector<T*>& Lis(std::string prefix) {
         T::InitData();
         arr.clear();
         if (prefix.empty() || prefix.back() != ':') {
@@ -52,8 +50,7 @@ public:
     }
 
     // Whether the table holds a real row under the key; adds nothing.
-    static bool hasRow(const std::string& key)
-    {
+    static bool hasRow(const std::string& key) {
         T::InitData();
         auto it = mapdata.find(key);
         return it != mapdata.end() && it->second != nullptr;
@@ -63,8 +60,7 @@ protected:
     // The loader preamble: true when the table must be (re)filled, in which
     // case the old rows are freed and the table is marked filled under the
     // current language name; false when it is up to date.
-    static bool beginLoad()
-    {
+    static bool beginLoad() {
         std::string language = ConfigLanguageSetting::instance()->getCurLanguageName();
         if (isInstance && language == lastLoadLanguage) {
             return false;
@@ -82,8 +78,7 @@ protected:
 
     // Adds a row the loader allocated. The first row of a key wins; a later
     // row under the same key is freed.
-    static void addRow(T* row)
-    {
+    static void addRow(T* row) {
         if (!mapdata.emplace(row->key, row).second) {
             delete row;
         }

@@ -13,8 +13,7 @@ constexpr int kDeviceLanguage = -1;
 
 // The device's language from the application object; English when there is
 // none yet.
-engine::LanguageType deviceLanguage()
-{
+engine::LanguageType deviceLanguage() {
     const engine::Application* application = engine::Application::getInstance();
     if (application == nullptr) {
         engine::log(engine::LOG_WARN, "YKUtils", "%s: %s", "ConfigLanguageSetting",
@@ -24,12 +23,11 @@ engine::LanguageType deviceLanguage()
     return application->getCurrentLanguage();
 }
 
-}  // namespace
+} // namespace
 
 ConfigLanguageSetting* ConfigLanguageSetting::s_pInstance = nullptr;
 
-ConfigLanguageSetting* ConfigLanguageSetting::instance()
-{
+ConfigLanguageSetting* ConfigLanguageSetting::instance() {
     if (s_pInstance == nullptr) {
         s_pInstance = new ConfigLanguageSetting;
         s_pInstance->queryUsedLanguage();
@@ -37,36 +35,31 @@ ConfigLanguageSetting* ConfigLanguageSetting::instance()
     return s_pInstance;
 }
 
-void ConfigLanguageSetting::release()
-{
+void ConfigLanguageSetting::release() {
     delete s_pInstance;
     s_pInstance = nullptr;
 }
 
-void ConfigLanguageSetting::queryUsedLanguage()
-{
+void ConfigLanguageSetting::queryUsedLanguage() {
     const int stored = engine::KeyValueStore::getInstance()->getIntegerForKey(kLanguageKey, kDeviceLanguage);
     useLanguage(stored == kDeviceLanguage ? deviceLanguage() : static_cast<engine::LanguageType>(stored));
 }
 
-void ConfigLanguageSetting::setCurLanguage(engine::LanguageType language)
-{
+void ConfigLanguageSetting::setCurLanguage(engine::LanguageType language) {
     engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
     store->setIntegerForKey(kLanguageKey, static_cast<int>(language));
     store->flush();
     useLanguage(language);
 }
 
-void ConfigLanguageSetting::useLanguage(engine::LanguageType language)
-{
+void ConfigLanguageSetting::useLanguage(engine::LanguageType language) {
     m_curLanguage = language;
     m_curLanguageName = calcLanguageName(language);
 }
 
-std::string ConfigLanguageSetting::calcLanguageName(engine::LanguageType language)
-{
+std::string ConfigLanguageSetting::calcLanguageName(engine::LanguageType language) {
     static const char* const kNames[] = {
-        "English", "Chinese", "French",  "Italian",   "German",     "Spanish",    "Default",
+        "English", "Chinese", "French",   "Italian",   "German",     "Spanish", "Default",
         "Russian", "Korean",  "Japanese", "Hungarian", "Portuguese", "Arabic",
     };
     const int number = static_cast<int>(language);

@@ -13,22 +13,16 @@ struct FontsRow {
 };
 
 constexpr FontsRow kFonts[] = {
-    {"fid_common_paused", 1, "fonts_css4", true, "PAUSED"},
-    {"fid_init_gold_probability", -1, "", false, "50"},
-    {"fid_get_block_glod_num", -1, "", false, "1"},
-    {"fid_game_max_level", -1, "", false, "10"},
-    {"fid_one_block_get_score", -1, "", false, "10"},
-    {"fid_put_block_one_score", -1, "", false, "1"},
-    {"fid_get_star_need_score", -1, "", false, "100"},
-    {"fid_get_star_num_get_score", -1, "", false, "1"},
-    {"fid_share", -1, "", false, "Beat my score!"},
-    {"fid_facebook", -1, "", false, "#PebbleQuest"},
+    {"fid_common_paused", 1, "fonts_css4", true, "PAUSED"}, {"fid_init_gold_probability", -1, "", false, "50"},
+    {"fid_get_block_glod_num", -1, "", false, "1"},         {"fid_game_max_level", -1, "", false, "10"},
+    {"fid_one_block_get_score", -1, "", false, "10"},       {"fid_put_block_one_score", -1, "", false, "1"},
+    {"fid_get_star_need_score", -1, "", false, "100"},      {"fid_get_star_num_get_score", -1, "", false, "1"},
+    {"fid_share", -1, "", false, "Beat my score!"},         {"fid_facebook", -1, "", false, "#PebbleQuest"},
 };
 
-}  // namespace
+} // namespace
 
-void FontsTemplate::InitData()
-{
+void FontsTemplate::InitData() {
     if (!beginLoad()) {
         return;
     }

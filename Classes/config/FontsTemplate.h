@@ -9,9 +9,9 @@
 class FontsTemplate : public ConfigDataTemplate<FontsTemplate> {
 public:
     std::string key;
-    std::int32_t useLayoutFontSize = -1;  // 1 keeps a layout label's own font size
-    std::string cssStyle;                 // a style of the style file, or empty
-    bool useValueAsText = false;          // `value` becomes the label's text
+    std::int32_t useLayoutFontSize = -1; // 1 keeps a layout label's own font size
+    std::string cssStyle;                // a style of the style file, or empty
+    bool useValueAsText = false;         // `value` becomes the label's text
     std::string value;
 
     static void InitData();

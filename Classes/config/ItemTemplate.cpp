@@ -16,11 +16,10 @@ constexpr ShapeGroup kShapeGroups[] = {
     {1, 1, 1}, {2, 3, 2}, {4, 9, 3}, {10, 16, 4}, {17, 22, 5}, {23, 23, 6},
 };
 
-}  // namespace
+} // namespace
 
 // Rows "Shape001" to "Shape023", each with the map "shapeNNN.tmx".
-void ItemTemplate::InitData()
-{
+void ItemTemplate::InitData() {
     if (!beginLoad()) {
         return;
     }

@@ -5,10 +5,9 @@ namespace {
 constexpr const char* kColors = "1,2,3,4,5,6";
 constexpr const char* kColorWeights = "1000,2000,3000,4000,5000,6000";
 
-}  // namespace
+} // namespace
 
-void LevelHighTemplate::InitData()
-{
+void LevelHighTemplate::InitData() {
     if (!beginLoad()) {
         return;
     }

@@ -8,12 +8,12 @@
 class SoundTemplate : public ConfigDataTemplate<SoundTemplate> {
 public:
     std::string key;
-    std::string files;          // file paths separated by ":"
-    std::string playMode;       // "Order", "NoRepetitionRandom" or random
-    float duration = 0.0f;      // seconds; above 0 stops the sound after it
-    float delay = 0.0f;         // seconds
+    std::string files;     // file paths separated by ":"
+    std::string playMode;  // "Order", "NoRepetitionRandom" or random
+    float duration = 0.0f; // seconds; above 0 stops the sound after it
+    float delay = 0.0f;    // seconds
     bool loop = false;
-    std::string exclusiveKeys;  // keys separated by "," whose playing blocks this one
+    std::string exclusiveKeys; // keys separated by "," whose playing blocks this one
     float volume = 1.0f;
 
     static void InitData();

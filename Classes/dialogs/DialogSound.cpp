@@ -4,8 +4,7 @@
 #include "Classes/app/Common.h"
 #include "Classes/config/SoundTemplate.h"
 
-void playDialogSound(const std::string& key)
-{
+void playDialogSound(const std::string& key) {
     if (SoundTemplate::isSoundKeyConfigured(key)) {
         Common::sound.play(key);
     }

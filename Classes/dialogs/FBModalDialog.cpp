@@ -8,17 +8,11 @@
 #include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
 
-void FBModalDialog::onEnter() {
-    YKLayer::onEnter();
-}
+void FBModalDialog::onEnter() { YKLayer::onEnter(); }
 
-void FBModalDialog::onEnterTransitionDidFinish() {
-    KTModalDialog::onEnterTransitionDidFinish();
-}
+void FBModalDialog::onEnterTransitionDidFinish() { KTModalDialog::onEnterTransitionDidFinish(); }
 
-void FBModalDialog::show(KTModalDialogAnimationType type) {
-    KTModalDialog::show(static_cast<int>(type));
-}
+void FBModalDialog::show(KTModalDialogAnimationType type) { KTModalDialog::show(static_cast<int>(type)); }
 
 bool FBModalDialog::init(const std::string& path) {
     _confirmCallback = nullptr;
@@ -44,7 +38,7 @@ bool FBModalDialog::initFromJsonFile(const std::string& path) {
     layer->setPosition(engine::Vec2(win.width * 0.5f, win.height * 0.5f));
     layer->setScale(TO_SCALE_HEIGHT);
     if (!KTModalDialog::init(layer, true)) {
-        _layerJson = nullptr;  // the autoreleased layout goes with its pool
+        _layerJson = nullptr; // the autoreleased layout goes with its pool
         return false;
     }
     return true;
@@ -89,7 +83,7 @@ void FBModalDialog::onClickConfirm(engine::Node* node, YKTouchEvent* event) {
 
 void FBModalDialog::doEventClickConfirm() {
     if (_confirmCallback) {
-        ButtonCallback callback = _confirmCallback;  // the callback may replace itself
+        ButtonCallback callback = _confirmCallback; // the callback may replace itself
         callback(this);
     }
 }

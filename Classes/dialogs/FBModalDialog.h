@@ -47,10 +47,10 @@ public:
 protected:
     FBModalDialog() = default;
 
-    int _dialogValue = 0;  // free for subclasses; nothing here reads it
+    int _dialogValue = 0; // free for subclasses; nothing here reads it
 
 private:
-    YKLayerJsonEx* _layerJson = nullptr;  // the content node, owned by the scene graph
+    YKLayerJsonEx* _layerJson = nullptr; // the content node, owned by the scene graph
     ButtonCallback _confirmCallback;
     ButtonCallback _closeButtonCallback;
 };

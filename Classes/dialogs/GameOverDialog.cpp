@@ -26,9 +26,7 @@ constexpr float kCountStepDelay = 0.08f;
 constexpr float kStarFadeIn = 0.2f;
 constexpr float kStarFadeOut = 0.3f;
 
-void playButtonSound() {
-    Common::sound.play(FBModalDialog::BUTTON_SOUND);
-}
+void playButtonSound() { Common::sound.play(FBModalDialog::BUTTON_SOUND); }
 
 void wire(YKLayerJsonEx* layout, const char* name, std::function<void()> handler) {
     if (YKBase* button = YKBase::convertToYKBase(layout->getSubNode(name))) {
@@ -82,9 +80,7 @@ void GameOverDialog::setLabel(const char* name, int value) {
     if (label) label->setString(std::to_string(value));
 }
 
-void GameOverDialog::onEnter() {
-    FBModalDialog::onEnter();
-}
+void GameOverDialog::onEnter() { FBModalDialog::onEnter(); }
 
 void GameOverDialog::onEnterTransitionDidFinish() {
     FBModalDialog::onEnterTransitionDidFinish();
@@ -153,7 +149,7 @@ void GameOverDialog::countScoreUp() {
 }
 
 void GameOverDialog::onClickContinue() {
-    engine::RefPtr<GameOverDialog> keepAlive(this);  // the new game may rebuild the scene
+    engine::RefPtr<GameOverDialog> keepAlive(this); // the new game may rebuild the scene
     playButtonSound();
     if (_scene) _scene->resetGame(false);
     closeMySelf();

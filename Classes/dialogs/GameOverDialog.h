@@ -48,5 +48,5 @@ private:
     void onClickLike();
     void onClickShare();
 
-    P002* _scene = nullptr;  // the dialog's parent, which outlives it
+    P002* _scene = nullptr; // the dialog's parent, which outlives it
 };

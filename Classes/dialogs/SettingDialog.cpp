@@ -17,9 +17,7 @@ constexpr float kTipPause = 3.0f;
 constexpr int kTipZAbove = 1000;
 const engine::Vec2 kTipOffset(90, -90);
 
-void playButtonSound() {
-    Common::sound.play(FBModalDialog::BUTTON_SOUND);
-}
+void playButtonSound() { Common::sound.play(FBModalDialog::BUTTON_SOUND); }
 
 } // namespace
 
@@ -42,9 +40,7 @@ SettingDialog* SettingDialog::showDialog(engine::Node* parent) {
     return dialog;
 }
 
-void SettingDialog::onEnter() {
-    FBModalDialog::onEnter();
-}
+void SettingDialog::onEnter() { FBModalDialog::onEnter(); }
 
 void SettingDialog::onEnterTransitionDidFinish() {
     scheduleOnce([this](float elapsed) { onDelayShowTips(elapsed); }, TIP_DELAY, kTipKey);
@@ -76,7 +72,7 @@ void SettingDialog::initButtonEvent() {
 }
 
 void SettingDialog::onClickRefresh() {
-    engine::RefPtr<SettingDialog> keepAlive(this);  // the restart may rebuild the scene
+    engine::RefPtr<SettingDialog> keepAlive(this); // the restart may rebuild the scene
     playButtonSound();
     // Over anything but the game scene there is no game to restart.
     if (auto* scene = dynamic_cast<P002*>(getParent())) scene->resetGame(true);
@@ -112,11 +108,11 @@ void SettingDialog::playNodeScaleAniForever(engine::Node* node, float pause) {
     node->stopActionByTag(PULSE_ACTION_TAG);
     const float rest = base->getSavedScale();
     const float big = rest * kPulseFactor;
-    auto* cycle = engine::Sequence::create(
-        engine::ScaleTo::create(kPulseStep, big), engine::ScaleTo::create(kPulseStep, rest),
-        engine::ScaleTo::create(kPulseStep, big), engine::ScaleTo::create(kPulseStep, rest),
-        engine::ScaleTo::create(kPulseStep, big), engine::ScaleTo::create(kPulseStep, rest),
-        engine::DelayTime::create(pause));
+    auto* cycle =
+        engine::Sequence::create(engine::ScaleTo::create(kPulseStep, big), engine::ScaleTo::create(kPulseStep, rest),
+                                 engine::ScaleTo::create(kPulseStep, big), engine::ScaleTo::create(kPulseStep, rest),
+                                 engine::ScaleTo::create(kPulseStep, big), engine::ScaleTo::create(kPulseStep, rest),
+                                 engine::DelayTime::create(pause));
     auto* forever = engine::RepeatForever::create(cycle);
     forever->setTag(PULSE_ACTION_TAG);
     node->runAction(forever);

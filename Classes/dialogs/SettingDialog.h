@@ -46,5 +46,5 @@ private:
     void onClickRefresh();
     void onClickSound(engine::Node* node);
 
-    YKSprite* _fingerTip = nullptr;  // a child of the layout once shown
+    YKSprite* _fingerTip = nullptr; // a child of the layout once shown
 };

@@ -33,9 +33,7 @@ void GameState::beginPlayNovice() {
     if (guideLayer) guideLayer->playNoviceAction();
 }
 
-int GameState::getRandomColor() {
-    return YKUtils::randomInt(6) + 1;
-}
+int GameState::getRandomColor() { return YKUtils::randomInt(6) + 1; }
 
 engine::Vec2 GameState::tileCentre(int x, int y) {
     return MapManager::getInstance()->getCenterWorldPosFromTileCoordinate(

@@ -70,9 +70,9 @@ protected:
     // call: the scene releases it there.
     void changeState(GameState* next);
 
-    P002* owner = nullptr;              // the scene; it outlives its state
-    GuideLayer* guideLayer = nullptr;   // a child of the scene's layout, or null
-    BlockLayer* guidedPiece = nullptr;  // a child of the scene's layout, or null
+    P002* owner = nullptr;             // the scene; it outlives its state
+    GuideLayer* guideLayer = nullptr;  // a child of the scene's layout, or null
+    BlockLayer* guidedPiece = nullptr; // a child of the scene's layout, or null
     float delayShowGuideTime = 0.0f;
     float delayChangeState = 0.5f;
 

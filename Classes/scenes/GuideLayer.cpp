@@ -78,8 +78,8 @@ void GuideLayer::initMask() {
     maskLayer->setVisible(false);
     addChild(maskLayer);
 
-    maskTexture = RenderTexture::create(static_cast<int>(WIDTH), static_cast<int>(HEIGHT),
-                                        RenderTexture::PixelFormat::RGBA8888);
+    maskTexture =
+        RenderTexture::create(static_cast<int>(WIDTH), static_cast<int>(HEIGHT), RenderTexture::PixelFormat::RGBA8888);
     if (!maskTexture) {
         log(LOG_ERROR, "YKUtils", "%s: %s", "GuideLayer", "mask texture not created");
         return;
@@ -210,10 +210,10 @@ void GuideLayer::playNoviceAction() {
         ringSprite->runAction(ScaleTo::create(0.6f, RING_HIDDEN_SCALE));
         fingerSprite->runAction(ScaleTo::create(0.6f, FINGER_REST_SCALE));
     });
-    auto* loop = Sequence::create(showFingerAndRing, DelayTime::create(0.5f), fingerFadeIn,
-                                  MoveTo::create(0.8f, convertToNodeSpace(target)), fingerFadeOut,
-                                  DelayTime::create(0.4f), shrinkFingerAndRing, DelayTime::create(1.0f),
-                                  MoveTo::create(0.5f, ring->getSavedPosition()));
+    auto* loop =
+        Sequence::create(showFingerAndRing, DelayTime::create(0.5f), fingerFadeIn,
+                         MoveTo::create(0.8f, convertToNodeSpace(target)), fingerFadeOut, DelayTime::create(0.4f),
+                         shrinkFingerAndRing, DelayTime::create(1.0f), MoveTo::create(0.5f, ring->getSavedPosition()));
     auto* forever = RepeatForever::create(loop);
     forever->setTag(LOOP_ACTION_TAG);
     ring->stopActionByTag(LOOP_ACTION_TAG);

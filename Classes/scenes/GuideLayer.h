@@ -8,7 +8,7 @@ namespace engine {
 class LayerColor;
 class RenderTexture;
 class Sprite;
-}
+} // namespace engine
 class BlockLayer;
 
 // The overlay of the first two tutorial steps: a dark mask over the layout
@@ -67,7 +67,7 @@ private:
     engine::RenderTexture* maskTexture = nullptr;
     engine::LayerColor* maskLayer = nullptr;
     engine::Sprite* pieceHole = nullptr;
-    bool holeIsPiece = false;  // the hole's picture is missing
+    bool holeIsPiece = false; // the hole's picture is missing
     YKSprite* finger = nullptr;
     YKSprite* ring = nullptr;
     YKSprite* targetMarker = nullptr;

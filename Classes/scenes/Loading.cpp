@@ -117,8 +117,7 @@ Loading* Loading::gotoPhase(GameNumber number, void* data, int phase) {
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
     if (!loading) {
         // Nothing will end this transition: give the back key back.
@@ -197,9 +196,10 @@ void Loading::doLoading() {
             gotoPhase(_number, _data, kPhaseLoad);
             return;
         }
-        _layout->runAction(engine::Sequence::create(
-            engine::EaseBackOut::create(engine::MoveTo::create(kSlideSeconds, engine::Vec2(_layout->getPositionX(), 0))),
-            engine::CallFunc::create([this] { gotoPhase(_number, _data, kPhaseLoad); })));
+        _layout->runAction(
+            engine::Sequence::create(engine::EaseBackOut::create(engine::MoveTo::create(
+                                         kSlideSeconds, engine::Vec2(_layout->getPositionX(), 0))),
+                                     engine::CallFunc::create([this] { gotoPhase(_number, _data, kPhaseLoad); })));
         break;
     case kPhaseLoad:
         _loadStartMs = YKUtils::millisecond();
@@ -214,13 +214,11 @@ void Loading::doLoading() {
             onLoadScene3StepCompleted();
             return;
         }
-        _layout->runAction(engine::Sequence::create(
-            engine::EaseSineOut::create(
-                engine::MoveTo::create(kSlideSeconds, engine::Vec2(_layout->getPositionX(), height))),
-            engine::CallFunc::create([this] { onLoadScene3StepCompleted(); })));
+        _layout->runAction(engine::Sequence::create(engine::EaseSineOut::create(engine::MoveTo::create(
+                                                        kSlideSeconds, engine::Vec2(_layout->getPositionX(), height))),
+                                                    engine::CallFunc::create([this] { onLoadScene3StepCompleted(); })));
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -241,8 +239,8 @@ void Loading::loadNextSceneResources() {
         engine::EventDispatcher* dispatcher = director()->getEventDispatcher();
         _startListener = dispatcher->addCustomEventListener(kAsyncPreloadStartNotification,
                                                             [this](engine::EventCustom*) { onPreloadStarted(); });
-        _completeListener = dispatcher->addCustomEventListener(
-            kAsyncPreloadCompleteNotification, [this](engine::EventCustom*) { onPreloadCompleted(); });
+        _completeListener = dispatcher->addCustomEventListener(kAsyncPreloadCompleteNotification,
+                                                               [this](engine::EventCustom*) { onPreloadCompleted(); });
         loader->getAsyncLoadSceneSelector()();
         if (YKLayerJsonPreload::getInstance()->getTaskCount() > 0) {
             _watchdogTicks = 0;
@@ -286,7 +284,7 @@ void Loading::createAndShowNextScene() {
 }
 
 void Loading::showNextScene(engine::Node* node) {
-    engine::RefPtr<engine::Node> next = node;  // kept while this layer may go
+    engine::RefPtr<engine::Node> next = node; // kept while this layer may go
     _nextScene = nullptr;
     if (s_loadingType == kKindOverlay) {
         if (engine::Scene* running = director()->getRunningScene(); running && next) running->addChild(next, 0);

@@ -27,18 +27,14 @@ State* makeState(State* state) {
 
 } // namespace
 
-OneNoviceState* OneNoviceState::create() {
-    return makeState(new (std::nothrow) OneNoviceState());
-}
+OneNoviceState* OneNoviceState::create() { return makeState(new (std::nothrow) OneNoviceState()); }
 
 void OneNoviceState::execute() {
     initNoviceNode("game/tmx/game_novice_1.tmx");
     initBlockLayer("Shape018", tileCentre(5, 5), true);
 }
 
-void OneNoviceState::doEventNoviceCompletedCallBackBefore() {
-    completeStep(1);
-}
+void OneNoviceState::doEventNoviceCompletedCallBackBefore() { completeStep(1); }
 
 void OneNoviceState::doEventNoviceCompletedCallBack() {
     if (owner == nullptr) return;
@@ -48,18 +44,14 @@ void OneNoviceState::doEventNoviceCompletedCallBack() {
     changeState(next);
 }
 
-TwoNoviceState* TwoNoviceState::create() {
-    return makeState(new (std::nothrow) TwoNoviceState());
-}
+TwoNoviceState* TwoNoviceState::create() { return makeState(new (std::nothrow) TwoNoviceState()); }
 
-TwoNoviceState::~TwoNoviceState() {
-    engine::Director::getInstance()->getScheduler()->unschedule(kShowGuideKey, this);
-}
+TwoNoviceState::~TwoNoviceState() { engine::Director::getInstance()->getScheduler()->unschedule(kShowGuideKey, this); }
 
 void TwoNoviceState::execute() {
     initNoviceNode("game/tmx/game_novice_2.tmx");
-    engine::Director::getInstance()->getScheduler()->schedule([this](float dt) { startNoviceTwoPiece(dt); }, this,
-                                                              0.0f, 0, delayShowGuideTime, false, kShowGuideKey);
+    engine::Director::getInstance()->getScheduler()->schedule([this](float dt) { startNoviceTwoPiece(dt); }, this, 0.0f,
+                                                              0, delayShowGuideTime, false, kShowGuideKey);
 }
 
 void TwoNoviceState::exitState() {
@@ -72,9 +64,7 @@ void TwoNoviceState::startNoviceTwoPiece(float) {
     beginPlayNovice();
 }
 
-void TwoNoviceState::doEventNoviceCompletedCallBackBefore() {
-    completeStep(2);
-}
+void TwoNoviceState::doEventNoviceCompletedCallBackBefore() { completeStep(2); }
 
 void TwoNoviceState::doEventNoviceCompletedCallBack() {
     if (owner == nullptr) return;
@@ -82,22 +72,16 @@ void TwoNoviceState::doEventNoviceCompletedCallBack() {
     changeState(ThreeNoviceState::create());
 }
 
-ThreeNoviceState* ThreeNoviceState::create() {
-    return makeState(new (std::nothrow) ThreeNoviceState());
-}
+ThreeNoviceState* ThreeNoviceState::create() { return makeState(new (std::nothrow) ThreeNoviceState()); }
 
 void ThreeNoviceState::execute() {
     initNoviceNode("game/tmx/game_novice_3.tmx");
     initBlockLayer("Shape023", tileCentre(5, 4), false);
 }
 
-void ThreeNoviceState::doEventNoviceCompletedCallBack() {
-    finishTutorial(true);
-}
+void ThreeNoviceState::doEventNoviceCompletedCallBack() { finishTutorial(true); }
 
-void ThreeNoviceState::doEventNovice3ResetCallBack() {
-    finishTutorial(false);
-}
+void ThreeNoviceState::doEventNovice3ResetCallBack() { finishTutorial(false); }
 
 void ThreeNoviceState::finishTutorial(bool deal) {
     if (owner == nullptr) return;

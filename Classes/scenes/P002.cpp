@@ -112,7 +112,8 @@ bool P002::initUI() {
     engine::Node* tray = layerJson->getSubNode("bg2");
     const float trayTop = worldPosition(tray).y + worldHeight(tray);
     const float panelBottom = worldPosition(top).y - worldHeight(top);
-    gameTiledMap->setPosition(layerJson->convertToNodeSpace(engine::Vec2(winSize.width * 0.5f, (trayTop + panelBottom) * 0.5f)));
+    gameTiledMap->setPosition(
+        layerJson->convertToNodeSpace(engine::Vec2(winSize.width * 0.5f, (trayTop + panelBottom) * 0.5f)));
 
     gameTiledGrid = TiledGrid::create(gameTiledMap);
     if (!gameTiledGrid) return false;
@@ -176,8 +177,8 @@ void P002::onEnter() {
     PBase::onEnter();
     engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
     if (checkCanPutListener) dispatcher->removeEventListener(checkCanPutListener);
-    checkCanPutListener = dispatcher->addCustomEventListener(BlockLayer::kCheckCanPutEvent,
-                                                             [this](engine::EventCustom*) { onCheckCanPutBlockLayer(); });
+    checkCanPutListener = dispatcher->addCustomEventListener(
+        BlockLayer::kCheckCanPutEvent, [this](engine::EventCustom*) { onCheckCanPutBlockLayer(); });
 }
 
 void P002::onEnterTransitionDidFinish() {

@@ -123,8 +123,9 @@ void P002::afterGameOverAnimation() {
     if (YKUtils::isNetworkAvailable() && YKUtils::isInterstitialReady(kYKChartboostGameScene)) {
         MapManager::getInstance()->setChartBoostType(kGameOverInterstitial);
         Common::showChartBoost(kYKChartboostGameScene, false, false);
-        engine::Action* fallback = engine::Sequence::create(
-            engine::DelayTime::create(kDialogFallback), engine::CallFunc::create([this] { showGameOverDialogAfterAd(); }));
+        engine::Action* fallback =
+            engine::Sequence::create(engine::DelayTime::create(kDialogFallback),
+                                     engine::CallFunc::create([this] { showGameOverDialogAfterAd(); }));
         fallback->setTag(TAG_GAME_OVER_DIALOG_TIMER);
         runAction(fallback);
     } else {

@@ -21,9 +21,7 @@ namespace {
 constexpr float kDayCheckInterval = 60.0f;
 constexpr int kRestartInterstitial = 4;
 
-bool firstRateShown() {
-    return engine::KeyValueStore::getInstance()->getIntegerForKey("first_rate_show", 0) != 0;
-}
+bool firstRateShown() { return engine::KeyValueStore::getInstance()->getIntegerForKey("first_rate_show", 0) != 0; }
 
 // The restart interstitial, asked for as type 4.
 void showRestartInterstitial() {

@@ -21,8 +21,8 @@ constexpr const char* kFallbackFont = "fonts/DejaVuSans-Bold.ttf";
 
 engine::Label* shareScoreLabel(int score) {
     const bool installed = engine::FileUtils::getInstance()->isFileExist(P002::SHARE_FONT);
-    engine::Label* label =
-        engine::Label::createWithTTF(std::to_string(score), installed ? P002::SHARE_FONT : kFallbackFont, kScoreFontSize);
+    engine::Label* label = engine::Label::createWithTTF(std::to_string(score),
+                                                        installed ? P002::SHARE_FONT : kFallbackFont, kScoreFontSize);
     if (!label) return nullptr;
     label->setHorizontalAlignment(engine::TextHAlignment::CENTER);
     label->setVerticalAlignment(engine::TextVAlignment::CENTER);

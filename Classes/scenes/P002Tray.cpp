@@ -90,10 +90,10 @@ void P002::initBlockRandomPosition(float delay) {
         piece->setLayerIndex(slot);
         piece->setPosition(start);
         piece->setEnabled(false, true);
-        piece->runAction(engine::Sequence::create(
-            engine::DelayTime::create(delay + kSlideStagger * static_cast<float>(i)),
-            engine::EaseBackOut::create(engine::MoveTo::create(kSlideDuration, target)),
-            engine::CallFunc::create([this, piece] { onPieceArrivedInSlot(piece); })));
+        piece->runAction(
+            engine::Sequence::create(engine::DelayTime::create(delay + kSlideStagger * static_cast<float>(i)),
+                                     engine::EaseBackOut::create(engine::MoveTo::create(kSlideDuration, target)),
+                                     engine::CallFunc::create([this, piece] { onPieceArrivedInSlot(piece); })));
     }
 }
 

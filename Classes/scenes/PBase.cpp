@@ -87,8 +87,8 @@ void PBase::onEnter() {
         ev::kInterstitialClosed, [this](engine::EventCustom* event) { onInterstitialClosed(event); });
     _interstitialFailListener = dispatcher->addCustomEventListener(
         ev::kInterstitialFail, [this](engine::EventCustom* event) { onInterstitialFailed(event); });
-    _adsClickListener = dispatcher->addCustomEventListener(
-        ev::kAdsClick, [this](engine::EventCustom* event) { onAdsClick(event); });
+    _adsClickListener =
+        dispatcher->addCustomEventListener(ev::kAdsClick, [this](engine::EventCustom* event) { onAdsClick(event); });
 }
 
 void PBase::onEnterTransitionDidFinish() {
@@ -106,8 +106,8 @@ void PBase::onExit() {
 
 void PBase::removeBridgeListeners() {
     engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    for (engine::EventListenerCustom** listener :
-         {&_interstitialStartedListener, &_interstitialClosedListener, &_interstitialFailListener, &_adsClickListener}) {
+    for (engine::EventListenerCustom** listener : {&_interstitialStartedListener, &_interstitialClosedListener,
+                                                   &_interstitialFailListener, &_adsClickListener}) {
         if (*listener) dispatcher->removeEventListener(*listener);
         *listener = nullptr;
     }
@@ -167,9 +167,8 @@ void PBase::initAdsBanner() {
     isAdBannerShown = false;
     addChild(adBannerBackdrop, 8000);
     refreshAdBanner(0);
-    auto* refresh = engine::RepeatForever::create(
-        engine::Sequence::create(engine::DelayTime::create(kBannerRefreshInterval),
-                                 engine::CallFunc::create([this] { refreshAdBanner(0); })));
+    auto* refresh = engine::RepeatForever::create(engine::Sequence::create(
+        engine::DelayTime::create(kBannerRefreshInterval), engine::CallFunc::create([this] { refreshAdBanner(0); })));
     refresh->setTag(TAG_BANNER_REFRESH);
     adBannerBackdrop->runAction(refresh);
 }

@@ -3,7 +3,8 @@
 #include <utility>
 
 PLoader::PLoader(GameNumber number, CreateSceneSelector createScene, AsyncLoadSceneSelector asyncLoadScene)
-    : gameNumber(number), createSceneSelector(std::move(createScene)),
+    : gameNumber(number),
+      createSceneSelector(std::move(createScene)),
       asyncLoadSceneSelector(std::move(asyncLoadScene)) {
     loaderMap().emplace(number, this);
 }

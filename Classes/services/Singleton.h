@@ -6,8 +6,7 @@
 template <class T>
 class Singleton {
 public:
-    static T* getInstance()
-    {
+    static T* getInstance() {
         static T instance;
         return &instance;
     }

@@ -18,17 +18,11 @@ int clampToInt(long long n) {
 
 } // namespace
 
-engine::KeyValueStore* store() {
-    return engine::KeyValueStore::getInstance();
-}
+engine::KeyValueStore* store() { return engine::KeyValueStore::getInstance(); }
 
-void flush() {
-    store()->flush();
-}
+void flush() { store()->flush(); }
 
-int64_t epochSeconds() {
-    return QuillwickHelper::getEpochTimeInSecond();
-}
+int64_t epochSeconds() { return QuillwickHelper::getEpochTimeInSecond(); }
 
 int saturatingAdd(int a, int64_t b) {
     // |b| is clamped first so the sum cannot overflow 64 bits.
@@ -42,8 +36,6 @@ int decimalValue(const std::string& text) {
     return clampToInt(std::strtoll(text.c_str(), nullptr, 10));
 }
 
-std::string numberedKey(const char* prefix, int n) {
-    return prefix + std::to_string(n);
-}
+std::string numberedKey(const char* prefix, int n) { return prefix + std::to_string(n); }
 
 } // namespace putils_detail

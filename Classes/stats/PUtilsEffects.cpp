@@ -93,9 +93,7 @@ void PUtils::stopNodeScaleAction(engine::Node* node) {
     node->setScale(base->getSavedScaleX(), base->getSavedScaleY());
 }
 
-float PUtils::playItemBounceEffect(engine::Node* node, float step) {
-    return playItemBounceEffect(node, 1, step);
-}
+float PUtils::playItemBounceEffect(engine::Node* node, float step) { return playItemBounceEffect(node, 1, step); }
 
 float PUtils::playItemBounceEffect(engine::Node* node, int times, float step) {
     const float duration = static_cast<float>(times) * step * kBounceBeats;
@@ -105,11 +103,10 @@ float PUtils::playItemBounceEffect(engine::Node* node, int times, float step) {
     if (times < 1) return duration;
     const float sx = base->getSavedScaleX();
     const float sy = base->getSavedScaleY();
-    auto* once = engine::Sequence::create(engine::ScaleTo::create(step, sx * 1.2f, sy * 1.2f),
-                                          engine::ScaleTo::create(step, sx * 0.8f, sy * 0.8f),
-                                          engine::ScaleTo::create(step, sx * 1.1f, sy * 1.1f),
-                                          engine::ScaleTo::create(step, sx * 0.9f, sy * 0.9f),
-                                          engine::ScaleTo::create(step * kBounceTail, sx, sy));
+    auto* once = engine::Sequence::create(
+        engine::ScaleTo::create(step, sx * 1.2f, sy * 1.2f), engine::ScaleTo::create(step, sx * 0.8f, sy * 0.8f),
+        engine::ScaleTo::create(step, sx * 1.1f, sy * 1.1f), engine::ScaleTo::create(step, sx * 0.9f, sy * 0.9f),
+        engine::ScaleTo::create(step * kBounceTail, sx, sy));
     runTagged(node, engine::Repeat::create(once, static_cast<unsigned>(times)), kBounceTag);
     return duration;
 }
@@ -142,10 +139,9 @@ engine::Action* PUtils::playNodeWaveEffect(engine::Node* node, int times) {
     engine::Vector<engine::FiniteTimeAction*> steps;
     steps.pushBack(engine::RotateTo::create(kWaveStep, base->getSavedRotation()));
     if (times > 0) {
-        auto* wobble = engine::Sequence::create(engine::RotateBy::create(kWaveStep, kWaveDegrees),
-                                                engine::RotateBy::create(kWaveStep, -kWaveDegrees),
-                                                engine::RotateBy::create(kWaveStep, -kWaveDegrees),
-                                                engine::RotateBy::create(kWaveStep, kWaveDegrees));
+        auto* wobble = engine::Sequence::create(
+            engine::RotateBy::create(kWaveStep, kWaveDegrees), engine::RotateBy::create(kWaveStep, -kWaveDegrees),
+            engine::RotateBy::create(kWaveStep, -kWaveDegrees), engine::RotateBy::create(kWaveStep, kWaveDegrees));
         steps.pushBack(engine::Repeat::create(wobble, static_cast<unsigned>(times)));
     }
     engine::Action* action = engine::Sequence::create(steps);
@@ -197,8 +193,8 @@ void PUtils::playNodeCircleTipForever(engine::Node* node, float pause, float hol
 
 void PUtils::fadeAndRemoveSelf(engine::Node* node, float delay) {
     if (!node) return;
-    node->runAction(engine::Sequence::create(engine::DelayTime::create(delay),
-                                             engine::FadeOut::create(kFadeOutSeconds), engine::RemoveSelf::create()));
+    node->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::FadeOut::create(kFadeOutSeconds),
+                                             engine::RemoveSelf::create()));
 }
 
 float PUtils::ereasePhotLikeIphone(engine::Node* node) {
@@ -229,8 +225,8 @@ void PUtils::runActionMoveToWithCallBack(engine::Node* node, const engine::Vec2&
                                                  if (YKBase* b = YKBase::convertToYKBase(n)) b->setEnabled(true, true);
                                              })));
     if (callback) {
-        node->runAction(engine::Sequence::create(engine::DelayTime::create(kMoveSeconds),
-                                                 engine::CallFuncN::create(callback)));
+        node->runAction(
+            engine::Sequence::create(engine::DelayTime::create(kMoveSeconds), engine::CallFuncN::create(callback)));
     }
 }
 

@@ -31,44 +31,32 @@ bool PUtils::isNoviceCompleted(int step) {
     return isSavedPListData() || store()->getBoolForKey(noviceKey(step), false);
 }
 
-void PUtils::setNoviceCompleted(int step) {
-    setFlag(noviceKey(step));
-}
+void PUtils::setNoviceCompleted(int step) { setFlag(noviceKey(step)); }
 
-int PUtils::getGameTheme() {
-    return store()->getIntegerForKey(kGameTheme, kGameThemeDay);
-}
+int PUtils::getGameTheme() { return store()->getIntegerForKey(kGameTheme, kGameThemeDay); }
 
 void PUtils::setGameTheme(GameTheme theme) {
     store()->setIntegerForKey(kGameTheme, theme);
     flush();
 }
 
-int PUtils::getGameABTeam() {
-    return store()->getIntegerForKey(kGameABTest, kGameABTeamA);
-}
+int PUtils::getGameABTeam() { return store()->getIntegerForKey(kGameABTest, kGameABTeamA); }
 
 void PUtils::setGameABTeam(GameABTeam team) {
     store()->setIntegerForKey(kGameABTest, team);
     flush();
 }
 
-bool PUtils::isFaceBookHavedStatistics(int i) {
-    return store()->getBoolForKey(retentionKey(i), false);
-}
+bool PUtils::isFaceBookHavedStatistics(int i) { return store()->getBoolForKey(retentionKey(i), false); }
 
 void PUtils::saveFaceBookHavedStatistics(const std::string& eventName, int i) {
     AppsflyerHelper::trackEvent(eventName);
     setFlag(retentionKey(i));
 }
 
-bool PUtils::isDayStatisticsHaved(int i) {
-    return store()->getBoolForKey(gamesPlayedKey(i), false);
-}
+bool PUtils::isDayStatisticsHaved(int i) { return store()->getBoolForKey(gamesPlayedKey(i), false); }
 
-void PUtils::setDayStatisticsHaved(int i) {
-    setFlag(gamesPlayedKey(i));
-}
+void PUtils::setDayStatisticsHaved(int i) { setFlag(gamesPlayedKey(i)); }
 
 void PUtils::saveGameScoreNumberFB(int points) {
     const std::string key = scoreKey(points);

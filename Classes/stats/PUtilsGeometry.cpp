@@ -23,9 +23,7 @@ engine::Rect boxAround(const engine::Vec2& centre, float halfWidth, float halfHe
     return engine::Rect(centre.x - halfWidth, centre.y - halfHeight, halfWidth * 2, halfHeight * 2);
 }
 
-engine::Vec2 boxCentre(const engine::Rect& box) {
-    return engine::Vec2(box.getMidX(), box.getMidY());
-}
+engine::Vec2 boxCentre(const engine::Rect& box) { return engine::Vec2(box.getMidX(), box.getMidY()); }
 
 engine::Rect movedAndGrown(engine::Rect box, float dx, float dy, float dw, float dh) {
     box.origin.x += dx;
@@ -54,8 +52,8 @@ bool PUtils::isOneCollideWithOne(const engine::Vec2& p1, const engine::Vec2& p2,
     return p1.distance(p2) <= radius;
 }
 
-bool PUtils::isOneCollideWithOne(engine::Node* nodeA, engine::Node* nodeB, bool byCentres,
-                                 const engine::Vec2& offsetA, const engine::Vec2& offsetB) {
+bool PUtils::isOneCollideWithOne(engine::Node* nodeA, engine::Node* nodeB, bool byCentres, const engine::Vec2& offsetA,
+                                 const engine::Vec2& offsetB) {
     if (!nodeA || !nodeB) return false;
     const engine::Rect boxA = YKUtils::calculateAABBInWorld(nodeA);
     const engine::Rect boxB = YKUtils::calculateAABBInWorld(nodeB);
@@ -112,9 +110,7 @@ float PUtils::getRadain(const engine::Vec2& a, const engine::Vec2& b) {
     return std::atan2(direction.y, direction.x);
 }
 
-float PUtils::getDegree(const engine::Vec2& a, const engine::Vec2& b) {
-    return getRadain(a, b) * kDegreesPerRadian;
-}
+float PUtils::getDegree(const engine::Vec2& a, const engine::Vec2& b) { return getRadain(a, b) * kDegreesPerRadian; }
 
 bool PUtils::getPointImageIsTransparent(engine::Image* image, const engine::Vec2& point) {
     if (!hasPixels(image)) return true;

@@ -36,9 +36,7 @@ void addToCounter(const char* key, int64_t n) {
 
 } // namespace
 
-int PUtils::getGameMaxScore() {
-    return store()->getIntegerForKey(kMaxScore, 0);
-}
+int PUtils::getGameMaxScore() { return store()->getIntegerForKey(kMaxScore, 0); }
 
 void PUtils::saveGameMaxScore(int score) {
     if (score <= getGameMaxScore()) return;
@@ -46,9 +44,7 @@ void PUtils::saveGameMaxScore(int score) {
     flush();
 }
 
-int PUtils::getGameTimeNumber() {
-    return store()->getIntegerForKey(kTotalGame, 0);
-}
+int PUtils::getGameTimeNumber() { return store()->getIntegerForKey(kTotalGame, 0); }
 
 void PUtils::addGameTimeNumber() {
     engine::KeyValueStore* kv = store();
@@ -76,33 +72,19 @@ int64_t PUtils::getGameStartTime() {
     return static_cast<int64_t>(seconds < kMaxExactSeconds ? seconds : kMaxExactSeconds);
 }
 
-int PUtils::getOneGameCleanRowAndColoumNum() {
-    return store()->getIntegerForKey(kCleanRowAndColNum, 0);
-}
+int PUtils::getOneGameCleanRowAndColoumNum() { return store()->getIntegerForKey(kCleanRowAndColNum, 0); }
 
-void PUtils::saveOneGameCleanRowAndColoumNum(int n) {
-    addToCounter(kCleanRowAndColNum, n);
-}
+void PUtils::saveOneGameCleanRowAndColoumNum(int n) { addToCounter(kCleanRowAndColNum, n); }
 
-int PUtils::getHighTwoCleanNum() {
-    return store()->getIntegerForKey(kDoubleCleanNum, 0);
-}
+int PUtils::getHighTwoCleanNum() { return store()->getIntegerForKey(kDoubleCleanNum, 0); }
 
-void PUtils::saveHighTwoCleanNum(int n) {
-    addToCounter(kDoubleCleanNum, n);
-}
+void PUtils::saveHighTwoCleanNum(int n) { addToCounter(kDoubleCleanNum, n); }
 
-int PUtils::getCostTiledNumber() {
-    return store()->getIntegerForKey(kCostTiledNum, 0);
-}
+int PUtils::getCostTiledNumber() { return store()->getIntegerForKey(kCostTiledNum, 0); }
 
-void PUtils::saveCostTiledNumber(int n) {
-    addToCounter(kCostTiledNum, n);
-}
+void PUtils::saveCostTiledNumber(int n) { addToCounter(kCostTiledNum, n); }
 
-int PUtils::getSavedCostInGameTime() {
-    return store()->getIntegerForKey(kCostInGameTime, 0);
-}
+int PUtils::getSavedCostInGameTime() { return store()->getIntegerForKey(kCostInGameTime, 0); }
 
 void PUtils::saveCostInGameTime(int64_t seconds) {
     // A stretch measured across a clock set back is unknown, not negative.

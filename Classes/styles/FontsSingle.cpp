@@ -12,35 +12,19 @@ namespace {
 constexpr const char* kTag = "FontsSingle";
 constexpr int kFallbackSize = 18;
 
-engine::Color4B opaque(const engine::Color3B& color)
-{
-    return engine::Color4B(color, 255);
-}
+engine::Color4B opaque(const engine::Color3B& color) { return engine::Color4B(color, 255); }
 
-engine::TextHAlignment hAlignmentOf(int value)
-{
-    return static_cast<engine::TextHAlignment>(value);
-}
+engine::TextHAlignment hAlignmentOf(int value) { return static_cast<engine::TextHAlignment>(value); }
 
-engine::TextVAlignment vAlignmentOf(int value)
-{
-    return static_cast<engine::TextVAlignment>(value);
-}
+engine::TextVAlignment vAlignmentOf(int value) { return static_cast<engine::TextVAlignment>(value); }
 
-}  // namespace
+} // namespace
 
-FontsSingle::FontsSingle()
-{
-    initFontsCssString();
-}
+FontsSingle::FontsSingle() { initFontsCssString(); }
 
-void FontsSingle::initFontsCssString()
-{
-    _fontsCssString = StyleDocument::loadText(STYLE_FILE, kTag);
-}
+void FontsSingle::initFontsCssString() { _fontsCssString = StyleDocument::loadText(STYLE_FILE, kTag); }
 
-bool FontsSingle::getFontsConfig(const std::string& styleName, _fontsConfig& config) const
-{
+bool FontsSingle::getFontsConfig(const std::string& styleName, _fontsConfig& config) const {
     StyleDocument document(_fontsCssString);
     const rapidjson::Value* entry = document.findEntry(styleName);
     if (entry == nullptr) {
@@ -66,25 +50,19 @@ bool FontsSingle::getFontsConfig(const std::string& styleName, _fontsConfig& con
     return true;
 }
 
-bool FontsSingle::isFontsTemplateExist(const std::string& fid) const
-{
-    return FontsTemplate::hasRow(fid);
-}
+bool FontsSingle::isFontsTemplateExist(const std::string& fid) const { return FontsTemplate::hasRow(fid); }
 
-std::string FontsSingle::getCssStyleFromFontsTemplate(const std::string& fid) const
-{
+std::string FontsSingle::getCssStyleFromFontsTemplate(const std::string& fid) const {
     return isFontsTemplateExist(fid) ? FontsTemplate::Tem(fid)->cssStyle : DEFAULT_STYLE;
 }
 
-std::string FontsSingle::getValueFromFontsTemplate(const std::string& fid) const
-{
+std::string FontsSingle::getValueFromFontsTemplate(const std::string& fid) const {
     return isFontsTemplateExist(fid) ? FontsTemplate::Tem(fid)->value : "";
 }
 
 engine::Label* FontsSingle::initSystemLable(int size, engine::TextHAlignment hAlignment,
                                             engine::TextVAlignment vAlignment, const std::string& text,
-                                            const engine::Color4B& color)
-{
+                                            const engine::Color4B& color) {
     engine::Label* label = engine::Label::createWithSystemFont("", "", static_cast<float>(size * 2));
     if (label == nullptr) {
         return nullptr;
@@ -99,8 +77,7 @@ engine::Label* FontsSingle::initSystemLable(int size, engine::TextHAlignment hAl
     return label;
 }
 
-engine::Label* FontsSingle::initLabelFromCssStyle(const std::string& styleName, const std::string& text, int size)
-{
+engine::Label* FontsSingle::initLabelFromCssStyle(const std::string& styleName, const std::string& text, int size) {
     _fontsConfig style;
     if (!getFontsConfig(styleName, style)) {
         engine::log(engine::LOG_WARN, kTag, "text style \"%s\" not found; system font", styleName.c_str());
@@ -115,8 +92,7 @@ engine::Label* FontsSingle::initLabelFromCssStyle(const std::string& styleName, 
             engine::log(engine::LOG_WARN, kTag, "font \"%s\" of text style \"%s\" not found; system font",
                         style.fontPath.c_str(), styleName.c_str());
         }
-        return initSystemLable(size, hAlignmentOf(style.hAlignment), vAlignmentOf(style.vAlignment), text,
-                               style.color);
+        return initSystemLable(size, hAlignmentOf(style.hAlignment), vAlignmentOf(style.vAlignment), text, style.color);
     }
 
     engine::Label* label = engine::Label::createWithTTF(text, style.fontPath, static_cast<float>(size * 2));
@@ -141,16 +117,14 @@ engine::Label* FontsSingle::initLabelFromCssStyle(const std::string& styleName, 
     return label;
 }
 
-engine::Label* FontsSingle::initLabelFromFidAndValue(const std::string& fid, const std::string& text, int size)
-{
+engine::Label* FontsSingle::initLabelFromFidAndValue(const std::string& fid, const std::string& text, int size) {
     if (!isFontsTemplateExist(fid)) {
         engine::log(engine::LOG_WARN, kTag, "text id \"%s\" has no row; style %s", fid.c_str(), DEFAULT_STYLE);
     }
     return initLabelFromCssStyle(getCssStyleFromFontsTemplate(fid), text, size);
 }
 
-engine::Label* FontsSingle::initTemValueLabelFromFid(const std::string& fid, int size)
-{
+engine::Label* FontsSingle::initTemValueLabelFromFid(const std::string& fid, int size) {
     if (!isFontsTemplateExist(fid)) {
         engine::log(engine::LOG_WARN, kTag, "text id \"%s\" has no row; showing \"error\"", fid.c_str());
         return initLabelFromCssStyle(DEFAULT_STYLE, "error", size);
@@ -160,8 +134,7 @@ engine::Label* FontsSingle::initTemValueLabelFromFid(const std::string& fid, int
 }
 
 engine::Label* FontsSingle::initLabelFromJsonFidAndLabel(const std::string& childName, const std::string& text,
-                                                         engine::Node* layoutNode, engine::Node* parent)
-{
+                                                         engine::Node* layoutNode, engine::Node* parent) {
     engine::Node* child = layoutNode != nullptr ? layoutNode->getChildByName(childName) : nullptr;
     auto* placeholder = dynamic_cast<engine::Label*>(child);
     if (placeholder == nullptr || parent == nullptr) {
@@ -183,8 +156,7 @@ engine::Label* FontsSingle::initLabelFromJsonFidAndLabel(const std::string& chil
 }
 
 engine::Label* FontsSingle::initLabelOnlyFromFidAndLabel(const std::string& fid, const std::string& childName,
-                                                         engine::Node* layoutNode, engine::Node* parent)
-{
+                                                         engine::Node* layoutNode, engine::Node* parent) {
     engine::Node* child = layoutNode != nullptr ? layoutNode->getChildByName(childName) : nullptr;
     if (child == nullptr || parent == nullptr) {
         engine::log(engine::LOG_WARN, kTag, "no child \"%s\" or no parent; nothing added", childName.c_str());
@@ -199,8 +171,7 @@ engine::Label* FontsSingle::initLabelOnlyFromFidAndLabel(const std::string& fid,
     return label;
 }
 
-void FontsSingle::initLabelIntoCenterNode(engine::Node* node, const std::string& fid, const engine::Vec2& offset)
-{
+void FontsSingle::initLabelIntoCenterNode(engine::Node* node, const std::string& fid, const engine::Vec2& offset) {
     if (node == nullptr || !isFontsTemplateExist(fid)) {
         engine::log(engine::LOG_WARN, kTag, "text id \"%s\" has no row or no node; nothing added", fid.c_str());
         return;
@@ -214,12 +185,10 @@ void FontsSingle::initLabelIntoCenterNode(engine::Node* node, const std::string&
     node->addChild(label, 1000);
 }
 
-void FontsSingle::resetLabelStyleFromFid(engine::Label* label, const std::string& fid)
-{
+void FontsSingle::resetLabelStyleFromFid(engine::Label* label, const std::string& fid) {
     _fontsConfig style;
     if (label == nullptr || !isFontsTemplateExist(fid) || !getFontsConfig(FontsTemplate::Tem(fid)->cssStyle, style)) {
-        engine::log(engine::LOG_WARN, kTag, "text id \"%s\" has no row or style, or no label; unchanged",
-                    fid.c_str());
+        engine::log(engine::LOG_WARN, kTag, "text id \"%s\" has no row or style, or no label; unchanged", fid.c_str());
         return;
     }
     if (style.outlineEnabled) {

@@ -13,8 +13,8 @@
 struct _fontsConfig {
     bool isCustomSize = false;
     engine::Size size;
-    int hAlignment = 0;  // 0 left, 1 centre, 2 right
-    int vAlignment = 0;  // 0 top, 1 centre, 2 bottom
+    int hAlignment = 0; // 0 left, 1 centre, 2 right
+    int vAlignment = 0; // 0 top, 1 centre, 2 bottom
     std::int32_t fontSize = 14;
     std::string fontPath;
     bool outlineEnabled = false;

@@ -3,18 +3,11 @@
 #include "RapidJsonUtils.h"
 #include "StyleDocument.h"
 
-HSVSingle::HSVSingle()
-{
-    initFontsCssString();
-}
+HSVSingle::HSVSingle() { initFontsCssString(); }
 
-void HSVSingle::initFontsCssString()
-{
-    _hsvString = StyleDocument::loadText(TINT_FILE, "HSVSingle");
-}
+void HSVSingle::initFontsCssString() { _hsvString = StyleDocument::loadText(TINT_FILE, "HSVSingle"); }
 
-bool HSVSingle::getHSVConfig(const std::string& name, _HSVConfig& config) const
-{
+bool HSVSingle::getHSVConfig(const std::string& name, _HSVConfig& config) const {
     StyleDocument document(_hsvString);
     const rapidjson::Value* entry = document.findEntry(name);
     if (entry == nullptr) {

@@ -6,8 +6,7 @@
 
 namespace {
 
-const rapidjson::Value* findMember(const rapidjson::Value& value, const char* name)
-{
+const rapidjson::Value* findMember(const rapidjson::Value& value, const char* name) {
     if (!value.IsObject()) {
         return nullptr;
     }
@@ -16,8 +15,7 @@ const rapidjson::Value* findMember(const rapidjson::Value& value, const char* na
 }
 
 // A colour component: the number's low 8 bits, 255 when missing or not a number.
-std::uint8_t colorComponent(const rapidjson::Value& color, const char* name)
-{
+std::uint8_t colorComponent(const rapidjson::Value& color, const char* name) {
     const rapidjson::Value* member = findMember(color, name);
     if (member == nullptr || !member->IsNumber()) {
         return 255;
@@ -35,8 +33,7 @@ std::uint8_t colorComponent(const rapidjson::Value& color, const char* name)
     return static_cast<std::uint8_t>(static_cast<std::uint64_t>(static_cast<std::int64_t>(number)) & 0xFF);
 }
 
-int alignment(const rapidjson::Value& value, const char* name, const char* centre)
-{
+int alignment(const rapidjson::Value& value, const char* name, const char* centre) {
     const rapidjson::Value* member = findMember(value, name);
     if (member == nullptr) {
         return 0;
@@ -44,17 +41,15 @@ int alignment(const rapidjson::Value& value, const char* name, const char* centr
     return member->IsString() && std::string(member->GetString(), member->GetStringLength()) == centre ? 1 : 2;
 }
 
-}  // namespace
+} // namespace
 
-const rapidjson::Value* RapidJsonUtils::findObject(const rapidjson::Value& value, const char* name)
-{
+const rapidjson::Value* RapidJsonUtils::findObject(const rapidjson::Value& value, const char* name) {
     const rapidjson::Value* member = findMember(value, name);
     return member != nullptr && member->IsObject() ? member : nullptr;
 }
 
 std::string RapidJsonUtils::rapidJson_getString(const rapidjson::Value& value, const char* name,
-                                                const std::string& defaultValue)
-{
+                                                const std::string& defaultValue) {
     const rapidjson::Value* member = findMember(value, name);
     if (member == nullptr || !member->IsString()) {
         return defaultValue;
@@ -62,8 +57,7 @@ std::string RapidJsonUtils::rapidJson_getString(const rapidjson::Value& value, c
     return std::string(member->GetString(), member->GetStringLength());
 }
 
-int RapidJsonUtils::rapidJson_getInt(const rapidjson::Value& value, const char* name, int defaultValue)
-{
+int RapidJsonUtils::rapidJson_getInt(const rapidjson::Value& value, const char* name, int defaultValue) {
     const rapidjson::Value* member = findMember(value, name);
     if (member == nullptr || !member->IsNumber()) {
         return defaultValue;
@@ -78,17 +72,15 @@ int RapidJsonUtils::rapidJson_getInt(const rapidjson::Value& value, const char* 
     return defaultValue;
 }
 
-double RapidJsonUtils::rapidJson_getDouble(const rapidjson::Value& value, const char* name, double defaultValue)
-{
+double RapidJsonUtils::rapidJson_getDouble(const rapidjson::Value& value, const char* name, double defaultValue) {
     const rapidjson::Value* member = findMember(value, name);
     if (member == nullptr || !member->IsNumber()) {
         return defaultValue;
     }
-    return member->GetDouble();  // converts every integer kind
+    return member->GetDouble(); // converts every integer kind
 }
 
-bool RapidJsonUtils::rapidJson_getBool(const rapidjson::Value& value, const char* name, bool defaultValue)
-{
+bool RapidJsonUtils::rapidJson_getBool(const rapidjson::Value& value, const char* name, bool defaultValue) {
     const rapidjson::Value* member = findMember(value, name);
     if (member == nullptr) {
         return defaultValue;
@@ -96,18 +88,15 @@ bool RapidJsonUtils::rapidJson_getBool(const rapidjson::Value& value, const char
     return member->IsTrue();
 }
 
-int RapidJsonUtils::parseJsonTextHAlignment(const rapidjson::Value& value)
-{
+int RapidJsonUtils::parseJsonTextHAlignment(const rapidjson::Value& value) {
     return alignment(value, "HorizontalAlignmentType", "HT_Center");
 }
 
-int RapidJsonUtils::parseJsonTextVAlignment(const rapidjson::Value& value)
-{
+int RapidJsonUtils::parseJsonTextVAlignment(const rapidjson::Value& value) {
     return alignment(value, "VerticalAlignmentType", "VT_Center");
 }
 
-engine::Vec2 RapidJsonUtils::parseJsonAchor(const rapidjson::Value& value, const char* name)
-{
+engine::Vec2 RapidJsonUtils::parseJsonAchor(const rapidjson::Value& value, const char* name) {
     const rapidjson::Value* anchor = findObject(value, name);
     if (anchor == nullptr) {
         return {0.5f, 0.5f};
@@ -116,8 +105,7 @@ engine::Vec2 RapidJsonUtils::parseJsonAchor(const rapidjson::Value& value, const
             static_cast<float>(rapidJson_getDouble(*anchor, "ScaleY", 0))};
 }
 
-engine::Color3B RapidJsonUtils::parseJsonColor(const rapidjson::Value& value, const char* name)
-{
+engine::Color3B RapidJsonUtils::parseJsonColor(const rapidjson::Value& value, const char* name) {
     const rapidjson::Value* color = findObject(value, name);
     if (color == nullptr) {
         return engine::Color3B::WHITE;
@@ -125,8 +113,7 @@ engine::Color3B RapidJsonUtils::parseJsonColor(const rapidjson::Value& value, co
     return {colorComponent(*color, "R"), colorComponent(*color, "G"), colorComponent(*color, "B")};
 }
 
-engine::Size RapidJsonUtils::parseJsonSize(const rapidjson::Value& value, const char* name)
-{
+engine::Size RapidJsonUtils::parseJsonSize(const rapidjson::Value& value, const char* name) {
     const rapidjson::Value* size = findObject(value, name);
     if (size == nullptr) {
         return {0, 0};
@@ -135,8 +122,7 @@ engine::Size RapidJsonUtils::parseJsonSize(const rapidjson::Value& value, const 
             static_cast<float>(rapidJson_getDouble(*size, "Y", 0))};
 }
 
-engine::Vec3 RapidJsonUtils::parseJsonHSV(const rapidjson::Value& value, const char* name)
-{
+engine::Vec3 RapidJsonUtils::parseJsonHSV(const rapidjson::Value& value, const char* name) {
     const rapidjson::Value* hsv = findObject(value, name);
     if (hsv == nullptr) {
         return {0, 0, 0};

@@ -9,8 +9,7 @@
 // label's "UserData" text id on the label as one.
 class RefText : public engine::Ref {
 public:
-    static RefText* create(std::string text)
-    {
+    static RefText* create(std::string text) {
         auto* object = new RefText(std::move(text));
         object->autorelease();
         return object;

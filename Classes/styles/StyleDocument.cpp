@@ -4,8 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
-StyleDocument::StyleDocument(const std::string& text)
-{
+StyleDocument::StyleDocument(const std::string& text) {
     // Iterative parsing: deeply nested damage cannot exhaust the call stack.
     _document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
     if (_document.HasParseError()) {
@@ -23,8 +22,7 @@ StyleDocument::StyleDocument(const std::string& text)
     }
 }
 
-const rapidjson::Value* StyleDocument::findEntry(const std::string& name) const
-{
+const rapidjson::Value* StyleDocument::findEntry(const std::string& name) const {
     if (_children == nullptr) {
         return nullptr;
     }
@@ -41,8 +39,7 @@ const rapidjson::Value* StyleDocument::findEntry(const std::string& name) const
     return nullptr;
 }
 
-std::string StyleDocument::loadText(const char* fileName, const char* tag)
-{
+std::string StyleDocument::loadText(const char* fileName, const char* tag) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     std::string fullPath = files->fullPathForFilename(fileName);
     if (fullPath.empty()) {

@@ -235,10 +235,9 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
 size_t ActionManager::getNumberOfRunningActionsByTag(const Node* target, int tag) const {
     Element* element = find(target);
     if (!element) return 0;
-    return static_cast<size_t>(
-        std::count_if(element->slots.begin(), element->slots.end(), [tag](const Slot& s) {
-            return s.action != nullptr && s.action->getTag() == tag;
-        }));
+    return static_cast<size_t>(std::count_if(element->slots.begin(), element->slots.end(), [tag](const Slot& s) {
+        return s.action != nullptr && s.action->getTag() == tag;
+    }));
 }
 
 size_t ActionManager::getNumberOfRunningActions() const { return _places.size(); }

@@ -66,17 +66,17 @@ public:
 
 private:
     struct Slot {
-        Action* action;       // retained; null once removed
-        uint64_t addedIn;     // the update() it was added during (0: outside any)
+        Action* action;   // retained; null once removed
+        uint64_t addedIn; // the update() it was added during (0: outside any)
     };
     struct Element {
-        Node* target;         // retained while the element is live
+        Node* target; // retained while the element is live
         std::vector<Slot> slots;
-        size_t live = 0;      // slots holding an action
-        uint64_t order;       // creation order: the running order of targets
+        size_t live = 0; // slots holding an action
+        uint64_t order;  // creation order: the running order of targets
         bool paused;
-        bool dirty = false;   // has emptied slots: listed in _dirty
-        bool dead = false;    // left without actions; swept from _elements later
+        bool dirty = false; // has emptied slots: listed in _dirty
+        bool dead = false;  // left without actions; swept from _elements later
     };
     // Where a running action sits.
     struct Place {
@@ -99,8 +99,8 @@ private:
     // Drops dead elements from _elements (never during update()).
     void sweepDead();
 
-    std::vector<std::unique_ptr<Element>> _elements;  // in order of first action
-    std::unordered_map<const Node*, Element*> _byTarget;  // live elements only
+    std::vector<std::unique_ptr<Element>> _elements;     // in order of first action
+    std::unordered_map<const Node*, Element*> _byTarget; // live elements only
     // Every running action's places; an action may run on several targets.
     std::unordered_multimap<const Action*, Place> _places;
     // Swept elements kept for reuse (at most as many as there are live ones).
@@ -108,7 +108,7 @@ private:
     std::vector<Element*> _dirty;
     size_t _deadCount = 0;
     uint64_t _nextOrder = 0;
-    std::vector<Action*> _released;  // taken out, not yet released
+    std::vector<Action*> _released; // taken out, not yet released
     uint64_t _updateSerial = 0;
     bool _updating = false;
 };

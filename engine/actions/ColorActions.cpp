@@ -89,8 +89,7 @@ void TintTo::startWithTarget(Node* target) {
 
 void TintTo::update(float t) {
     if (!_target) return;
-    _target->setColor(Color3B(channel(_from.r, _to.r, t), channel(_from.g, _to.g, t),
-                              channel(_from.b, _to.b, t)));
+    _target->setColor(Color3B(channel(_from.r, _to.r, t), channel(_from.g, _to.g, t), channel(_from.b, _to.b, t)));
 }
 
 TintTo* TintTo::clone() const { return create(_duration, _to); }
@@ -103,8 +102,7 @@ TintBy* TintBy::create(float duration, int16_t deltaRed, int16_t deltaGreen, int
     return autoreleased(action);
 }
 
-bool TintBy::initWithDuration(float duration, int16_t deltaRed, int16_t deltaGreen,
-                              int16_t deltaBlue) {
+bool TintBy::initWithDuration(float duration, int16_t deltaRed, int16_t deltaGreen, int16_t deltaBlue) {
     ActionInterval::initWithDuration(duration);
     _deltaR = deltaRed;
     _deltaG = deltaGreen;
@@ -119,8 +117,7 @@ void TintBy::startWithTarget(Node* target) {
 
 void TintBy::update(float t) {
     if (!_target) return;
-    _target->setColor(Color3B(channel(_from.r, _from.r + _deltaR, t),
-                              channel(_from.g, _from.g + _deltaG, t),
+    _target->setColor(Color3B(channel(_from.r, _from.r + _deltaR, t), channel(_from.g, _from.g + _deltaG, t),
                               channel(_from.b, _from.b + _deltaB, t)));
 }
 

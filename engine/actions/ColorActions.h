@@ -29,7 +29,7 @@ class FadeIn : public FadeTo {
 public:
     static FadeIn* create(float duration);
     FadeIn* clone() const override;
-    FadeTo* reverse() const override;  // a FadeOut
+    FadeTo* reverse() const override; // a FadeOut
 
 protected:
     FadeIn() = default;
@@ -40,7 +40,7 @@ class FadeOut : public FadeTo {
 public:
     static FadeOut* create(float duration);
     FadeOut* clone() const override;
-    FadeTo* reverse() const override;  // a FadeIn
+    FadeTo* reverse() const override; // a FadeIn
 
 protected:
     FadeOut() = default;

@@ -18,8 +18,7 @@ T* autoreleased(T* action) {
 }
 
 // The entries before the first null; a non-null entry after a null is logged.
-std::vector<FiniteTimeAction*> untilFirstNull(const std::vector<FiniteTimeAction*>& list,
-                                              const char* who) {
+std::vector<FiniteTimeAction*> untilFirstNull(const std::vector<FiniteTimeAction*>& list, const char* who) {
     auto firstNull = std::find(list.begin(), list.end(), nullptr);
     if (std::any_of(firstNull, list.end(), [](FiniteTimeAction* a) { return a != nullptr; }))
         log(LOG_ERROR, kTag, "%s: the list has a null entry; the actions after it are dropped", who);
@@ -46,8 +45,7 @@ void releaseAll(std::vector<FiniteTimeAction*>& actions) {
 
 // Appends make(action) for every action, in order; false as soon as one gives null.
 template <class Make>
-bool mapAll(const std::vector<FiniteTimeAction*>& actions, std::vector<FiniteTimeAction*>& out,
-            Make make) {
+bool mapAll(const std::vector<FiniteTimeAction*>& actions, std::vector<FiniteTimeAction*>& out, Make make) {
     for (FiniteTimeAction* action : actions) {
         FiniteTimeAction* made = make(action);
         if (!made) return false;
@@ -65,9 +63,7 @@ Sequence* Sequence::createFromList(const std::vector<FiniteTimeAction*>& list) {
     return autoreleased(sequence);
 }
 
-Sequence* Sequence::create(const Vector<FiniteTimeAction*>& actions) {
-    return createFromList(toList(actions));
-}
+Sequence* Sequence::create(const Vector<FiniteTimeAction*>& actions) { return createFromList(toList(actions)); }
 
 Sequence* Sequence::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second) {
     if (!first || !second) {
@@ -224,9 +220,7 @@ Spawn* Spawn::createFromList(const std::vector<FiniteTimeAction*>& list) {
     return autoreleased(spawn);
 }
 
-Spawn* Spawn::create(const Vector<FiniteTimeAction*>& actions) {
-    return createFromList(toList(actions));
-}
+Spawn* Spawn::create(const Vector<FiniteTimeAction*>& actions) { return createFromList(toList(actions)); }
 
 Spawn* Spawn::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second) {
     if (!first || !second) {
@@ -264,7 +258,7 @@ void Spawn::update(float t) {
         const float length = _actions[i]->getDuration();
         float local;
         if (t == 1.0f || length <= 0.0f) local = 1.0f;
-        else if (length >= _duration) local = t;  // the longest sees overshooting eases too
+        else if (length >= _duration) local = t; // the longest sees overshooting eases too
         else local = std::min(t * _duration / length, 1.0f);
         if (local == 1.0f && _ended[i]) continue;
         _actions[i]->update(local);
@@ -302,8 +296,7 @@ bool Repeat::initWithAction(FiniteTimeAction* action, unsigned int times) {
     if (_inner) _inner->release();
     _inner = action;
     _times = times;
-    return ActionInterval::initWithDuration(std::max(action->getDuration(), 0.0f) *
-                                            static_cast<float>(times));
+    return ActionInterval::initWithDuration(std::max(action->getDuration(), 0.0f) * static_cast<float>(times));
 }
 
 Repeat::~Repeat() {

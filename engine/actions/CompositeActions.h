@@ -18,8 +18,7 @@ class Sequence : public ActionInterval {
 public:
     // Sequence::create(a, b, c, nullptr): the list ends at the first null.
     template <class... Actions>
-        requires(std::is_convertible_v<Actions, FiniteTimeAction*> && ...)
-    static Sequence* create(Actions... actions) {
+    requires(std::is_convertible_v<Actions, FiniteTimeAction*>&&...) static Sequence* create(Actions... actions) {
         return createFromList({static_cast<FiniteTimeAction*>(actions)...});
     }
     static Sequence* create(const Vector<FiniteTimeAction*>& actions);
@@ -45,8 +44,8 @@ protected:
 private:
     enum class StepState : uint8_t { Idle, Running, Finished };
     struct Step {
-        FiniteTimeAction* action;  // retained
-        float start;               // in the sequence's time
+        FiniteTimeAction* action; // retained
+        float start;              // in the sequence's time
         float end;
         StepState state;
     };
@@ -60,7 +59,7 @@ private:
     void layOutSteps();
 
     std::vector<Step> _steps;
-    size_t _current = 0;  // the step found by the last update
+    size_t _current = 0; // the step found by the last update
 };
 
 // Runs actions at the same time; it lasts as long as the longest one.
@@ -69,8 +68,7 @@ class Spawn : public ActionInterval {
 public:
     // Spawn::create(a, b, nullptr): the list ends at the first null.
     template <class... Actions>
-        requires(std::is_convertible_v<Actions, FiniteTimeAction*> && ...)
-    static Spawn* create(Actions... actions) {
+    requires(std::is_convertible_v<Actions, FiniteTimeAction*>&&...) static Spawn* create(Actions... actions) {
         return createFromList({static_cast<FiniteTimeAction*>(actions)...});
     }
     static Spawn* create(const Vector<FiniteTimeAction*>& actions);
@@ -92,8 +90,8 @@ protected:
     static Spawn* createFromList(const std::vector<FiniteTimeAction*>& list);
 
 private:
-    std::vector<FiniteTimeAction*> _actions;  // retained
-    std::vector<bool> _ended;                 // update(1) delivered
+    std::vector<FiniteTimeAction*> _actions; // retained
+    std::vector<bool> _ended;                // update(1) delivered
 };
 
 // Runs an action `times` times in a row, each pass started afresh.
@@ -117,7 +115,7 @@ protected:
     Repeat() = default;
 
 private:
-    FiniteTimeAction* _inner = nullptr;  // retained
+    FiniteTimeAction* _inner = nullptr; // retained
     unsigned int _times = 0;
     unsigned int _completed = 0;
     bool _innerRunning = false;
@@ -145,7 +143,7 @@ protected:
     RepeatForever() = default;
 
 private:
-    ActionInterval* _inner = nullptr;  // retained
+    ActionInterval* _inner = nullptr; // retained
 };
 
 // Runs an action faster or slower: its steps get dt × speed.
@@ -171,7 +169,7 @@ protected:
     Speed() = default;
 
 private:
-    ActionInterval* _inner = nullptr;  // retained
+    ActionInterval* _inner = nullptr; // retained
     float _speed = 1.0f;
 };
 

@@ -172,8 +172,7 @@ float apply(int type, float t, const float* params) {
     t = std::clamp(t, 0.0f, 1.0f);
     if (t == 0.0f || t == 1.0f) return t;
     switch (type) {
-    case CUSTOM:
-        return params ? bezier(params[1], params[3], params[5], params[7], t) : t;
+    case CUSTOM: return params ? bezier(params[1], params[3], params[5], params[7], t) : t;
     case SINE_IN: return sineIn(t);
     case SINE_OUT: return sineOut(t);
     case SINE_IN_OUT: return sineInOut(t);

@@ -47,8 +47,7 @@ void ActionEase::update(float t) { _inner->update(easedTime(t)); }
 
 // --- EaseTween ------------------------------------------------------------
 
-EaseTween* EaseTween::create(ActionInterval* action, int type, const float* params,
-                             size_t paramCount) {
+EaseTween* EaseTween::create(ActionInterval* action, int type, const float* params, size_t paramCount) {
     if (!action) {
         log(LOG_ERROR, kTag, "EaseTween::create: null action");
         return nullptr;
@@ -58,8 +57,7 @@ EaseTween* EaseTween::create(ActionInterval* action, int type, const float* para
     return autoreleased(tween);
 }
 
-bool EaseTween::initWithAction(ActionInterval* action, int type, const float* params,
-                               size_t paramCount) {
+bool EaseTween::initWithAction(ActionInterval* action, int type, const float* params, size_t paramCount) {
     if (!ActionEase::initWithAction(action)) return false;
     _type = type;
     _paramCount = params ? std::min(paramCount, kMaxParams) : 0;
@@ -74,9 +72,7 @@ float EaseTween::easedTime(float t) const {
     return ease::apply(_type, t, usable ? _params.data() : nullptr);
 }
 
-EaseTween* EaseTween::clone() const {
-    return create(_inner->clone(), _type, _params.data(), _paramCount);
-}
+EaseTween* EaseTween::clone() const { return create(_inner->clone(), _type, _params.data(), _paramCount); }
 
 EaseTween* EaseTween::reverse() const {
     std::array<float, kMaxParams> params = _params;

@@ -26,7 +26,7 @@ protected:
     ActionEase() = default;
     virtual float easedTime(float t) const = 0;
 
-    ActionInterval* _inner = nullptr;  // retained
+    ActionInterval* _inner = nullptr; // retained
 };
 
 // An ease by tween type number (ease::Type; see ease::apply), with the
@@ -37,8 +37,7 @@ public:
     static constexpr size_t kMaxParams = 8;
 
     // Null when action is null; parameters beyond kMaxParams are ignored.
-    static EaseTween* create(ActionInterval* action, int type, const float* params = nullptr,
-                             size_t paramCount = 0);
+    static EaseTween* create(ActionInterval* action, int type, const float* params = nullptr, size_t paramCount = 0);
     bool initWithAction(ActionInterval* action, int type, const float* params, size_t paramCount);
 
     int getType() const { return _type; }
@@ -76,27 +75,19 @@ class EaseCurve final : public EaseTween {
 public:
     // Null when action is null.
     static EaseCurve* create(ActionInterval* action) { return createWith(action, nullptr, 0); }
-    static EaseCurve* create(ActionInterval* action, float period)
-        requires(isElasticEaseType(Type))
-    {
+    static EaseCurve* create(ActionInterval* action, float period) requires(isElasticEaseType(Type)) {
         return createWith(action, &period, 1);
     }
-    float getPeriod() const
-        requires(isElasticEaseType(Type))
-    {
+    float getPeriod() const requires(isElasticEaseType(Type)) {
         return _paramCount > 0 ? _params[0] : ease::kDefaultElasticPeriod;
     }
 
-    EaseCurve* clone() const override {
-        return createWith(_inner->clone(), _params.data(), _paramCount);
-    }
+    EaseCurve* clone() const override { return createWith(_inner->clone(), _params.data(), _paramCount); }
     // The reversed inner action under the mirrored curve (in <-> out), or null.
     EaseTween* reverse() const override {
         constexpr int kMirrored = mirroredEaseType(Type);
-        if constexpr (isElasticEaseType(Type))
-            return EaseCurve<kMirrored>::create(_inner->reverse(), getPeriod());
-        else
-            return EaseCurve<kMirrored>::create(_inner->reverse());
+        if constexpr (isElasticEaseType(Type)) return EaseCurve<kMirrored>::create(_inner->reverse(), getPeriod());
+        else return EaseCurve<kMirrored>::create(_inner->reverse());
     }
 
 private:
@@ -159,7 +150,7 @@ class EaseIn : public EaseRateAction {
 public:
     static EaseIn* create(ActionInterval* action, float rate);
     EaseIn* clone() const override;
-    EaseRateAction* reverse() const override;  // EaseOut with the same rate
+    EaseRateAction* reverse() const override; // EaseOut with the same rate
 
 protected:
     EaseIn() = default;
@@ -170,7 +161,7 @@ class EaseOut : public EaseRateAction {
 public:
     static EaseOut* create(ActionInterval* action, float rate);
     EaseOut* clone() const override;
-    EaseRateAction* reverse() const override;  // EaseIn with the same rate
+    EaseRateAction* reverse() const override; // EaseIn with the same rate
 
 protected:
     EaseOut() = default;

@@ -13,7 +13,7 @@ public:
     static Show* create();
     void update(float t) override;
     Show* clone() const override;
-    ActionInstant* reverse() const override;  // Hide
+    ActionInstant* reverse() const override; // Hide
 };
 
 // Makes the target invisible.
@@ -22,7 +22,7 @@ public:
     static Hide* create();
     void update(float t) override;
     Hide* clone() const override;
-    ActionInstant* reverse() const override;  // Show
+    ActionInstant* reverse() const override; // Show
 };
 
 // Flips the target's visibility.
@@ -51,7 +51,7 @@ public:
     static CallFunc* create(std::function<void()> fn);
     void update(float t) override;
     CallFunc* clone() const override;
-    CallFunc* reverse() const override;  // a copy
+    CallFunc* reverse() const override; // a copy
 
 private:
     std::function<void()> _function;
@@ -63,7 +63,7 @@ public:
     static CallFuncN* create(std::function<void(Node*)> fn);
     void update(float t) override;
     CallFuncN* clone() const override;
-    CallFuncN* reverse() const override;  // a copy
+    CallFuncN* reverse() const override; // a copy
 
 private:
     std::function<void(Node*)> _function;
@@ -76,7 +76,7 @@ public:
     static RemoveSelf* create(bool cleanup = true);
     void update(float t) override;
     RemoveSelf* clone() const override;
-    RemoveSelf* reverse() const override;  // a copy
+    RemoveSelf* reverse() const override; // a copy
 
 private:
     bool _cleanup = true;

@@ -15,9 +15,7 @@ T* autoreleased(T* action) {
 }
 
 // a at t = 0 and b at t = 1, both exactly.
-Vec2 lerp(const Vec2& a, const Vec2& b, float t) {
-    return {a.x * (1.0f - t) + b.x * t, a.y * (1.0f - t) + b.y * t};
-}
+Vec2 lerp(const Vec2& a, const Vec2& b, float t) { return {a.x * (1.0f - t) + b.x * t, a.y * (1.0f - t) + b.y * t}; }
 
 // Puts target at start + offset. A move made by someone else since the
 // previous position was set shifts the start, so relative moves add up.
@@ -106,9 +104,7 @@ Vec2 JumpBy::offsetAt(float t) const {
     return {_delta.x * t, _delta.y * t + _height * 4.0f * hop * (1.0f - hop)};
 }
 
-void JumpBy::update(float t) {
-    moveRelative(_target, _startPosition, _previousPosition, offsetAt(t));
-}
+void JumpBy::update(float t) { moveRelative(_target, _startPosition, _previousPosition, offsetAt(t)); }
 
 JumpBy* JumpBy::clone() const { return create(_duration, _delta, _height, _jumps); }
 JumpBy* JumpBy::reverse() const { return create(_duration, -_delta, _height, _jumps); }
@@ -165,9 +161,7 @@ Vec2 BezierBy::offsetAt(float t) const {
             ease::bezier(0.0f, c.controlPoint1.y, c.controlPoint2.y, c.endPosition.y, t)};
 }
 
-void BezierBy::update(float t) {
-    moveRelative(_target, _startPosition, _previousPosition, offsetAt(t));
-}
+void BezierBy::update(float t) { moveRelative(_target, _startPosition, _previousPosition, offsetAt(t)); }
 
 BezierBy* BezierBy::clone() const { return create(_duration, _config); }
 

@@ -74,7 +74,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
     JumpTo* clone() const override;
-    JumpTo* reverse() const override;  // null
+    JumpTo* reverse() const override; // null
 
 protected:
     JumpTo() = default;
@@ -122,7 +122,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
     BezierTo* clone() const override;
-    BezierTo* reverse() const override;  // null
+    BezierTo* reverse() const override; // null
 
 protected:
     BezierTo() = default;

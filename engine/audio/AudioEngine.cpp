@@ -31,9 +31,7 @@ struct State {
     float factor = 1.0f;
 };
 
-float clamp01(float v) {
-    return std::clamp(v, 0.0f, 1.0f);
-}
+float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 void onBackendFinished(int id);
 
@@ -192,17 +190,11 @@ void AudioEngine::setAllVolume(float v, int exceptId) {
     }
 }
 
-void AudioEngine::setAllVolumeValue(float v) {
-    state().factor = clamp01(v);
-}
+void AudioEngine::setAllVolumeValue(float v) { state().factor = clamp01(v); }
 
-float AudioEngine::getAllVolume() {
-    return state().factor;
-}
+float AudioEngine::getAllVolume() { return state().factor; }
 
-void AudioEngine::stopAllExcept(int id) {
-    stopAllExcept(std::vector<int>{id});
-}
+void AudioEngine::stopAllExcept(int id) { stopAllExcept(std::vector<int>{id}); }
 
 void AudioEngine::stopAllExcept(const std::vector<int>& ids) {
     for (int id : idsExcept(ids)) stop(id);
@@ -216,9 +208,7 @@ void AudioEngine::resumeAllExcept(int id) {
     for (int other : idsExcept({id})) resume(other);
 }
 
-std::vector<int> AudioEngine::getPlayingIds() {
-    return idsExcept({});
-}
+std::vector<int> AudioEngine::getPlayingIds() { return idsExcept({}); }
 
 void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
     State& s = state();

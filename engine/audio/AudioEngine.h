@@ -24,8 +24,7 @@ public:
     using PreloadCallback = std::function<void(bool ok)>;
 
     // Plays a file found through FileUtils; the id, or -1.
-    static int play2d(const std::string& path, bool loop = false, float volume = 1.0f,
-                      bool ignoreGlobal = false);
+    static int play2d(const std::string& path, bool loop = false, float volume = 1.0f, bool ignoreGlobal = false);
 
     static void setVolume(int id, float volume, bool ignoreGlobal = false);
     // The track's own volume, without the global factor; 0 for an unknown id.

@@ -36,13 +36,9 @@ void RecordingAudioBackend::stop(int id) {
     _tracks.erase(id);
 }
 
-void RecordingAudioBackend::uncache(const std::string& fullPath) {
-    _ops.push_back({"uncache", fullPath});
-}
+void RecordingAudioBackend::uncache(const std::string& fullPath) { _ops.push_back({"uncache", fullPath}); }
 
-void RecordingAudioBackend::uncacheAll() {
-    _ops.push_back({"uncacheAll", ""});
-}
+void RecordingAudioBackend::uncacheAll() { _ops.push_back({"uncacheAll", ""}); }
 
 void RecordingAudioBackend::finish(int id) {
     if (_tracks.erase(id) == 0) return;

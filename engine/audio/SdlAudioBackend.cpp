@@ -21,9 +21,7 @@ constexpr int kFirstChannels = 16;
 std::mutex g_activeMutex;
 SdlAudioBackend* g_active = nullptr;
 
-int mixVolume(float v) {
-    return static_cast<int>(std::lround(v * MIX_MAX_VOLUME));
-}
+int mixVolume(float v) { return static_cast<int>(std::lround(v * MIX_MAX_VOLUME)); }
 
 } // namespace
 
@@ -130,9 +128,7 @@ int SdlAudioBackend::channelOf(int id) const {
     return -1;
 }
 
-bool SdlAudioBackend::preload(const std::string& fullPath) {
-    return chunkFor(fullPath) != nullptr;
-}
+bool SdlAudioBackend::preload(const std::string& fullPath) { return chunkFor(fullPath) != nullptr; }
 
 bool SdlAudioBackend::play(int id, const std::string& fullPath, bool loop, float volume) {
     Mix_Chunk* chunk = chunkFor(fullPath);

@@ -57,9 +57,7 @@ Clock* current() {
     return c ? c : &gSystemClock;
 }
 
-void install(Clock* clock) {
-    gInstalled.store(clock == &gSystemClock ? nullptr : clock, std::memory_order_release);
-}
+void install(Clock* clock) { gInstalled.store(clock == &gSystemClock ? nullptr : clock, std::memory_order_release); }
 
 int64_t wallMs() { return current()->wallMs(); }
 double monoMs() { return current()->monoMs(); }

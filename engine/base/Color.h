@@ -45,8 +45,7 @@ struct Color4F {
     constexpr Color4F(float rr, float gg, float bb, float aa) : r(rr), g(gg), b(bb), a(aa) {}
     constexpr explicit Color4F(const Color3B& c, float aa = 1.0f)
         : r(c.r / 255.0f), g(c.g / 255.0f), b(c.b / 255.0f), a(aa) {}
-    constexpr explicit Color4F(const Color4B& c)
-        : r(c.r / 255.0f), g(c.g / 255.0f), b(c.b / 255.0f), a(c.a / 255.0f) {}
+    constexpr explicit Color4F(const Color4B& c) : r(c.r / 255.0f), g(c.g / 255.0f), b(c.b / 255.0f), a(c.a / 255.0f) {}
 
     constexpr bool operator==(const Color4F& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
     constexpr bool operator!=(const Color4F& o) const { return !(*this == o); }
@@ -95,7 +94,9 @@ inline Color3B::Color3B(const Color4B& c) : r(c.r), g(c.g), b(c.b) {}
 inline Color3B::Color3B(const Color4F& c)
     : r(color_detail::toByte(c.r)), g(color_detail::toByte(c.g)), b(color_detail::toByte(c.b)) {}
 inline Color4B::Color4B(const Color4F& c)
-    : r(color_detail::toByte(c.r)), g(color_detail::toByte(c.g)), b(color_detail::toByte(c.b)),
+    : r(color_detail::toByte(c.r)),
+      g(color_detail::toByte(c.g)),
+      b(color_detail::toByte(c.b)),
       a(color_detail::toByte(c.a)) {}
 
 } // namespace engine

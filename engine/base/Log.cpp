@@ -18,12 +18,12 @@ LogCapture* gCapture = nullptr;
 
 char priorityLetter(int priority) {
     switch (priority) {
-        case LOG_VERBOSE: return 'V';
-        case LOG_DEBUG: return 'D';
-        case LOG_INFO: return 'I';
-        case LOG_WARN: return 'W';
-        case LOG_ERROR: return 'E';
-        default: return priority > LOG_ERROR ? 'F' : 'V';
+    case LOG_VERBOSE: return 'V';
+    case LOG_DEBUG: return 'D';
+    case LOG_INFO: return 'I';
+    case LOG_WARN: return 'W';
+    case LOG_ERROR: return 'E';
+    default: return priority > LOG_ERROR ? 'F' : 'V';
     }
 }
 

@@ -20,13 +20,13 @@ T* createAutoreleased(A&&... args) {
 } // namespace engine
 
 // Declares `static T* create()` built on T::init(); works with protected constructors.
-#define ENGINE_CREATE_FUNC(T)              \
-    static T* create() {                   \
-        T* object = new T();               \
-        if (object->init()) {              \
-            object->autorelease();         \
-            return object;                 \
-        }                                  \
-        delete object;                     \
-        return nullptr;                    \
+#define ENGINE_CREATE_FUNC(T)      \
+    static T* create() {           \
+        T* object = new T();       \
+        if (object->init()) {      \
+            object->autorelease(); \
+            return object;         \
+        }                          \
+        delete object;             \
+        return nullptr;            \
     }

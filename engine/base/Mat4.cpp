@@ -40,8 +40,8 @@ void Mat4::createOrthographic(float width, float height, float zNear, float zFar
     createOrthographicOffCenter(-hw, hw, -hh, hh, zNear, zFar, dst);
 }
 
-void Mat4::createOrthographicOffCenter(float left, float right, float bottom, float top,
-                                       float zNear, float zFar, Mat4* dst) {
+void Mat4::createOrthographicOffCenter(float left, float right, float bottom, float top, float zNear, float zFar,
+                                       Mat4* dst) {
     std::memset(dst->m, 0, sizeof dst->m);
     dst->m[0] = 2.0f / (right - left);
     dst->m[5] = 2.0f / (top - bottom);
@@ -89,10 +89,8 @@ void Mat4::transformVector(Vec3* v) const {
 }
 
 void Mat4::transformVector(const Vec4& v, Vec4* dst) const {
-    Vec4 r(m[0] * v.x + m[4] * v.y + m[8] * v.z + m[12] * v.w,
-           m[1] * v.x + m[5] * v.y + m[9] * v.z + m[13] * v.w,
-           m[2] * v.x + m[6] * v.y + m[10] * v.z + m[14] * v.w,
-           m[3] * v.x + m[7] * v.y + m[11] * v.z + m[15] * v.w);
+    Vec4 r(m[0] * v.x + m[4] * v.y + m[8] * v.z + m[12] * v.w, m[1] * v.x + m[5] * v.y + m[9] * v.z + m[13] * v.w,
+           m[2] * v.x + m[6] * v.y + m[10] * v.z + m[14] * v.w, m[3] * v.x + m[7] * v.y + m[11] * v.z + m[15] * v.w);
     *dst = r;
 }
 
@@ -101,11 +99,18 @@ namespace {
 struct Minors {
     float a0, a1, a2, a3, a4, a5, b0, b1, b2, b3, b4, b5;
     explicit Minors(const float* m)
-        : a0(m[0] * m[5] - m[1] * m[4]), a1(m[0] * m[6] - m[2] * m[4]), a2(m[0] * m[7] - m[3] * m[4]),
-          a3(m[1] * m[6] - m[2] * m[5]), a4(m[1] * m[7] - m[3] * m[5]), a5(m[2] * m[7] - m[3] * m[6]),
-          b0(m[8] * m[13] - m[9] * m[12]), b1(m[8] * m[14] - m[10] * m[12]),
-          b2(m[8] * m[15] - m[11] * m[12]), b3(m[9] * m[14] - m[10] * m[13]),
-          b4(m[9] * m[15] - m[11] * m[13]), b5(m[10] * m[15] - m[11] * m[14]) {}
+        : a0(m[0] * m[5] - m[1] * m[4]),
+          a1(m[0] * m[6] - m[2] * m[4]),
+          a2(m[0] * m[7] - m[3] * m[4]),
+          a3(m[1] * m[6] - m[2] * m[5]),
+          a4(m[1] * m[7] - m[3] * m[5]),
+          a5(m[2] * m[7] - m[3] * m[6]),
+          b0(m[8] * m[13] - m[9] * m[12]),
+          b1(m[8] * m[14] - m[10] * m[12]),
+          b2(m[8] * m[15] - m[11] * m[12]),
+          b3(m[9] * m[14] - m[10] * m[13]),
+          b4(m[9] * m[15] - m[11] * m[13]),
+          b5(m[10] * m[15] - m[11] * m[14]) {}
     float determinant() const { return a0 * b5 - a1 * b4 + a2 * b3 + a3 * b2 - a4 * b1 + a5 * b0; }
 };
 } // namespace
@@ -117,22 +122,14 @@ bool Mat4::inverse() {
     float det = k.determinant();
     if (std::fabs(det) <= 2e-37f) return false;
     float r[16] = {
-        m[5] * k.b5 - m[6] * k.b4 + m[7] * k.b3,
-        -m[1] * k.b5 + m[2] * k.b4 - m[3] * k.b3,
-        m[13] * k.a5 - m[14] * k.a4 + m[15] * k.a3,
-        -m[9] * k.a5 + m[10] * k.a4 - m[11] * k.a3,
-        -m[4] * k.b5 + m[6] * k.b2 - m[7] * k.b1,
-        m[0] * k.b5 - m[2] * k.b2 + m[3] * k.b1,
-        -m[12] * k.a5 + m[14] * k.a2 - m[15] * k.a1,
-        m[8] * k.a5 - m[10] * k.a2 + m[11] * k.a1,
-        m[4] * k.b4 - m[5] * k.b2 + m[7] * k.b0,
-        -m[0] * k.b4 + m[1] * k.b2 - m[3] * k.b0,
-        m[12] * k.a4 - m[13] * k.a2 + m[15] * k.a0,
-        -m[8] * k.a4 + m[9] * k.a2 - m[11] * k.a0,
-        -m[4] * k.b3 + m[5] * k.b1 - m[6] * k.b0,
-        m[0] * k.b3 - m[1] * k.b1 + m[2] * k.b0,
-        -m[12] * k.a3 + m[13] * k.a1 - m[14] * k.a0,
-        m[8] * k.a3 - m[9] * k.a1 + m[10] * k.a0,
+        m[5] * k.b5 - m[6] * k.b4 + m[7] * k.b3,     -m[1] * k.b5 + m[2] * k.b4 - m[3] * k.b3,
+        m[13] * k.a5 - m[14] * k.a4 + m[15] * k.a3,  -m[9] * k.a5 + m[10] * k.a4 - m[11] * k.a3,
+        -m[4] * k.b5 + m[6] * k.b2 - m[7] * k.b1,    m[0] * k.b5 - m[2] * k.b2 + m[3] * k.b1,
+        -m[12] * k.a5 + m[14] * k.a2 - m[15] * k.a1, m[8] * k.a5 - m[10] * k.a2 + m[11] * k.a1,
+        m[4] * k.b4 - m[5] * k.b2 + m[7] * k.b0,     -m[0] * k.b4 + m[1] * k.b2 - m[3] * k.b0,
+        m[12] * k.a4 - m[13] * k.a2 + m[15] * k.a0,  -m[8] * k.a4 + m[9] * k.a2 - m[11] * k.a0,
+        -m[4] * k.b3 + m[5] * k.b1 - m[6] * k.b0,    m[0] * k.b3 - m[1] * k.b1 + m[2] * k.b0,
+        -m[12] * k.a3 + m[13] * k.a1 - m[14] * k.a0, m[8] * k.a3 - m[9] * k.a1 + m[10] * k.a0,
     };
     float inv = 1.0f / det;
     for (int i = 0; i < 16; ++i) m[i] = r[i] * inv;

@@ -18,7 +18,10 @@ public:
     constexpr Rect(float x, float y, float w, float h) : origin(x, y), size(w, h) {}
     constexpr Rect(const Vec2& o, const Size& s) : origin(o), size(s) {}
 
-    void setRect(float x, float y, float w, float h) { origin.set(x, y); size.setSize(w, h); }
+    void setRect(float x, float y, float w, float h) {
+        origin.set(x, y);
+        size.setSize(w, h);
+    }
 
     constexpr float getMinX() const { return origin.x; }
     constexpr float getMidX() const { return origin.x + size.width * 0.5f; }

@@ -6,9 +6,7 @@
 
 namespace engine {
 
-void Ref::retain() {
-    _referenceCount.fetch_add(1, std::memory_order_relaxed);
-}
+void Ref::retain() { _referenceCount.fetch_add(1, std::memory_order_relaxed); }
 
 void Ref::release() {
     unsigned int before = _referenceCount.fetch_sub(1, std::memory_order_acq_rel);
@@ -21,8 +19,6 @@ Ref* Ref::autorelease() {
     return this;
 }
 
-unsigned int Ref::getReferenceCount() const {
-    return _referenceCount.load(std::memory_order_relaxed);
-}
+unsigned int Ref::getReferenceCount() const { return _referenceCount.load(std::memory_order_relaxed); }
 
 } // namespace engine

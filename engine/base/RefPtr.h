@@ -9,12 +9,19 @@ template <class T>
 class RefPtr {
 public:
     RefPtr() = default;
-    RefPtr(T* object) : _ptr(object) { if (_ptr) _ptr->retain(); }
+    RefPtr(T* object) : _ptr(object) {
+        if (_ptr) _ptr->retain();
+    }
     RefPtr(const RefPtr& other) : RefPtr(other._ptr) {}
     RefPtr(RefPtr&& other) noexcept : _ptr(std::exchange(other._ptr, nullptr)) {}
-    ~RefPtr() { if (_ptr) _ptr->release(); }
+    ~RefPtr() {
+        if (_ptr) _ptr->release();
+    }
 
-    RefPtr& operator=(const RefPtr& other) { reset(other._ptr); return *this; }
+    RefPtr& operator=(const RefPtr& other) {
+        reset(other._ptr);
+        return *this;
+    }
     RefPtr& operator=(RefPtr&& other) noexcept {
         if (this != &other) {
             T* old = std::exchange(_ptr, std::exchange(other._ptr, nullptr));
@@ -22,7 +29,10 @@ public:
         }
         return *this;
     }
-    RefPtr& operator=(T* object) { reset(object); return *this; }
+    RefPtr& operator=(T* object) {
+        reset(object);
+        return *this;
+    }
 
     void reset(T* object = nullptr) {
         if (object) object->retain();

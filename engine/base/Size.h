@@ -16,7 +16,10 @@ public:
     constexpr explicit Size(const Vec2& v) : width(v.x), height(v.y) {}
     constexpr operator Vec2() const { return {width, height}; }
 
-    void setSize(float w, float h) { width = w; height = h; }
+    void setSize(float w, float h) {
+        width = w;
+        height = h;
+    }
 
     constexpr Size operator+(const Size& s) const { return {width + s.width, height + s.height}; }
     constexpr Size operator-(const Size& s) const { return {width - s.width, height - s.height}; }

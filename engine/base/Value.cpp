@@ -54,8 +54,7 @@ Value::Value(const ValueVector& v) : _type(Type::VECTOR), _vector(std::make_uniq
 Value::Value(ValueVector&& v) : _type(Type::VECTOR), _vector(std::make_unique<ValueVector>(std::move(v))) {}
 Value::Value(const ValueMap& v) : _type(Type::MAP), _map(std::make_unique<ValueMap>(v)) {}
 Value::Value(ValueMap&& v) : _type(Type::MAP), _map(std::make_unique<ValueMap>(std::move(v))) {}
-Value::Value(const ValueMapIntKey& v)
-    : _type(Type::INT_KEY_MAP), _intKeyMap(std::make_unique<ValueMapIntKey>(v)) {}
+Value::Value(const ValueMapIntKey& v) : _type(Type::INT_KEY_MAP), _intKeyMap(std::make_unique<ValueMapIntKey>(v)) {}
 Value::Value(ValueMapIntKey&& v)
     : _type(Type::INT_KEY_MAP), _intKeyMap(std::make_unique<ValueMapIntKey>(std::move(v))) {}
 
@@ -114,56 +113,56 @@ void Value::clear() {
 bool Value::operator==(const Value& other) const {
     if (_type != other._type) return false;
     switch (_type) {
-        case Type::NONE: return true;
-        case Type::BOOLEAN: return _scalar.boolean == other._scalar.boolean;
-        case Type::INTEGER: return _scalar.integer == other._scalar.integer;
-        case Type::UNSIGNED: return _scalar.unsignedInteger == other._scalar.unsignedInteger;
-        case Type::INT64: return _scalar.integer64 == other._scalar.integer64;
-        case Type::FLOAT: return _scalar.floatNumber == other._scalar.floatNumber;
-        case Type::DOUBLE: return _scalar.doubleNumber == other._scalar.doubleNumber;
-        case Type::STRING: return _string == other._string;
-        case Type::VECTOR: return *_vector == *other._vector;
-        case Type::MAP: return *_map == *other._map;
-        case Type::INT_KEY_MAP: return *_intKeyMap == *other._intKeyMap;
+    case Type::NONE: return true;
+    case Type::BOOLEAN: return _scalar.boolean == other._scalar.boolean;
+    case Type::INTEGER: return _scalar.integer == other._scalar.integer;
+    case Type::UNSIGNED: return _scalar.unsignedInteger == other._scalar.unsignedInteger;
+    case Type::INT64: return _scalar.integer64 == other._scalar.integer64;
+    case Type::FLOAT: return _scalar.floatNumber == other._scalar.floatNumber;
+    case Type::DOUBLE: return _scalar.doubleNumber == other._scalar.doubleNumber;
+    case Type::STRING: return _string == other._string;
+    case Type::VECTOR: return *_vector == *other._vector;
+    case Type::MAP: return *_map == *other._map;
+    case Type::INT_KEY_MAP: return *_intKeyMap == *other._intKeyMap;
     }
     return false;
 }
 
 int Value::asInt() const {
     switch (_type) {
-        case Type::BOOLEAN: return _scalar.boolean ? 1 : 0;
-        case Type::INTEGER: return _scalar.integer;
-        case Type::UNSIGNED: return static_cast<int>(_scalar.unsignedInteger);
-        case Type::INT64: return toInteger<int>(_scalar.integer64);
-        case Type::FLOAT: return toInteger<int>(_scalar.floatNumber);
-        case Type::DOUBLE: return toInteger<int>(_scalar.doubleNumber);
-        case Type::STRING: return static_cast<int>(std::strtol(_string.c_str(), nullptr, 10));
-        default: return 0;
+    case Type::BOOLEAN: return _scalar.boolean ? 1 : 0;
+    case Type::INTEGER: return _scalar.integer;
+    case Type::UNSIGNED: return static_cast<int>(_scalar.unsignedInteger);
+    case Type::INT64: return toInteger<int>(_scalar.integer64);
+    case Type::FLOAT: return toInteger<int>(_scalar.floatNumber);
+    case Type::DOUBLE: return toInteger<int>(_scalar.doubleNumber);
+    case Type::STRING: return static_cast<int>(std::strtol(_string.c_str(), nullptr, 10));
+    default: return 0;
     }
 }
 
 unsigned int Value::asUnsignedInt() const {
     switch (_type) {
-        case Type::BOOLEAN: return _scalar.boolean ? 1u : 0u;
-        case Type::INTEGER: return static_cast<unsigned int>(_scalar.integer);
-        case Type::UNSIGNED: return _scalar.unsignedInteger;
-        case Type::INT64: return toInteger<unsigned int>(_scalar.integer64);
-        case Type::FLOAT: return toInteger<unsigned int>(_scalar.floatNumber);
-        case Type::DOUBLE: return toInteger<unsigned int>(_scalar.doubleNumber);
-        case Type::STRING: return static_cast<unsigned int>(std::strtoul(_string.c_str(), nullptr, 10));
-        default: return 0;
+    case Type::BOOLEAN: return _scalar.boolean ? 1u : 0u;
+    case Type::INTEGER: return static_cast<unsigned int>(_scalar.integer);
+    case Type::UNSIGNED: return _scalar.unsignedInteger;
+    case Type::INT64: return toInteger<unsigned int>(_scalar.integer64);
+    case Type::FLOAT: return toInteger<unsigned int>(_scalar.floatNumber);
+    case Type::DOUBLE: return toInteger<unsigned int>(_scalar.doubleNumber);
+    case Type::STRING: return static_cast<unsigned int>(std::strtoul(_string.c_str(), nullptr, 10));
+    default: return 0;
     }
 }
 
 int64_t Value::asInt64() const {
     switch (_type) {
-        case Type::INTEGER: return _scalar.integer;
-        case Type::UNSIGNED: return _scalar.unsignedInteger;
-        case Type::INT64: return _scalar.integer64;
-        case Type::FLOAT: return toInteger<int64_t>(double(_scalar.floatNumber));
-        case Type::DOUBLE: return toInteger<int64_t>(_scalar.doubleNumber);
-        case Type::STRING: return std::strtoll(_string.c_str(), nullptr, 10);
-        default: return asBool() ? 1 : 0;
+    case Type::INTEGER: return _scalar.integer;
+    case Type::UNSIGNED: return _scalar.unsignedInteger;
+    case Type::INT64: return _scalar.integer64;
+    case Type::FLOAT: return toInteger<int64_t>(double(_scalar.floatNumber));
+    case Type::DOUBLE: return toInteger<int64_t>(_scalar.doubleNumber);
+    case Type::STRING: return std::strtoll(_string.c_str(), nullptr, 10);
+    default: return asBool() ? 1 : 0;
     }
 }
 
@@ -175,40 +174,40 @@ float Value::asFloat() const {
 
 double Value::asDouble() const {
     switch (_type) {
-        case Type::BOOLEAN: return _scalar.boolean ? 1.0 : 0.0;
-        case Type::INTEGER: return _scalar.integer;
-        case Type::UNSIGNED: return _scalar.unsignedInteger;
-        case Type::INT64: return static_cast<double>(_scalar.integer64);
-        case Type::FLOAT: return _scalar.floatNumber;
-        case Type::DOUBLE: return _scalar.doubleNumber;
-        case Type::STRING: return std::strtod(_string.c_str(), nullptr);
-        default: return 0.0;
+    case Type::BOOLEAN: return _scalar.boolean ? 1.0 : 0.0;
+    case Type::INTEGER: return _scalar.integer;
+    case Type::UNSIGNED: return _scalar.unsignedInteger;
+    case Type::INT64: return static_cast<double>(_scalar.integer64);
+    case Type::FLOAT: return _scalar.floatNumber;
+    case Type::DOUBLE: return _scalar.doubleNumber;
+    case Type::STRING: return std::strtod(_string.c_str(), nullptr);
+    default: return 0.0;
     }
 }
 
 bool Value::asBool() const {
     switch (_type) {
-        case Type::BOOLEAN: return _scalar.boolean;
-        case Type::INTEGER: return _scalar.integer != 0;
-        case Type::UNSIGNED: return _scalar.unsignedInteger != 0;
-        case Type::INT64: return _scalar.integer64 != 0;
-        case Type::FLOAT: return _scalar.floatNumber != 0.0f;
-        case Type::DOUBLE: return _scalar.doubleNumber != 0.0;
-        case Type::STRING: return !(_string.empty() || _string == "0" || _string == "false");
-        default: return false;
+    case Type::BOOLEAN: return _scalar.boolean;
+    case Type::INTEGER: return _scalar.integer != 0;
+    case Type::UNSIGNED: return _scalar.unsignedInteger != 0;
+    case Type::INT64: return _scalar.integer64 != 0;
+    case Type::FLOAT: return _scalar.floatNumber != 0.0f;
+    case Type::DOUBLE: return _scalar.doubleNumber != 0.0;
+    case Type::STRING: return !(_string.empty() || _string == "0" || _string == "false");
+    default: return false;
     }
 }
 
 std::string Value::asString() const {
     switch (_type) {
-        case Type::BOOLEAN: return _scalar.boolean ? "true" : "false";
-        case Type::INTEGER: return std::to_string(_scalar.integer);
-        case Type::UNSIGNED: return std::to_string(_scalar.unsignedInteger);
-        case Type::INT64: return std::to_string(_scalar.integer64);
-        case Type::FLOAT: return shortestText(_scalar.floatNumber);
-        case Type::DOUBLE: return shortestText(_scalar.doubleNumber);
-        case Type::STRING: return _string;
-        default: return "";
+    case Type::BOOLEAN: return _scalar.boolean ? "true" : "false";
+    case Type::INTEGER: return std::to_string(_scalar.integer);
+    case Type::UNSIGNED: return std::to_string(_scalar.unsignedInteger);
+    case Type::INT64: return std::to_string(_scalar.integer64);
+    case Type::FLOAT: return shortestText(_scalar.floatNumber);
+    case Type::DOUBLE: return shortestText(_scalar.doubleNumber);
+    case Type::STRING: return _string;
+    default: return "";
     }
 }
 
@@ -217,26 +216,20 @@ ValueVector& Value::asValueVector() {
     return *_vector;
 }
 
-const ValueVector& Value::asValueVector() const {
-    return _type == Type::VECTOR ? *_vector : kEmptyVector;
-}
+const ValueVector& Value::asValueVector() const { return _type == Type::VECTOR ? *_vector : kEmptyVector; }
 
 ValueMap& Value::asValueMap() {
     if (_type != Type::MAP) *this = Value(ValueMap());
     return *_map;
 }
 
-const ValueMap& Value::asValueMap() const {
-    return _type == Type::MAP ? *_map : kEmptyMap;
-}
+const ValueMap& Value::asValueMap() const { return _type == Type::MAP ? *_map : kEmptyMap; }
 
 ValueMapIntKey& Value::asIntKeyMap() {
     if (_type != Type::INT_KEY_MAP) *this = Value(ValueMapIntKey());
     return *_intKeyMap;
 }
 
-const ValueMapIntKey& Value::asIntKeyMap() const {
-    return _type == Type::INT_KEY_MAP ? *_intKeyMap : kEmptyIntKeyMap;
-}
+const ValueMapIntKey& Value::asIntKeyMap() const { return _type == Type::INT_KEY_MAP ? *_intKeyMap : kEmptyIntKeyMap; }
 
 } // namespace engine

@@ -13,7 +13,10 @@ public:
     constexpr Vec2() = default;
     constexpr Vec2(float xx, float yy) : x(xx), y(yy) {}
 
-    void set(float xx, float yy) { x = xx; y = yy; }
+    void set(float xx, float yy) {
+        x = xx;
+        y = yy;
+    }
     void setZero() { x = y = 0.0f; }
     bool isZero() const { return x == 0.0f && y == 0.0f; }
 
@@ -22,10 +25,26 @@ public:
     constexpr Vec2 operator-() const { return {-x, -y}; }
     constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
-    Vec2& operator+=(const Vec2& v) { x += v.x; y += v.y; return *this; }
-    Vec2& operator-=(const Vec2& v) { x -= v.x; y -= v.y; return *this; }
-    Vec2& operator*=(float s) { x *= s; y *= s; return *this; }
-    Vec2& operator/=(float s) { x /= s; y /= s; return *this; }
+    Vec2& operator+=(const Vec2& v) {
+        x += v.x;
+        y += v.y;
+        return *this;
+    }
+    Vec2& operator-=(const Vec2& v) {
+        x -= v.x;
+        y -= v.y;
+        return *this;
+    }
+    Vec2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
+    Vec2& operator/=(float s) {
+        x /= s;
+        y /= s;
+        return *this;
+    }
     constexpr bool operator==(const Vec2& v) const { return x == v.x && y == v.y; }
     constexpr bool operator!=(const Vec2& v) const { return !(*this == v); }
     // Lexicographic order, so points can key ordered containers.
@@ -41,9 +60,16 @@ public:
     // Scales to unit length; a zero vector stays zero.
     void normalize() {
         float n = length();
-        if (n > 0.0f) { x /= n; y /= n; }
+        if (n > 0.0f) {
+            x /= n;
+            y /= n;
+        }
     }
-    Vec2 getNormalized() const { Vec2 v = *this; v.normalize(); return v; }
+    Vec2 getNormalized() const {
+        Vec2 v = *this;
+        v.normalize();
+        return v;
+    }
     constexpr Vec2 getPerp() const { return {-y, x}; }
     constexpr Vec2 getMidpoint(const Vec2& v) const { return {(x + v.x) * 0.5f, (y + v.y) * 0.5f}; }
 
@@ -53,9 +79,7 @@ public:
     float getAngle(const Vec2& other) const { return std::atan2(cross(other), dot(other)); }
 
     // Rotates this point about point by angle.
-    void rotate(const Vec2& point, float angle) {
-        *this = rotateByAngle(point, angle);
-    }
+    void rotate(const Vec2& point, float angle) { *this = rotateByAngle(point, angle); }
     // This point rotated about pivot by angle.
     Vec2 rotateByAngle(const Vec2& pivot, float angle) const {
         float s = std::sin(angle), c = std::cos(angle);

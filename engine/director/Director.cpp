@@ -144,7 +144,7 @@ void Director::setNextScene() {
         old->onExit();
         old->cleanup();
     }
-    _runningScene = next;  // the reference taken by replaceScene
+    _runningScene = next; // the reference taken by replaceScene
     if (old) old->release();
     // A scene handed over by a transition has been entered by it.
     if (!oldIsTransition) {
@@ -219,10 +219,9 @@ void Director::setProjection(Projection projection) {
     _projection = projection;
     const Size size = getWinSize();
     _projectionSize = size;
-    Mat4 ortho;  // identity while there is no size
+    Mat4 ortho; // identity while there is no size
     if (size.width > 0.0f && size.height > 0.0f) {
-        Mat4::createOrthographicOffCenter(0.0f, size.width, 0.0f, size.height, -1024.0f, 1024.0f,
-                                          &ortho);
+        Mat4::createOrthographicOffCenter(0.0f, size.width, 0.0f, size.height, -1024.0f, 1024.0f, &ortho);
     }
     loadMatrix(MATRIX_STACK_PROJECTION, ortho);
     loadIdentityMatrix(MATRIX_STACK_MODELVIEW);
@@ -232,10 +231,8 @@ void Director::setProjection(Projection projection) {
 void Director::setViewport() {
     if (!_viewportFunction || !_view) return;
     const Rect& r = _view->getViewPortRect();
-    _viewportFunction(static_cast<int>(std::lround(r.origin.x)),
-                      static_cast<int>(std::lround(r.origin.y)),
-                      static_cast<int>(std::lround(r.size.width)),
-                      static_cast<int>(std::lround(r.size.height)));
+    _viewportFunction(static_cast<int>(std::lround(r.origin.x)), static_cast<int>(std::lround(r.origin.y)),
+                      static_cast<int>(std::lround(r.size.width)), static_cast<int>(std::lround(r.size.height)));
 }
 
 void Director::setViewportFunction(std::function<void(int x, int y, int w, int h)> fn) {
@@ -244,9 +241,7 @@ void Director::setViewportFunction(std::function<void(int x, int y, int w, int h
 
 // --- matrix stacks -------------------------------------------------------
 
-void Director::logPopOfLastMatrix() {
-    log(LOG_ERROR, kTag, "popMatrix: the stack holds only its top");
-}
+void Director::logPopOfLastMatrix() { log(LOG_ERROR, kTag, "popMatrix: the stack holds only its top"); }
 
 void Director::loadIdentityMatrix(MATRIX_STACK_TYPE type) { stack(type).back() = Mat4::IDENTITY; }
 

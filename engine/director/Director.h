@@ -176,7 +176,7 @@ private:
     std::vector<Mat4> _modelViewStack;
     std::vector<Mat4> _projectionStack;
     Projection _projection = Projection::_2D;
-    Size _projectionSize;  // the window size the projection was made for
+    Size _projectionSize; // the window size the projection was made for
     std::function<void(int, int, int, int)> _viewportFunction;
     std::vector<std::pair<std::string, std::function<void()>>> _purgeHooks;
 

@@ -67,19 +67,13 @@ void GLView::updateDesignResolution() {
     const float ratioX = _frameSize.width / _designResolutionSize.width;
     const float ratioY = _frameSize.height / _designResolutionSize.height;
     switch (_resolutionPolicy) {
-    case ResolutionPolicy::UNKNOWN:
-        _scaleX = _scaleY = 1.0f;
-        break;
+    case ResolutionPolicy::UNKNOWN: _scaleX = _scaleY = 1.0f; break;
     case ResolutionPolicy::EXACT_FIT:
         _scaleX = ratioX;
         _scaleY = ratioY;
         break;
-    case ResolutionPolicy::NO_BORDER:
-        _scaleX = _scaleY = std::max(ratioX, ratioY);
-        break;
-    case ResolutionPolicy::SHOW_ALL:
-        _scaleX = _scaleY = std::min(ratioX, ratioY);
-        break;
+    case ResolutionPolicy::NO_BORDER: _scaleX = _scaleY = std::max(ratioX, ratioY); break;
+    case ResolutionPolicy::SHOW_ALL: _scaleX = _scaleY = std::min(ratioX, ratioY); break;
     case ResolutionPolicy::FIXED_HEIGHT:
         _scaleX = _scaleY = ratioY;
         _designResolutionSize.width = std::ceil(_frameSize.width / _scaleX);
@@ -149,8 +143,7 @@ Rect GLView::getScissorRect() {
 // --- input -----------------------------------------------------------------
 
 Vec2 GLView::convertViewToWorld(float x, float y) const {
-    return Vec2((x - _viewPortRect.origin.x) / _scaleX,
-                (_frameSize.height - y - _viewPortRect.origin.y) / _scaleY);
+    return Vec2((x - _viewPortRect.origin.x) / _scaleX, (_frameSize.height - y - _viewPortRect.origin.y) / _scaleY);
 }
 
 GLView::DownTouch* GLView::findTouch(intptr_t platformId) {
@@ -177,7 +170,7 @@ void GLView::handleTouchesBegin(int num, intptr_t ids[], float xs[], float ys[])
     const bool dispatch = !transitionRunning();
     std::vector<Touch*> began;
     for (int i = 0; i < num; ++i) {
-        if (findTouch(ids[i])) continue;  // already down: the platform repeated itself
+        if (findTouch(ids[i])) continue; // already down: the platform repeated itself
         int id = 0;
         while (id < EventTouch::MAX_TOUCHES && (_usedIds & (1u << id))) ++id;
         if (id == EventTouch::MAX_TOUCHES) {

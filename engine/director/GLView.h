@@ -107,8 +107,8 @@ protected:
 private:
     struct DownTouch {
         intptr_t platformId;
-        Touch* touch;      // retained
-        bool dispatched;   // false for touches that went down during a transition
+        Touch* touch;    // retained
+        bool dispatched; // false for touches that went down during a transition
     };
     DownTouch* findTouch(intptr_t platformId);
     void finishTouches(EventTouch::EventCode code, int num, intptr_t ids[], float xs[], float ys[]);
@@ -124,10 +124,10 @@ private:
     Rect _viewPortRect;
 
     bool _scissorEnabled = false;
-    int _scissorBox[4] = {0, 0, 0, 0};  // x, y, w, h in pixels
+    int _scissorBox[4] = {0, 0, 0, 0}; // x, y, w, h in pixels
 
-    std::vector<DownTouch> _touches;  // in down order
-    unsigned _usedIds = 0;            // bit i set: touch id i is taken
+    std::vector<DownTouch> _touches; // in down order
+    unsigned _usedIds = 0;           // bit i set: touch id i is taken
 };
 
 } // namespace engine

@@ -13,7 +13,7 @@ const char* const kTag = "Scheduler";
 
 struct Scheduler::Timer {
     std::string key;
-    std::shared_ptr<Callback> fn;  // shared so a running callback outlives a reschedule
+    std::shared_ptr<Callback> fn; // shared so a running callback outlives a reschedule
     float interval = 0.0f;
     float delay = 0.0f;
     unsigned repeat = 0;
@@ -28,21 +28,21 @@ struct Scheduler::Timer {
 };
 
 struct Scheduler::UpdateEntry {
-    TargetEntry* owner = nullptr;  // live while the entry is not removed
+    TargetEntry* owner = nullptr; // live while the entry is not removed
     std::shared_ptr<Callback> fn;
     int priority = 0;
     uint64_t addedTick = 0;
     bool removed = false;
-    UpdateList::iterator where;  // its place in _updates[priority]
+    UpdateList::iterator where; // its place in _updates[priority]
 };
 
 struct Scheduler::TargetEntry {
     const void* target = nullptr;
     bool paused = false;
-    bool dirty = false;    // listed in _dirty
-    bool retired = false;  // left empty: no longer in _byTarget
-    std::vector<std::shared_ptr<Timer>> timers;  // in order of first scheduling
-    size_t removedTimers = 0;  // removed timers still in `timers`
+    bool dirty = false;                         // listed in _dirty
+    bool retired = false;                       // left empty: no longer in _byTarget
+    std::vector<std::shared_ptr<Timer>> timers; // in order of first scheduling
+    size_t removedTimers = 0;                   // removed timers still in `timers`
     // The timers not removed, by key, once there are more than a few; a
     // short list is searched instead.
     std::unique_ptr<std::unordered_map<std::string, Timer*>> byKey;
@@ -98,11 +98,10 @@ void Scheduler::dropTimer(TargetEntry& entry, Timer& timer) {
     if (entry.byKey) entry.byKey->erase(timer.key);
 }
 
-void Scheduler::schedule(Callback fn, void* target, float interval, unsigned repeat, float delay,
-                         bool paused, const std::string& key) {
+void Scheduler::schedule(Callback fn, void* target, float interval, unsigned repeat, float delay, bool paused,
+                         const std::string& key) {
     if (!fn || !target) {
-        log(LOG_ERROR, kTag, "schedule '%s': %s", key.c_str(),
-            fn ? "null target" : "empty callback");
+        log(LOG_ERROR, kTag, "schedule '%s': %s", key.c_str(), fn ? "null target" : "empty callback");
         return;
     }
     TargetEntry& entry = targetEntry(target, paused);
@@ -130,8 +129,7 @@ void Scheduler::schedule(Callback fn, void* target, float interval, unsigned rep
     ++timer->generation;
 }
 
-void Scheduler::schedule(Callback fn, void* target, float interval, bool paused,
-                         const std::string& key) {
+void Scheduler::schedule(Callback fn, void* target, float interval, bool paused, const std::string& key) {
     schedule(std::move(fn), target, interval, REPEAT_FOREVER, 0.0f, paused, key);
 }
 
@@ -327,9 +325,9 @@ void Scheduler::tidy(TargetEntry& entry) {
     if (entry.retired) return;
     if (entry.update && entry.update->removed) entry.update.reset();
     if (entry.removedTimers * 2 > entry.timers.size()) {
-        entry.timers.erase(std::remove_if(entry.timers.begin(), entry.timers.end(),
-                                          [](const auto& t) { return t->removed; }),
-                           entry.timers.end());
+        entry.timers.erase(
+            std::remove_if(entry.timers.begin(), entry.timers.end(), [](const auto& t) { return t->removed; }),
+            entry.timers.end());
         entry.removedTimers = 0;
     }
     if (!entry.empty()) return;

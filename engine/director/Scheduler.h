@@ -48,8 +48,8 @@ public:
     // seconds, `repeat` + 1 times in all (REPEAT_FOREVER: until unscheduled).
     // `paused` applies to a target not scheduled yet; a known target keeps
     // its pause state (as for scheduleUpdate).
-    void schedule(Callback fn, void* target, float interval, unsigned repeat, float delay,
-                  bool paused, const std::string& key);
+    void schedule(Callback fn, void* target, float interval, unsigned repeat, float delay, bool paused,
+                  const std::string& key);
     // Repeats for ever, without delay.
     void schedule(Callback fn, void* target, float interval, bool paused, const std::string& key);
     void unschedule(const std::string& key, void* target);
@@ -60,8 +60,7 @@ public:
     // entries. Scheduling again changes the callback and priority.
     template <class T>
     void scheduleUpdate(T* target, int priority, bool paused) {
-        scheduleUpdateCallback([target](float dt) { target->update(dt); }, target, priority,
-                               paused);
+        scheduleUpdateCallback([target](float dt) { target->update(dt); }, target, priority, paused);
     }
     void scheduleUpdateCallback(Callback fn, void* target, int priority, bool paused);
     void unscheduleUpdate(void* target);
@@ -121,7 +120,7 @@ private:
     // Targets in order of first scheduling; entries are stable in memory.
     // Retired entries stay until a sweep, so removal costs the same at any size.
     std::vector<std::unique_ptr<TargetEntry>> _targets;
-    std::unordered_map<const void*, TargetEntry*> _byTarget;  // live entries only
+    std::unordered_map<const void*, TargetEntry*> _byTarget; // live entries only
     size_t _retiredCount = 0;
     // Swept entries kept for reuse, so that a churn of targets does not
     // allocate (at most as many as there are live entries).

@@ -39,9 +39,7 @@ void forNodeTree(Node* node, bool recursive, const Fn& fn) {
 
 EventDispatcher::EventDispatcher() = default;
 
-EventDispatcher::~EventDispatcher() {
-    removeAllEventListeners();
-}
+EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
 
 bool EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
     if (!node) {
@@ -262,13 +260,10 @@ void EventDispatcher::forEachListener(const Snapshot& snapshot, Event* event,
 void EventDispatcher::dispatchEvent(Event* event) {
     if (!_isEnabled || !event) return;
     switch (event->getType()) {
-    case Event::Type::TOUCH:
-        dispatchTouchEvent(static_cast<EventTouch*>(event));
-        break;
+    case Event::Type::TOUCH: dispatchTouchEvent(static_cast<EventTouch*>(event)); break;
     case Event::Type::KEYBOARD: {
         auto* keyEvent = static_cast<EventKeyboard*>(event);
-        const Snapshot listeners =
-            sortedListeners(EventListener::Type::KEYBOARD, EventListenerKeyboard::LISTENER_ID);
+        const Snapshot listeners = sortedListeners(EventListener::Type::KEYBOARD, EventListenerKeyboard::LISTENER_ID);
         forEachListener(listeners, event, [&](EventListener* l) {
             auto* keyboard = static_cast<EventListenerKeyboard*>(l);
             auto& fn = keyEvent->isPressed() ? keyboard->onKeyPressed : keyboard->onKeyReleased;
@@ -369,9 +364,9 @@ void EventDispatcher::forgetClaimedTouch(Touch* touch) {
     for (EventListener* l : _listeners) {
         if (!l || l->getType() != EventListener::Type::TOUCH_ONE_BY_ONE) continue;
         auto& claims = static_cast<EventListenerTouchOneByOne*>(l)->_claimedTouches;
-        claims.erase(std::remove_if(claims.begin(), claims.end(),
-                                    [&](const RefPtr<Touch>& t) { return t.get() == touch; }),
-                     claims.end());
+        claims.erase(
+            std::remove_if(claims.begin(), claims.end(), [&](const RefPtr<Touch>& t) { return t.get() == touch; }),
+            claims.end());
     }
 }
 

@@ -74,7 +74,7 @@ private:
     // event starts.
     struct Snapshot {
         std::vector<RefPtr<EventListener>> listeners;
-        unsigned long addedBefore = 0;  // listeners added later wait for the next event
+        unsigned long addedBefore = 0; // listeners added later wait for the next event
     };
     Snapshot sortedListeners(EventListener::Type type, const EventListener::ListenerID& listenerID);
     // The running scene's draw order, walked again only after the scene or
@@ -88,8 +88,7 @@ private:
     void dispatchTouchesAllAtOnce(const Snapshot& listeners, EventTouch* event, const std::vector<Touch*>& touches);
     // Calls back each listener of the snapshot still registered, enabled and
     // not paused, with it and its node retained, until the callback says stop.
-    void forEachListener(const Snapshot& snapshot, Event* event,
-                         const std::function<bool(EventListener*)>& callback);
+    void forEachListener(const Snapshot& snapshot, Event* event, const std::function<bool(EventListener*)>& callback);
     void forgetClaimedTouch(Touch* touch);
     // Calls fn for each listener on node and, when recursive, on its
     // descendants (protected children included).

@@ -49,7 +49,7 @@ private:
     Node* _node = nullptr;
     int _fixedPriority = 0;
     unsigned long _addOrder = 0;
-    size_t _slot = 0;  // its place in the dispatcher's list
+    size_t _slot = 0; // its place in the dispatcher's list
 };
 
 } // namespace engine

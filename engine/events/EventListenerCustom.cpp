@@ -11,8 +11,6 @@ EventListenerCustom* EventListenerCustom::create(const std::string& eventName,
     return listener;
 }
 
-bool EventListenerCustom::checkAvailable() {
-    return static_cast<bool>(_onCustomEvent);
-}
+bool EventListenerCustom::checkAvailable() { return static_cast<bool>(_onCustomEvent); }
 
 } // namespace engine

@@ -12,8 +12,6 @@ EventListenerKeyboard* EventListenerKeyboard::create() {
     return listener;
 }
 
-bool EventListenerKeyboard::checkAvailable() {
-    return onKeyPressed || onKeyReleased;
-}
+bool EventListenerKeyboard::checkAvailable() { return onKeyPressed || onKeyReleased; }
 
 } // namespace engine

@@ -13,9 +13,7 @@ EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
     return listener;
 }
 
-bool EventListenerTouchOneByOne::checkAvailable() {
-    return static_cast<bool>(onTouchBegan);
-}
+bool EventListenerTouchOneByOne::checkAvailable() { return static_cast<bool>(onTouchBegan); }
 
 EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::create() {
     auto* listener = new (std::nothrow) EventListenerTouchAllAtOnce();

@@ -33,9 +33,9 @@ void NotificationCenter::removeObserver(Ref* target, const std::string& name) {
 
 int NotificationCenter::removeAllObservers(Ref* target) {
     size_t before = _observers.size();
-    _observers.erase(std::remove_if(_observers.begin(), _observers.end(),
-                                    [&](const Observer& o) { return o.target == target; }),
-                     _observers.end());
+    _observers.erase(
+        std::remove_if(_observers.begin(), _observers.end(), [&](const Observer& o) { return o.target == target; }),
+        _observers.end());
     return static_cast<int>(before - _observers.size());
 }
 

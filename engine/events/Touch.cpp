@@ -2,9 +2,7 @@
 
 namespace engine {
 
-Touch::Touch(const Touch& other) : Ref() {
-    *this = other;
-}
+Touch::Touch(const Touch& other) : Ref() { *this = other; }
 
 Touch& Touch::operator=(const Touch& other) {
     _id = other._id;
@@ -18,9 +16,7 @@ Touch& Touch::operator=(const Touch& other) {
     return *this;
 }
 
-Vec2 Touch::getDelta() const {
-    return _point - _prevPoint;
-}
+Vec2 Touch::getDelta() const { return _point - _prevPoint; }
 
 void Touch::setTouchInfo(int id, const Vec2& viewPoint, const Vec2& worldPoint) {
     _id = id;

@@ -81,13 +81,9 @@ bool createJavaVM(const std::string& classPath, const std::vector<std::string>& 
     return true;
 }
 
-void setJavaVM(JavaVM* vm) {
-    g_vm.store(vm);
-}
+void setJavaVM(JavaVM* vm) { g_vm.store(vm); }
 
-JavaVM* getJavaVM() {
-    return g_vm.load();
-}
+JavaVM* getJavaVM() { return g_vm.load(); }
 
 JNIEnv* getEnv() {
     JavaVM* vm = g_vm.load();
@@ -140,8 +136,7 @@ jclass findClass(JNIEnv* env, const char* className) {
     return cls;
 }
 
-bool getStaticMethodInfo(MethodInfo& info, const char* className, const char* methodName,
-                         const char* signature) {
+bool getStaticMethodInfo(MethodInfo& info, const char* className, const char* methodName, const char* signature) {
     info = MethodInfo{};
     JNIEnv* env = getEnv();
     if (!env || !methodName || !signature) return false;

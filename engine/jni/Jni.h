@@ -43,8 +43,7 @@ bool cacheClasses(const std::vector<std::string>& classNames);
 // null when not found.
 jclass findClass(JNIEnv* env, const char* className);
 
-bool getStaticMethodInfo(MethodInfo& info, const char* className, const char* methodName,
-                         const char* signature);
+bool getStaticMethodInfo(MethodInfo& info, const char* className, const char* methodName, const char* signature);
 
 // Binds native functions to a class's native methods.
 bool registerNatives(const char* className, const JNINativeMethod* methods, int count);
@@ -68,13 +67,27 @@ public:
     Arguments(const Arguments&) = delete;
     Arguments& operator=(const Arguments&) = delete;
 
-    jvalue operator()(bool v) { return make([&](jvalue& j) { j.z = v ? JNI_TRUE : JNI_FALSE; }); }
-    jvalue operator()(int v) { return make([&](jvalue& j) { j.i = v; }); }
-    jvalue operator()(long v) { return make([&](jvalue& j) { j.j = v; }); }
-    jvalue operator()(long long v) { return make([&](jvalue& j) { j.j = static_cast<jlong>(v); }); }
-    jvalue operator()(float v) { return make([&](jvalue& j) { j.f = v; }); }
-    jvalue operator()(double v) { return make([&](jvalue& j) { j.d = v; }); }
-    jvalue operator()(jobject v) { return make([&](jvalue& j) { j.l = v; }); }
+    jvalue operator()(bool v) {
+        return make([&](jvalue& j) { j.z = v ? JNI_TRUE : JNI_FALSE; });
+    }
+    jvalue operator()(int v) {
+        return make([&](jvalue& j) { j.i = v; });
+    }
+    jvalue operator()(long v) {
+        return make([&](jvalue& j) { j.j = v; });
+    }
+    jvalue operator()(long long v) {
+        return make([&](jvalue& j) { j.j = static_cast<jlong>(v); });
+    }
+    jvalue operator()(float v) {
+        return make([&](jvalue& j) { j.f = v; });
+    }
+    jvalue operator()(double v) {
+        return make([&](jvalue& j) { j.d = v; });
+    }
+    jvalue operator()(jobject v) {
+        return make([&](jvalue& j) { j.l = v; });
+    }
     jvalue operator()(const std::string& v);
     jvalue operator()(const char* v) { return (*this)(std::string(v ? v : "")); }
 
@@ -96,8 +109,7 @@ private:
 // converted and freed; a missing method or a thrown exception is logged and
 // the call answers its empty result (nothing, null, "", 0, false).
 template <class... Args>
-void callStaticVoidMethod(const char* className, const char* methodName, const char* signature,
-                          const Args&... args) {
+void callStaticVoidMethod(const char* className, const char* methodName, const char* signature, const Args&... args) {
     MethodInfo info;
     if (!getStaticMethodInfo(info, className, methodName, signature)) return;
     LocalRef<jclass> cls(info.env, info.classID);
@@ -108,29 +120,27 @@ void callStaticVoidMethod(const char* className, const char* methodName, const c
 }
 
 template <class... Args>
-LocalRef<jobject> callStaticObjectMethod(const char* className, const char* methodName,
-                                         const char* signature, const Args&... args) {
+LocalRef<jobject> callStaticObjectMethod(const char* className, const char* methodName, const char* signature,
+                                         const Args&... args) {
     MethodInfo info;
     if (!getStaticMethodInfo(info, className, methodName, signature)) return {};
     LocalRef<jclass> cls(info.env, info.classID);
     detail::Arguments convert(info.env);
     jvalue values[sizeof...(Args) + 1] = {convert(args)...};
-    LocalRef<jobject> result(info.env,
-                             info.env->CallStaticObjectMethodA(info.classID, info.methodID, values));
+    LocalRef<jobject> result(info.env, info.env->CallStaticObjectMethodA(info.classID, info.methodID, values));
     if (checkException(info.env, methodName)) return {};
     return result;
 }
 
 template <class... Args>
-std::string callStaticStringMethod(const char* className, const char* methodName,
-                                   const char* signature, const Args&... args) {
+std::string callStaticStringMethod(const char* className, const char* methodName, const char* signature,
+                                   const Args&... args) {
     LocalRef<jobject> result = callStaticObjectMethod(className, methodName, signature, args...);
     return result ? jstringToString(getEnv(), static_cast<jstring>(result.get())) : std::string();
 }
 
 template <class... Args>
-int callStaticIntMethod(const char* className, const char* methodName, const char* signature,
-                        const Args&... args) {
+int callStaticIntMethod(const char* className, const char* methodName, const char* signature, const Args&... args) {
     MethodInfo info;
     if (!getStaticMethodInfo(info, className, methodName, signature)) return 0;
     LocalRef<jclass> cls(info.env, info.classID);

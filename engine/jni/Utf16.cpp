@@ -6,9 +6,7 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool isContinuation(unsigned char c) {
-    return (c & 0xC0) == 0x80;
-}
+bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 // Decodes one code point at utf8[i], advancing i past what it used.
 char32_t decodeUtf8(const std::string& utf8, size_t& i) {
@@ -83,8 +81,7 @@ std::string utf16ToUtf8(const char16_t* utf16, size_t length) {
     out.reserve(length);
     for (size_t i = 0; i < length; ++i) {
         char32_t unit = utf16[i];
-        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < length && utf16[i + 1] >= 0xDC00 &&
-            utf16[i + 1] <= 0xDFFF) {
+        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < length && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF) {
             appendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (utf16[i + 1] - 0xDC00));
             ++i;
         } else if (unit >= 0xD800 && unit <= 0xDFFF) {
@@ -96,8 +93,6 @@ std::string utf16ToUtf8(const char16_t* utf16, size_t length) {
     return out;
 }
 
-std::string utf16ToUtf8(const std::u16string& utf16) {
-    return utf16ToUtf8(utf16.data(), utf16.size());
-}
+std::string utf16ToUtf8(const std::u16string& utf16) { return utf16ToUtf8(utf16.data(), utf16.size()); }
 
 } // namespace engine::jni

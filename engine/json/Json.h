@@ -14,13 +14,13 @@ enum class Type { False, True, Null, Number, String, Array, Object };
 // `name`, in document order, duplicates included.
 struct Item {
     Type type = Type::Null;
-    std::string name;          // member key ("" for array elements and the root)
-    std::string valueString;   // String: the text (may hold NUL bytes)
-    int valueInt = 0;          // Number: the value truncated toward zero, saturated to int
-    double valueFloat = 0.0;   // Number: the value
-    Item* child = nullptr;     // Array, Object: first element
-    Item* next = nullptr;      // next sibling
-    int size = 0;              // Array, Object: number of elements
+    std::string name;        // member key ("" for array elements and the root)
+    std::string valueString; // String: the text (may hold NUL bytes)
+    int valueInt = 0;        // Number: the value truncated toward zero, saturated to int
+    double valueFloat = 0.0; // Number: the value
+    Item* child = nullptr;   // Array, Object: first element
+    Item* next = nullptr;    // next sibling
+    int size = 0;            // Array, Object: number of elements
 };
 
 // Frees an item and everything under it (not its siblings), without recursion.
@@ -33,7 +33,7 @@ using Tree = std::unique_ptr<Item, Deleter>;
 
 struct Error {
     std::string message;
-    size_t offset = 0;  // byte offset of the fault in the text
+    size_t offset = 0; // byte offset of the fault in the text
 };
 
 // Nesting of arrays and objects beyond this depth is refused.

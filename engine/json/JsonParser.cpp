@@ -48,7 +48,7 @@ public:
     bool Int64(int64_t i) { return number(saturateToInt(static_cast<double>(i)), static_cast<double>(i)); }
     bool Uint64(uint64_t u) { return number(saturateToInt(static_cast<double>(u)), static_cast<double>(u)); }
     bool Double(double d) { return number(saturateToInt(d), d); }
-    bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; }  // not requested
+    bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; } // not requested
     bool String(const char* str, rapidjson::SizeType length, bool) {
         Item* item = add(Type::String);
         item->valueString.assign(str, length);
@@ -66,7 +66,7 @@ public:
 private:
     struct Level {
         Item* container;
-        Item* last;  // last element appended, null while empty
+        Item* last; // last element appended, null while empty
     };
 
     Item* add(Type type) {

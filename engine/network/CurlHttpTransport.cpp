@@ -56,9 +56,7 @@ public:
 
         const std::vector<char>& body = request.getRequestData();
         switch (request.getRequestType()) {
-        case HttpRequest::Type::GET:
-            curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
-            break;
+        case HttpRequest::Type::GET: curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L); break;
         case HttpRequest::Type::POST:
         case HttpRequest::Type::PUT:
         case HttpRequest::Type::DELETE:
@@ -89,8 +87,6 @@ public:
 
 } // namespace
 
-std::shared_ptr<HttpTransport> makeCurlTransport() {
-    return std::make_shared<CurlHttpTransport>();
-}
+std::shared_ptr<HttpTransport> makeCurlTransport() { return std::make_shared<CurlHttpTransport>(); }
 
 } // namespace engine::network

@@ -15,9 +15,7 @@ std::unique_ptr<HttpClient>& instance() {
     return client;
 }
 
-long toMs(double seconds) {
-    return seconds > 0 ? static_cast<long>(std::lround(seconds * 1000.0)) : 1;
-}
+long toMs(double seconds) { return seconds > 0 ? static_cast<long>(std::lround(seconds * 1000.0)) : 1; }
 
 } // namespace
 
@@ -27,9 +25,7 @@ HttpClient* HttpClient::getInstance() {
     return client.get();
 }
 
-void HttpClient::destroyInstance() {
-    instance().reset();
-}
+void HttpClient::destroyInstance() { instance().reset(); }
 
 HttpClient::HttpClient() : _transport(makeCurlTransport()), _worker([this] { run(); }) {}
 

@@ -91,8 +91,7 @@ void DrawNode::drawPolygon(const Vec2* vertices, int count, const Color4F& fillC
         for (int i = 1; i + 1 < count; ++i) triangle(vertices[0], vertices[i], vertices[i + 1], c);
     }
     if (borderWidth > 0 && borderColor.a > 0) {
-        for (int i = 0; i < count; ++i)
-            drawSegment(vertices[i], vertices[(i + 1) % count], borderWidth, borderColor);
+        for (int i = 0; i < count; ++i) drawSegment(vertices[i], vertices[(i + 1) % count], borderWidth, borderColor);
     }
 }
 

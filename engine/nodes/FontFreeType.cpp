@@ -35,7 +35,7 @@ struct FontFreeType::Impl {
     // What was rendered or looked up at one pixel size.
     struct SizeCache {
         std::unordered_map<uint32_t, Glyph> glyphs;
-        std::unordered_map<uint64_t, int> kerning;  // left << 32 | right
+        std::unordered_map<uint64_t, int> kerning; // left << 32 | right
     };
     std::unordered_map<int, SizeCache> sizes;
     // The size asked for last, found without a lookup (map nodes stay put).
@@ -66,8 +66,8 @@ FontFreeType* FontFreeType::get(const std::string& path) {
     font->_impl = std::make_unique<Impl>();
     font->_impl->bytes = files->getDataFromFile(path);
     const Data& bytes = font->_impl->bytes;
-    if (bytes.isNull() || FT_New_Memory_Face(lib, bytes.getBytes(), FT_Long(bytes.getSize()), 0,
-                                             &font->_impl->face) != 0) {
+    if (bytes.isNull() ||
+        FT_New_Memory_Face(lib, bytes.getBytes(), FT_Long(bytes.getSize()), 0, &font->_impl->face) != 0) {
         font->_impl->face = nullptr;
         log(LOG_ERROR, kTag, "font file \"%s\" is damaged", path.c_str());
         return nullptr;
@@ -128,8 +128,8 @@ int FontFreeType::kerning(uint32_t left, uint32_t right, int pixelSize) {
     FT_Face face = _impl->face;
     if (!FT_HAS_KERNING(face) || !setSize(pixelSize)) return 0;
     FT_Vector k{0, 0};
-    if (FT_Get_Kerning(face, FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right), FT_KERNING_DEFAULT,
-                       &k) != 0) {
+    if (FT_Get_Kerning(face, FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right), FT_KERNING_DEFAULT, &k) !=
+        0) {
         return 0;
     }
     return int(k.x >> 6);

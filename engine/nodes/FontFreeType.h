@@ -16,11 +16,11 @@ public:
     static constexpr const char* SYSTEM_FONT_PATH = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
     struct Glyph {
-        int left = 0;     // ink origin right of the pen
-        int top = 0;      // ink top above the baseline
-        int width = 0;    // ink size in pixels
+        int left = 0;  // ink origin right of the pen
+        int top = 0;   // ink top above the baseline
+        int width = 0; // ink size in pixels
         int height = 0;
-        int advance = 0;  // pen advance in pixels
+        int advance = 0;               // pen advance in pixels
         std::vector<uint8_t> coverage; // width * height, row 0 on top
     };
 

@@ -217,7 +217,7 @@ struct Canvas {
     int width = 0, height = 0;
     // Left unset until the first paint, which writes every pixel.
     std::unique_ptr<uint8_t[]> px;
-    bool blank = true;  // nothing painted yet
+    bool blank = true; // nothing painted yet
 
     Canvas(int w, int h) : width(w), height(h), px(new uint8_t[size_t(w) * size_t(h) * 4]) {}
 
@@ -346,8 +346,7 @@ Label* Label::createWithTTF(const TTFConfig& config, const std::string& text, Te
 }
 
 Label* Label::createWithSystemFont(const std::string& text, const std::string& fontName, float fontSize,
-                                   const Size& dimensions, TextHAlignment hAlignment,
-                                   TextVAlignment vAlignment) {
+                                   const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
     return createWithTTF(text, FontFreeType::SYSTEM_FONT_PATH, fontSize, dimensions, hAlignment, vAlignment);
 }
 

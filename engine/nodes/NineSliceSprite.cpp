@@ -23,13 +23,13 @@ GLProgram* grayProgram() {
 
 } // namespace
 
-#define YK_CREATE(call)                    \
-    auto* node = new NineSliceSprite();    \
-    if (node->call) {                      \
-        node->autorelease();               \
-        return node;                       \
-    }                                      \
-    node->release();                       \
+#define YK_CREATE(call)                 \
+    auto* node = new NineSliceSprite(); \
+    if (node->call) {                   \
+        node->autorelease();            \
+        return node;                    \
+    }                                   \
+    node->release();                    \
     return nullptr
 
 NineSliceSprite* NineSliceSprite::create() { YK_CREATE(init()); }
@@ -167,14 +167,13 @@ void NineSliceSprite::updateColor() {
     bool premultiplied = !_texture || _texture->hasPremultipliedAlpha();
     Color4B color = premultiplied ? Color4B(uint8_t(c.r * o / 255), uint8_t(c.g * o / 255), uint8_t(c.b * o / 255), o)
                                   : Color4B(c.r, c.g, c.b, o);
-    for (size_t i = 0; i < _quadCount; ++i) _quads[i].tl.colors = _quads[i].tr.colors = _quads[i].bl.colors =
-        _quads[i].br.colors = color;
+    for (size_t i = 0; i < _quadCount; ++i)
+        _quads[i].tl.colors = _quads[i].tr.colors = _quads[i].bl.colors = _quads[i].br.colors = color;
 }
 
 void NineSliceSprite::draw(Renderer* renderer, const Mat4& transform, uint32_t) {
     if (!renderer || !_texture || _quadCount == 0) return;
-    _quadCommand.init(getGlobalZOrder(), _texture.get(), getProgramState(), _blendFunc, _quads, _quadCount,
-                      transform);
+    _quadCommand.init(getGlobalZOrder(), _texture.get(), getProgramState(), _blendFunc, _quads, _quadCount, transform);
     renderer->addCommand(&_quadCommand);
 }
 

@@ -33,8 +33,9 @@ void ParallaxNode::addChild(Node* child, int z, const Vec2& ratio, const Vec2& o
 }
 
 void ParallaxNode::removeChild(Node* child, bool cleanup) {
-    _entries.erase(std::remove_if(_entries.begin(), _entries.end(), [child](const Entry& e) { return e.child == child; }),
-                   _entries.end());
+    _entries.erase(
+        std::remove_if(_entries.begin(), _entries.end(), [child](const Entry& e) { return e.child == child; }),
+        _entries.end());
     Node::removeChild(child, cleanup);
 }
 

@@ -57,8 +57,8 @@ bool ParticleSystemQuad::initWithDictionary(const ValueMap& dict, const std::str
     Texture2D* texture = nullptr;
     const std::string& name = _config.textureFileName;
     if (!name.empty()) {
-        std::string path = !dirname.empty() && !files->fullPathForFilename(dirname + name).empty() ? dirname + name
-                                                                                                      : name;
+        std::string path =
+            !dirname.empty() && !files->fullPathForFilename(dirname + name).empty() ? dirname + name : name;
         if (!files->fullPathForFilename(path).empty()) texture = cache->addImage(path);
     }
     if (!texture && !_config.embeddedImage.empty()) {
@@ -122,8 +122,8 @@ void ParticleSystemQuad::addParticle() {
                 clamp01(c.endColor.a + c.endColorVar.a * randMinus1To1()));
     p.color = start;
     float ttl = p.timeToLive > 0 ? p.timeToLive : 1.f;
-    p.deltaColor = Color4F((end.r - start.r) / ttl, (end.g - start.g) / ttl, (end.b - start.b) / ttl,
-                           (end.a - start.a) / ttl);
+    p.deltaColor =
+        Color4F((end.r - start.r) / ttl, (end.g - start.g) / ttl, (end.b - start.b) / ttl, (end.a - start.a) / ttl);
     p.size = std::max(0.f, c.startSize + c.startSizeVar * randMinus1To1());
     if (c.endSize >= 0) {
         float endSize = std::max(0.f, c.endSize + c.endSizeVar * randMinus1To1());
@@ -221,8 +221,8 @@ void ParticleSystemQuad::draw(Renderer* renderer, const Mat4& transform, uint32_
         Color4B color(Color4F(clamp01(p.color.r) * k, clamp01(p.color.g) * k, clamp01(p.color.b) * k, a));
         q.bl.colors = q.br.colors = q.tl.colors = q.tr.colors = color;
     }
-    _quadCommand.init(getGlobalZOrder(), _texture.get(), getProgramState(), _config.blend, _quads.data(),
-                      _quads.size(), transform);
+    _quadCommand.init(getGlobalZOrder(), _texture.get(), getProgramState(), _config.blend, _quads.data(), _quads.size(),
+                      transform);
     renderer->addCommand(&_quadCommand);
 }
 

@@ -10,13 +10,13 @@
 #include "engine/renderer/TextureCache.h"
 
 namespace engine {
-#define YK_SPRITE_CREATE(call)      \
-    auto* sprite = new Sprite();    \
-    if (sprite->call) {             \
-        sprite->autorelease();      \
-        return sprite;              \
-    }                               \
-    sprite->release();              \
+#define YK_SPRITE_CREATE(call)   \
+    auto* sprite = new Sprite(); \
+    if (sprite->call) {          \
+        sprite->autorelease();   \
+        return sprite;           \
+    }                            \
+    sprite->release();           \
     return nullptr
 
 Sprite* Sprite::create() { YK_SPRITE_CREATE(init()); }
@@ -29,9 +29,7 @@ Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect, bool rot
     YK_SPRITE_CREATE(initWithTexture(texture, rect, rotated));
 }
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) { YK_SPRITE_CREATE(initWithSpriteFrame(frame)); }
-Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
-    YK_SPRITE_CREATE(initWithSpriteFrameName(name));
-}
+Sprite* Sprite::createWithSpriteFrameName(const std::string& name) { YK_SPRITE_CREATE(initWithSpriteFrameName(name)); }
 
 #undef YK_SPRITE_CREATE
 

@@ -72,8 +72,7 @@ bool parseFrame(const std::string& name, const ValueMap& f, int format, SpriteFr
         }
         break;
     }
-    default:
-        return false;
+    default: return false;
     }
     return out.rect.size.width >= 0 && out.rect.size.height >= 0;
 }
@@ -158,7 +157,8 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture
 void SpriteFrameCache::addFrames(const SheetDef& sheet, Texture2D* texture, const std::string& plist) {
     for (const auto& def : sheet.frames) {
         if (_frames.count(def.name)) continue; // the first sheet to define a name wins
-        SpriteFrame* frame = SpriteFrame::createWithTexture(texture, def.rect, def.rotated, def.offset, def.originalSize);
+        SpriteFrame* frame =
+            SpriteFrame::createWithTexture(texture, def.rect, def.rotated, def.offset, def.originalSize);
         _frames[def.name] = frame;
         for (const auto& alias : def.aliases) _aliases[alias] = def.name;
     }

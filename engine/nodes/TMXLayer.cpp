@@ -128,8 +128,8 @@ void TMXLayer::draw(Renderer* renderer, const Mat4& transform, uint32_t) {
     if (!renderer) return;
     for (auto& b : _batches) {
         if (b->quads.empty()) continue;
-        BlendFunc blend = b->texture->hasPremultipliedAlpha() ? BlendFunc::ALPHA_PREMULTIPLIED
-                                                              : BlendFunc::ALPHA_NON_PREMULTIPLIED;
+        BlendFunc blend =
+            b->texture->hasPremultipliedAlpha() ? BlendFunc::ALPHA_PREMULTIPLIED : BlendFunc::ALPHA_NON_PREMULTIPLIED;
         b->command.init(getGlobalZOrder(), b->texture, getProgramState(), blend, b->quads.data(), b->quads.size(),
                         transform);
         renderer->addCommand(&b->command);

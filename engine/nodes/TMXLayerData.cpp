@@ -28,7 +28,7 @@ bool intAttr(const tinyxml2::XMLElement* e, const char* name, int& out) {
 bool inflateExactly(const std::vector<unsigned char>& in, size_t size, std::vector<unsigned char>& out) {
     z_stream zs{};
     if (inflateInit2(&zs, 15 + 32) != Z_OK) return false;
-    out.assign(size + 1, 0);  // one spare byte shows a stream that gives too much
+    out.assign(size + 1, 0); // one spare byte shows a stream that gives too much
     zs.next_in = const_cast<Bytef*>(in.data());
     zs.avail_in = uInt(in.size());
     zs.next_out = out.data();
@@ -133,8 +133,7 @@ bool readTiles(const tinyxml2::XMLElement* data, const std::string& encoding, co
 
 } // namespace
 
-bool readLayerTiles(const tinyxml2::XMLElement* data, size_t count, std::vector<uint32_t>& tiles,
-                    std::string& error) {
+bool readLayerTiles(const tinyxml2::XMLElement* data, size_t count, std::vector<uint32_t>& tiles, std::string& error) {
     const char* encoding = data->Attribute("encoding");
     const char* compression = data->Attribute("compression");
     return readTiles(data, encoding ? encoding : "", compression ? compression : "", count, tiles, error);

@@ -38,7 +38,8 @@ bool parseExternalTileset(const std::string& file, uint32_t firstGid, const std:
                           : FileUtils::getInstance()->getStringFromFile(path);
     tinyxml2::XMLDocument doc;
     const tinyxml2::XMLElement* root = nullptr;
-    if (!xml.empty() && doc.Parse(xml.data(), xml.size()) == tinyxml2::XML_SUCCESS) root = doc.FirstChildElement("tileset");
+    if (!xml.empty() && doc.Parse(xml.data(), xml.size()) == tinyxml2::XML_SUCCESS)
+        root = doc.FirstChildElement("tileset");
     if (!root) {
         // Tolerated like a missing image: the layer loads, its tiles draw nothing.
         info.firstGid = firstGid;
@@ -191,7 +192,8 @@ bool placeChunks(std::vector<ParsedLayer>& layers, Size& mapSize, std::string& e
         for (const auto& c : layer.chunks) {
             for (int y = 0; y < c.height; ++y) {
                 const size_t row = size_t(c.y - minY + y) * size_t(w) + size_t(c.x - minX);
-                std::copy_n(c.tiles.begin() + ptrdiff_t(y) * c.width, c.width, layer.info.tiles.begin() + ptrdiff_t(row));
+                std::copy_n(c.tiles.begin() + ptrdiff_t(y) * c.width, c.width,
+                            layer.info.tiles.begin() + ptrdiff_t(row));
             }
         }
         layer.chunks.clear();
@@ -220,8 +222,8 @@ bool TMXMapInfo::parse(const std::string& xml, const std::string& resourcePath, 
                                                    : TMXOrientationOrtho;
     int w = intAttr(map, "width"), h = intAttr(map, "height");
     int tw = intAttr(map, "tilewidth"), th = intAttr(map, "tileheight");
-    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide || size_t(w) * size_t(h) > kMaxTiles || tw <= 0 ||
-        th <= 0 || tw > kMaxSide || th > kMaxSide) {
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide || size_t(w) * size_t(h) > kMaxTiles || tw <= 0 || th <= 0 ||
+        tw > kMaxSide || th > kMaxSide) {
         error = "bad map or tile size";
         return false;
     }

@@ -38,7 +38,7 @@ struct TMXTilesetInfo {
 
 struct TMXLayerInfo {
     std::string name;
-    Size layerSize; // in tiles
+    Size layerSize;              // in tiles
     std::vector<uint32_t> tiles; // raw GIDs with flags, index x + width * y, row 0 on top
     bool visible = true;
     uint8_t opacity = 255;

@@ -62,7 +62,8 @@ bool isDirectory(const std::string& path) {
 
 std::string defaultWritablePath() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return withTrailingSlash(xdg) + "blockgame/";
-    if (const char* home = std::getenv("HOME"); home && *home) return withTrailingSlash(home) + ".local/share/blockgame/";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return withTrailingSlash(home) + ".local/share/blockgame/";
     std::error_code ec;
     std::string cwd = fs::current_path(ec).string();
     return withTrailingSlash(ec ? "." : cwd) + "writable/";
@@ -96,9 +97,7 @@ FileUtils* FileUtils::getInstance() {
     return delegate ? delegate : &defaultInstance();
 }
 
-void FileUtils::setDelegate(FileUtils* delegate) {
-    gDelegate.store(delegate, std::memory_order_release);
-}
+void FileUtils::setDelegate(FileUtils* delegate) { gDelegate.store(delegate, std::memory_order_release); }
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
     std::string normalized = withTrailingSlash(path);
@@ -157,9 +156,7 @@ void FileUtils::purgeCachedEntries() {
     s.fullPathCache.clear();
 }
 
-bool FileUtils::isFileExist(const std::string& filename) const {
-    return !fullPathForFilename(filename).empty();
-}
+bool FileUtils::isFileExist(const std::string& filename) const { return !fullPathForFilename(filename).empty(); }
 
 bool FileUtils::isDirectoryExist(const std::string& dirPath) const {
     if (dirPath.empty()) return false;
@@ -171,9 +168,7 @@ bool FileUtils::isDirectoryExist(const std::string& dirPath) const {
     return false;
 }
 
-bool FileUtils::isAbsolutePath(const std::string& path) {
-    return !path.empty() && path[0] == '/';
-}
+bool FileUtils::isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
 
 std::string FileUtils::getWritablePath() const {
     std::string path;
@@ -287,8 +282,7 @@ bool FileUtils::renameFile(const std::string& oldFullPath, const std::string& ne
         syncDirectory(fs::path(newFullPath).parent_path().string());
         return true;
     }
-    log(LOG_WARN, kTag, "cannot rename %s to %s: %s", oldFullPath.c_str(), newFullPath.c_str(),
-        std::strerror(errno));
+    log(LOG_WARN, kTag, "cannot rename %s to %s: %s", oldFullPath.c_str(), newFullPath.c_str(), std::strerror(errno));
     return false;
 }
 

@@ -73,7 +73,9 @@ public:
     ValueVector getValueVectorFromData(const char* data, size_t size) const;
     bool writeValueMapToFile(const ValueMap& map, const std::string& fullPath) const;
     bool writeValueVectorToFile(const ValueVector& vector, const std::string& fullPath) const;
-    bool writeToFile(const ValueMap& map, const std::string& fullPath) const { return writeValueMapToFile(map, fullPath); }
+    bool writeToFile(const ValueMap& map, const std::string& fullPath) const {
+        return writeValueMapToFile(map, fullPath);
+    }
 };
 
 } // namespace engine

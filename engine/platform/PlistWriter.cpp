@@ -30,27 +30,27 @@ public:
 
     void value(const Value& v, int depth) {
         switch (v.getType()) {
-            case Value::Type::NONE: element(depth, "string", ""); break;
-            case Value::Type::BOOLEAN: line(depth, v.asBool() ? "<true/>" : "<false/>"); break;
-            case Value::Type::INTEGER:
-            case Value::Type::UNSIGNED:
-            case Value::Type::INT64: element(depth, "integer", v.asString()); break;
-            case Value::Type::FLOAT: element(depth, "real", real(v.asFloat())); break;
-            case Value::Type::DOUBLE: element(depth, "real", real(v.asDouble())); break;
-            case Value::Type::STRING: element(depth, "string", v.asString()); break;
-            case Value::Type::VECTOR: array(v.asValueVector(), depth); break;
-            case Value::Type::MAP: {
-                std::vector<std::pair<std::string, const Value*>> entries;
-                for (const auto& [key, item] : v.asValueMap()) entries.emplace_back(key, &item);
-                dict(std::move(entries), depth);
-                break;
-            }
-            case Value::Type::INT_KEY_MAP: {
-                std::vector<std::pair<std::string, const Value*>> entries;
-                for (const auto& [key, item] : v.asIntKeyMap()) entries.emplace_back(std::to_string(key), &item);
-                dict(std::move(entries), depth);
-                break;
-            }
+        case Value::Type::NONE: element(depth, "string", ""); break;
+        case Value::Type::BOOLEAN: line(depth, v.asBool() ? "<true/>" : "<false/>"); break;
+        case Value::Type::INTEGER:
+        case Value::Type::UNSIGNED:
+        case Value::Type::INT64: element(depth, "integer", v.asString()); break;
+        case Value::Type::FLOAT: element(depth, "real", real(v.asFloat())); break;
+        case Value::Type::DOUBLE: element(depth, "real", real(v.asDouble())); break;
+        case Value::Type::STRING: element(depth, "string", v.asString()); break;
+        case Value::Type::VECTOR: array(v.asValueVector(), depth); break;
+        case Value::Type::MAP: {
+            std::vector<std::pair<std::string, const Value*>> entries;
+            for (const auto& [key, item] : v.asValueMap()) entries.emplace_back(key, &item);
+            dict(std::move(entries), depth);
+            break;
+        }
+        case Value::Type::INT_KEY_MAP: {
+            std::vector<std::pair<std::string, const Value*>> entries;
+            for (const auto& [key, item] : v.asIntKeyMap()) entries.emplace_back(std::to_string(key), &item);
+            dict(std::move(entries), depth);
+            break;
+        }
         }
     }
 
@@ -119,11 +119,11 @@ private:
         replaced += utf8::sanitize(text, clean, isXmlChar);
         for (char c : clean) {
             switch (c) {
-                case '&': out += "&amp;"; break;
-                case '<': out += "&lt;"; break;
-                case '>': out += "&gt;"; break;
-                case '\r': out += "&#13;"; break;
-                default: out += c;
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '\r': out += "&#13;"; break;
+            default: out += c;
             }
         }
     }

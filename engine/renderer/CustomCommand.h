@@ -12,11 +12,14 @@ namespace engine {
 class CustomCommand : public RenderCommand {
 public:
     CustomCommand() : RenderCommand(Type::CUSTOM) {}
-    CustomCommand(float globalZ, std::function<void()> fn)
-        : RenderCommand(Type::CUSTOM), func(std::move(fn)) { _globalOrder = globalZ; }
+    CustomCommand(float globalZ, std::function<void()> fn) : RenderCommand(Type::CUSTOM), func(std::move(fn)) {
+        _globalOrder = globalZ;
+    }
 
     void init(float globalZ) { _globalOrder = globalZ; }
-    void execute() const { if (func) func(); }
+    void execute() const {
+        if (func) func();
+    }
 
     std::function<void()> func;
 };

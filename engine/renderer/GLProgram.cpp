@@ -25,8 +25,7 @@ GLuint compileShader(GLenum type, const std::string& source) {
     if (ok != GL_TRUE) {
         char info[1024] = {};
         glGetShaderInfoLog(shader, sizeof(info) - 1, nullptr, info);
-        log(LOG_ERROR, kTag, "%s shader failed to compile: %s",
-            type == GL_VERTEX_SHADER ? "vertex" : "fragment", info);
+        log(LOG_ERROR, kTag, "%s shader failed to compile: %s", type == GL_VERTEX_SHADER ? "vertex" : "fragment", info);
         glDeleteShader(shader);
         return 0;
     }
@@ -157,7 +156,7 @@ int GLProgram::getUniformLocation(const std::string& name) {
 }
 
 // The setters act on this program, making it current first.
-#define YK_UNIFORM_GUARD                                              \
+#define YK_UNIFORM_GUARD                                             \
     if (location < 0 || !gl::isContextCurrent() || !build()) return; \
     gl::useProgram(_program)
 

@@ -68,8 +68,13 @@ void appendBytes(void* context, void* data, int size) {
 } // namespace
 
 Image::Image(Image&& other) noexcept
-    : Ref(), _pixels(std::move(other._pixels)), _width(other._width), _height(other._height),
-      _premultiplied(other._premultiplied), _fileType(other._fileType), _filePath(std::move(other._filePath)) {
+    : Ref(),
+      _pixels(std::move(other._pixels)),
+      _width(other._width),
+      _height(other._height),
+      _premultiplied(other._premultiplied),
+      _fileType(other._fileType),
+      _filePath(std::move(other._filePath)) {
     other._width = other._height = 0;
 }
 

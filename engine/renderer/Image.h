@@ -26,8 +26,8 @@ public:
     // Decodes PNG or JPEG bytes.
     bool initWithImageData(const unsigned char* data, size_t length);
     // Takes width * height * 4 bytes of RGBA (bitsPerComponent must be 8).
-    bool initWithRawData(const unsigned char* data, size_t length, int width, int height,
-                         int bitsPerComponent = 8, bool premultiplied = false);
+    bool initWithRawData(const unsigned char* data, size_t length, int width, int height, int bitsPerComponent = 8,
+                         bool premultiplied = false);
 
     const unsigned char* getData() const { return _pixels.data(); }
     unsigned char* getData() { return _pixels.data(); }

@@ -162,9 +162,7 @@ void ProgramState::applyUniforms() {
         int location = u.name.empty() ? u.location : _program->getUniformLocation(u.name);
         if (location < 0) continue;
         switch (u.type) {
-        case kInt:
-            _program->setUniformLocationWith1i(location, u.intValue);
-            break;
+        case kInt: _program->setUniformLocationWith1i(location, u.intValue); break;
         case kFloats:
             if (u.unit < 0) {
                 _program->setUniformLocationWith1fv(location, u.floats.data(), int(u.floats.size()));
@@ -175,8 +173,7 @@ void ProgramState::applyUniforms() {
             } else if (u.floats.size() == 3) {
                 _program->setUniformLocationWith3f(location, u.floats[0], u.floats[1], u.floats[2]);
             } else if (u.floats.size() == 4) {
-                _program->setUniformLocationWith4f(location, u.floats[0], u.floats[1], u.floats[2],
-                                                   u.floats[3]);
+                _program->setUniformLocationWith4f(location, u.floats[0], u.floats[1], u.floats[2], u.floats[3]);
             }
             break;
         case kTexture:

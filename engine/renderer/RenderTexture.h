@@ -62,9 +62,7 @@ public:
     // newImage(false) restores the content unchanged). The size must match.
     bool replaceContentWithImage(Image* image);
     // Called after the content was replaced from an image.
-    void setTextureChangedCallback(std::function<void(Texture2D*)> callback) {
-        _textureChanged = std::move(callback);
-    }
+    void setTextureChangedCallback(std::function<void(Texture2D*)> callback) { _textureChanged = std::move(callback); }
 
     void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
 
@@ -73,7 +71,7 @@ protected:
 
 private:
     bool ensureFramebuffer();
-    void bindTarget();   // at draw time: framebuffer, viewport, projection
+    void bindTarget(); // at draw time: framebuffer, viewport, projection
     void unbindTarget();
     void clearNow(float r, float g, float b, float a, bool depth, float depthValue, int stencil);
     bool readRows(std::vector<unsigned char>& rows); // bottom-up
@@ -91,9 +89,9 @@ private:
 
     bool _queued = true;
     bool _begun = false;
-    int _groupQueue = -1;        // the render queue of the current or last group
-    uint64_t _groupEpoch = 0;    // renderer queue epoch when the group was made
-    bool _groupPending = false;  // queued group not run yet
+    int _groupQueue = -1;       // the render queue of the current or last group
+    uint64_t _groupEpoch = 0;   // renderer queue epoch when the group was made
+    bool _groupPending = false; // queued group not run yet
     GroupCommand _groupCommand;
     CustomCommand _beginCommand;
     CustomCommand _clearCommand;

@@ -21,9 +21,7 @@ Renderer::~Renderer() {
     }
 }
 
-void Renderer::addCommand(RenderCommand* command) {
-    addCommand(command, getCurrentRenderQueueId());
-}
+void Renderer::addCommand(RenderCommand* command) { addCommand(command, getCurrentRenderQueueId()); }
 
 void Renderer::addCommand(RenderCommand* command, int renderQueueId) {
     if (!command || renderQueueId < 0 || renderQueueId >= int(_queues.size())) return;
@@ -119,9 +117,7 @@ void Renderer::visitQueue(int renderQueueId) {
     });
     for (RenderCommand* cmd : queue) {
         switch (cmd->getType()) {
-        case RenderCommand::Type::QUAD:
-            processQuad(static_cast<QuadCommand*>(cmd));
-            break;
+        case RenderCommand::Type::QUAD: processQuad(static_cast<QuadCommand*>(cmd)); break;
         case RenderCommand::Type::CUSTOM:
             flushBatch();
             _pendingCommands.push_back({cmd->getType(), cmd->getGlobalOrder(), nullptr, 0});
@@ -145,8 +141,8 @@ void Renderer::visitQueue(int renderQueueId) {
 void Renderer::processQuad(QuadCommand* cmd) {
     _pendingCommands.push_back({cmd->getType(), cmd->getGlobalOrder(), cmd->getTexture(), cmd->getQuadCount()});
     if (cmd->getQuadCount() == 0) return;
-    if (!_batch.empty() && (!_batch.back()->batchesWith(*cmd) ||
-                            _batchQuads + cmd->getQuadCount() > MAX_QUADS_PER_BATCH)) {
+    if (!_batch.empty() &&
+        (!_batch.back()->batchesWith(*cmd) || _batchQuads + cmd->getQuadCount() > MAX_QUADS_PER_BATCH)) {
         flushBatch();
     }
     _batch.push_back(cmd);

@@ -85,8 +85,7 @@ bool Texture2D::updateWithData(const void* rgba, int x, int y, int width, int he
     const auto* src = static_cast<const uint8_t*>(rgba);
     if (!_pixels.empty()) {
         for (int row = 0; row < height; ++row) {
-            std::memcpy(&_pixels[(size_t(y + row) * _width + x) * 4], src + size_t(row) * width * 4,
-                        size_t(width) * 4);
+            std::memcpy(&_pixels[(size_t(y + row) * _width + x) * 4], src + size_t(row) * width * 4, size_t(width) * 4);
         }
     }
     if (_name && !_dirty && _generation == gl::contextGeneration() && gl::isContextCurrent() && isMainThread()) {
@@ -121,13 +120,9 @@ void Texture2D::setTexParameters(const TexParams& params) {
     if (_name && _generation == gl::contextGeneration() && gl::isContextCurrent() && isMainThread()) applyParams();
 }
 
-void Texture2D::setAntiAliasTexParameters() {
-    setTexParameters({GL_LINEAR, GL_LINEAR, _params.wrapS, _params.wrapT});
-}
+void Texture2D::setAntiAliasTexParameters() { setTexParameters({GL_LINEAR, GL_LINEAR, _params.wrapS, _params.wrapT}); }
 
-void Texture2D::setAliasTexParameters() {
-    setTexParameters({GL_NEAREST, GL_NEAREST, _params.wrapS, _params.wrapT});
-}
+void Texture2D::setAliasTexParameters() { setTexParameters({GL_NEAREST, GL_NEAREST, _params.wrapS, _params.wrapT}); }
 
 void Texture2D::applyParams() {
     gl::bindTexture2D(_name);

@@ -75,7 +75,7 @@ private:
     std::mutex _loaderMutex;
     std::condition_variable _loaderWake;
     std::condition_variable _loaderIdle;
-    std::deque<std::string> _queue; // full paths waiting for decode
+    std::deque<std::string> _queue;                                     // full paths waiting for decode
     std::unordered_map<std::string, std::shared_ptr<Request>> _pending; // by full path
     size_t _inFlight = 0;
     bool _stopping = false;

@@ -9,13 +9,13 @@
 
 namespace engine {
 
-#define YK_CREATE(Type, call)     \
-    auto* node = new Type();      \
-    if (node->call) {             \
-        node->autorelease();      \
-        return node;              \
-    }                             \
-    node->release();              \
+#define YK_CREATE(Type, call) \
+    auto* node = new Type();  \
+    if (node->call) {         \
+        node->autorelease();  \
+        return node;          \
+    }                         \
+    node->release();          \
     return nullptr
 
 LayerColor* LayerColor::create() { YK_CREATE(LayerColor, init()); }
@@ -133,8 +133,8 @@ void LayerGradient::updateColor() {
     Color4F S(s.r / 255.f, s.g / 255.f, s.b / 255.f, _startOpacity * opacity / 255.f);
     Color4F E(_endColor.r / 255.f, _endColor.g / 255.f, _endColor.b / 255.f, _endOpacity * opacity / 255.f);
     auto mix = [&](float t) {
-        return Color4B(Color4F(E.r + (S.r - E.r) * t, E.g + (S.g - E.g) * t, E.b + (S.b - E.b) * t,
-                               E.a + (S.a - E.a) * t));
+        return Color4B(
+            Color4F(E.r + (S.r - E.r) * t, E.g + (S.g - E.g) * t, E.b + (S.b - E.b) * t, E.a + (S.a - E.a) * t));
     };
     _quad.bl.colors = mix((c + u.x + u.y) / (2.0f * c));
     _quad.br.colors = mix((c - u.x + u.y) / (2.0f * c));

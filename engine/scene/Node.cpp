@@ -236,15 +236,11 @@ Mat4 Node::getNodeToWorldTransform() const {
     return t;
 }
 
-AffineTransform Node::getNodeToWorldAffineTransform() const {
-    return Mat4ToAffineTransform(getNodeToWorldTransform());
-}
+AffineTransform Node::getNodeToWorldAffineTransform() const { return Mat4ToAffineTransform(getNodeToWorldTransform()); }
 
 Mat4 Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().getInversed(); }
 
-AffineTransform Node::getWorldToNodeAffineTransform() const {
-    return Mat4ToAffineTransform(getWorldToNodeTransform());
-}
+AffineTransform Node::getWorldToNodeAffineTransform() const { return Mat4ToAffineTransform(getWorldToNodeTransform()); }
 
 Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
     return PointApplyAffineTransform(worldPoint, getWorldToNodeAffineTransform());
@@ -272,8 +268,7 @@ Vec2 Node::convertTouchToNodeSpaceAR(const Touch* touch) const {
 
 Rect Node::getBoundingBox() const {
     const Size& size = getContentSize();
-    return RectApplyAffineTransform(Rect(0, 0, size.width, size.height),
-                                    getNodeToParentAffineTransform());
+    return RectApplyAffineTransform(Rect(0, 0, size.width, size.height), getNodeToParentAffineTransform());
 }
 
 // --- appearance and identity ---------------------------------------------
@@ -382,17 +377,13 @@ void Node::setGLProgram(GLProgram* program) {
     setProgramState(ProgramState::getOrCreateWithGLProgram(program));
 }
 
-GLProgram* Node::getGLProgram() const {
-    return _programState ? _programState->getGLProgram() : nullptr;
-}
+GLProgram* Node::getGLProgram() const { return _programState ? _programState->getGLProgram() : nullptr; }
 
 // --- children ------------------------------------------------------------
 
 void Node::addChild(Node* child) { addChild(child, child ? child->_localZOrder : 0); }
 
-void Node::addChild(Node* child, int localZOrder) {
-    addChild(child, localZOrder, child ? child->_tag : INVALID_TAG);
-}
+void Node::addChild(Node* child, int localZOrder) { addChild(child, localZOrder, child ? child->_tag : INVALID_TAG); }
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
     insertChildHelper(_children, _reorderChildDirty, child, localZOrder, tag, "", true);
@@ -402,8 +393,8 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name) {
     insertChildHelper(_children, _reorderChildDirty, child, localZOrder, INVALID_TAG, name, false);
 }
 
-bool Node::insertChildHelper(Vector<Node*>& list, bool& reorderDirty, Node* child,
-                             int localZOrder, int tag, const std::string& name, bool setTag) {
+bool Node::insertChildHelper(Vector<Node*>& list, bool& reorderDirty, Node* child, int localZOrder, int tag,
+                             const std::string& name, bool setTag) {
     if (!child) {
         log(LOG_ERROR, kTag, "addChild: null child");
         return false;
@@ -592,9 +583,7 @@ void Node::stopAllActionsByTag(int tag) { actionManager()->removeAllActionsByTag
 
 Action* Node::getActionByTag(int tag) const { return actionManager()->getActionByTag(tag, this); }
 
-size_t Node::getNumberOfRunningActions() const {
-    return actionManager()->getNumberOfRunningActionsInTarget(this);
-}
+size_t Node::getNumberOfRunningActions() const { return actionManager()->getNumberOfRunningActionsInTarget(this); }
 
 size_t Node::getNumberOfRunningActionsByTag(int tag) const {
     return actionManager()->getNumberOfRunningActionsByTag(this, tag);
@@ -610,8 +599,8 @@ void Node::schedule(const std::function<void(float)>& fn, float interval, const 
     schedule(fn, interval, Scheduler::REPEAT_FOREVER, 0.0f, key);
 }
 
-void Node::schedule(const std::function<void(float)>& fn, float interval, unsigned repeat,
-                    float delay, const std::string& key) {
+void Node::schedule(const std::function<void(float)>& fn, float interval, unsigned repeat, float delay,
+                    const std::string& key) {
     scheduler()->schedule(fn, this, interval, repeat, delay, !_running, key);
 }
 
@@ -623,9 +612,7 @@ void Node::unschedule(const std::string& key) { scheduler()->unschedule(key, thi
 bool Node::isScheduled(const std::string& key) const { return scheduler()->isScheduled(key, this); }
 void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
 
-void Node::scheduleUpdateWithPriority(int priority) {
-    scheduler()->scheduleUpdate(this, priority, !_running);
-}
+void Node::scheduleUpdateWithPriority(int priority) { scheduler()->scheduleUpdate(this, priority, !_running); }
 
 void Node::unscheduleUpdate() { scheduler()->unscheduleUpdate(this); }
 void Node::unscheduleAllCallbacks() { scheduler()->unscheduleAllForTarget(this); }
@@ -678,8 +665,7 @@ size_t Node::firstNonNegative(const Vector<Node*>& list) {
     return i;
 }
 
-void Node::visitRange(const Vector<Node*>& list, size_t from, size_t to, Renderer* renderer,
-                        uint32_t flags) {
+void Node::visitRange(const Vector<Node*>& list, size_t from, size_t to, Renderer* renderer, uint32_t flags) {
     // Bounds re-checked: a child's draw may change the list.
     for (size_t i = from; i < to && i < list.size(); ++i) {
         list.at(i)->visit(renderer, _modelViewTransform, flags);

@@ -230,8 +230,8 @@ public:
     void schedule(const std::function<void(float)>& fn, const std::string& key);
     void schedule(const std::function<void(float)>& fn, float interval, const std::string& key);
     // repeat + 1 runs in all (Scheduler::REPEAT_FOREVER: until unscheduled).
-    void schedule(const std::function<void(float)>& fn, float interval, unsigned repeat,
-                  float delay, const std::string& key);
+    void schedule(const std::function<void(float)>& fn, float interval, unsigned repeat, float delay,
+                  const std::string& key);
     void scheduleOnce(const std::function<void(float)>& fn, float delay, const std::string& key);
     void unschedule(const std::string& key);
     bool isScheduled(const std::string& key) const;
@@ -288,8 +288,8 @@ protected:
     // Inserts the child into `list`, sets its z, arrival order, tag or name
     // and parent and, when this node runs, enters it. Shared with
     // ProtectedNode. False (and a log line) for a child it refuses.
-    bool insertChildHelper(Vector<Node*>& list, bool& reorderDirty, Node* child, int localZOrder,
-                           int tag, const std::string& name, bool setTag);
+    bool insertChildHelper(Vector<Node*>& list, bool& reorderDirty, Node* child, int localZOrder, int tag,
+                           const std::string& name, bool setTag);
     // Exits (when running), cleans up (when asked) and drops the child.
     void detachChildHelper(Vector<Node*>& list, Node* child, bool cleanup);
     // Sets the child's z and gives it the newest arrival order.
@@ -297,8 +297,7 @@ protected:
     // Orders by local z, then order of arrival.
     static void sortNodes(Vector<Node*>& list);
     // Visits list[from, to) with this node's model-view.
-    void visitRange(const Vector<Node*>& list, size_t from, size_t to, Renderer* renderer,
-                      uint32_t flags);
+    void visitRange(const Vector<Node*>& list, size_t from, size_t to, Renderer* renderer, uint32_t flags);
     // Index of the first node of the sorted list with z >= 0.
     static size_t firstNonNegative(const Vector<Node*>& list);
 

@@ -18,17 +18,14 @@ ProtectedNode::~ProtectedNode() {
     for (Node* child : _protectedChildren) child->setParent(nullptr);
 }
 
-void ProtectedNode::addProtectedChild(Node* child) {
-    addProtectedChild(child, child ? child->getLocalZOrder() : 0);
-}
+void ProtectedNode::addProtectedChild(Node* child) { addProtectedChild(child, child ? child->getLocalZOrder() : 0); }
 
 void ProtectedNode::addProtectedChild(Node* child, int localZOrder) {
     addProtectedChild(child, localZOrder, child ? child->getTag() : INVALID_TAG);
 }
 
 void ProtectedNode::addProtectedChild(Node* child, int localZOrder, int tag) {
-    insertChildHelper(_protectedChildren, _reorderProtectedChildDirty, child, localZOrder, tag, "",
-                      true);
+    insertChildHelper(_protectedChildren, _reorderProtectedChildDirty, child, localZOrder, tag, "", true);
 }
 
 Node* ProtectedNode::getProtectedChildByTag(int tag) const {

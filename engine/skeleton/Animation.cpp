@@ -51,15 +51,14 @@ bool CurveTimeline::valuesAt(float time, float out[4], int count) const {
         std::copy(last.values, last.values + count, out);
         return true;
     }
-    auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                 [](float t, const Key& key) { return t < key.time; });
+    auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& key) { return t < key.time; });
     const Key& k1 = *next;
     const Key& k0 = *(next - 1);
     const float span = k1.time - k0.time;
     const float fraction = k0.curve.apply(span > 0 ? std::clamp((time - k0.time) / span, 0.0f, 1.0f) : 1.0f);
     for (int i = 0; i < count; ++i) {
-        const float delta = getKind() == Kind::Rotate ? wrapDegrees(k1.values[i] - k0.values[i])
-                                                      : k1.values[i] - k0.values[i];
+        const float delta =
+            getKind() == Kind::Rotate ? wrapDegrees(k1.values[i] - k0.values[i]) : k1.values[i] - k0.values[i];
         out[i] = k0.values[i] + delta * fraction;
     }
     return true;
@@ -104,8 +103,7 @@ void ColorTimeline::apply(Skeleton& skeleton, float time) const {
 
 void AttachmentTimeline::apply(Skeleton& skeleton, float time) const {
     if (keys.empty() || !(time >= keys.front().time)) return;
-    auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                 [](float t, const Key& key) { return t < key.time; });
+    auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& key) { return t < key.time; });
     const std::string& name = (next - 1)->name;
     Slot& s = *skeleton.getSlots()[size_t(slot)];
     s.setAttachment(name.empty() ? nullptr : skeleton.getAttachment(slot, name));

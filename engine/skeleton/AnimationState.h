@@ -73,8 +73,8 @@ private:
 // them, so listeners may change the tracks.
 class AnimationState {
 public:
-    using Listener = std::function<void(int trackIndex, TrackEntry& entry, EventType type, const Event* event,
-                                        int loopCount)>;
+    using Listener =
+        std::function<void(int trackIndex, TrackEntry& entry, EventType type, const Event* event, int loopCount)>;
 
     explicit AnimationState(const AnimationStateData& data) : _data(data) {}
     AnimationState(const AnimationState&) = delete;

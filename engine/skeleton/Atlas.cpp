@@ -91,8 +91,7 @@ std::unique_ptr<Atlas> Atlas::createFromFile(const std::string& path, std::strin
     return createFromText(text, directory, error);
 }
 
-std::unique_ptr<Atlas> Atlas::createFromText(std::string_view text, const std::string& directory,
-                                             std::string* error) {
+std::unique_ptr<Atlas> Atlas::createFromText(std::string_view text, const std::string& directory, std::string* error) {
     std::unique_ptr<Atlas> atlas(new Atlas());
     AtlasPage* page = nullptr;
     AtlasRegion* region = nullptr;

@@ -50,12 +50,12 @@ struct AtlasRegion {
     std::string name;
     AtlasPage* page = nullptr;
     int x = 0, y = 0;
-    float width = 0, height = 0;             // packed size
+    float width = 0, height = 0; // packed size
     float originalWidth = 0, originalHeight = 0;
     float offsetX = 0, offsetY = 0;
-    bool rotate = false;                     // packed turned by 90 degrees
+    bool rotate = false; // packed turned by 90 degrees
     int index = -1;
-    float u = 0, v = 0, u2 = 0, v2 = 0;      // texture coordinates, v down
+    float u = 0, v = 0, u2 = 0, v2 = 0; // texture coordinates, v down
 };
 
 // A text atlas: pages and the regions cut out of them. Immutable once built.

@@ -17,8 +17,7 @@ public:
     virtual ~AttachmentLoader() = default;
     virtual std::unique_ptr<RegionAttachment> newRegionAttachment(const Skin* skin, const std::string& name,
                                                                   const std::string& path) = 0;
-    virtual std::unique_ptr<BoundingBoxAttachment> newBoundingBoxAttachment(const Skin* skin,
-                                                                            const std::string& name);
+    virtual std::unique_ptr<BoundingBoxAttachment> newBoundingBoxAttachment(const Skin* skin, const std::string& name);
     // Called once the attachment's fields are set.
     virtual void configureAttachment(Attachment* attachment) {}
     const std::string& getError() const { return _error; }

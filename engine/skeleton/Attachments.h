@@ -37,8 +37,8 @@ public:
     explicit RegionAttachment(std::string name) : Attachment(std::move(name), AttachmentType::Region) {}
 
     std::string path;
-    float x = 0, y = 0;            // offset from the bone
-    float rotation = 0;            // degrees, counter-clockwise
+    float x = 0, y = 0; // offset from the bone
+    float rotation = 0; // degrees, counter-clockwise
     float scaleX = 1, scaleY = 1;
     float width = 0, height = 0;
     Color4F color{1, 1, 1, 1};

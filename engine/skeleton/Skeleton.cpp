@@ -114,9 +114,8 @@ void Skeleton::setSlotsToSetupPose() {
     for (auto& slot : _slots) {
         _drawOrder.push_back(slot.get());
         slot->color = slot->data.color;
-        slot->setAttachment(slot->data.attachmentName.empty()
-                                ? nullptr
-                                : getAttachment(slot->data.index, slot->data.attachmentName));
+        slot->setAttachment(
+            slot->data.attachmentName.empty() ? nullptr : getAttachment(slot->data.index, slot->data.attachmentName));
     }
 }
 

@@ -36,16 +36,14 @@ SkeletonAnimation* SkeletonAnimation::createWithData(const SkeletonData* data, R
 }
 
 SkeletonAnimation* SkeletonAnimation::createWithJsonFile(const std::string& jsonFile, Atlas* atlas, float scale) {
-    return made(new (std::nothrow) SkeletonAnimation(), [&](SkeletonAnimation* n) {
-        return n->initWithJsonFile(jsonFile, atlas, scale);
-    });
+    return made(new (std::nothrow) SkeletonAnimation(),
+                [&](SkeletonAnimation* n) { return n->initWithJsonFile(jsonFile, atlas, scale); });
 }
 
 SkeletonAnimation* SkeletonAnimation::createWithJsonFile(const std::string& jsonFile, const std::string& atlasFile,
                                                          float scale) {
-    return made(new (std::nothrow) SkeletonAnimation(), [&](SkeletonAnimation* n) {
-        return n->initWithJsonFile(jsonFile, atlasFile, scale);
-    });
+    return made(new (std::nothrow) SkeletonAnimation(),
+                [&](SkeletonAnimation* n) { return n->initWithJsonFile(jsonFile, atlasFile, scale); });
 }
 
 SkeletonAnimation::~SkeletonAnimation() {
@@ -186,22 +184,37 @@ void SkeletonAnimation::setTrackEventListener(TrackEntry* entry, EventListener l
 void SkeletonAnimation::onAnimationStateEvent(int, TrackEntry* entry, EventType type, const Event* event,
                                               int loopCount) {
     switch (type) {
-    case EventType::Start: if (_startListener) _startListener(entry); break;
-    case EventType::End: if (_endListener) _endListener(entry); break;
-    case EventType::Complete: if (_completeListener) _completeListener(entry, loopCount); break;
-    case EventType::Event: if (_eventListener) _eventListener(entry, event); break;
+    case EventType::Start:
+        if (_startListener) _startListener(entry);
+        break;
+    case EventType::End:
+        if (_endListener) _endListener(entry);
+        break;
+    case EventType::Complete:
+        if (_completeListener) _completeListener(entry, loopCount);
+        break;
+    case EventType::Event:
+        if (_eventListener) _eventListener(entry, event);
+        break;
     }
 }
 
-void SkeletonAnimation::onTrackEntryEvent(int, TrackEntry* entry, EventType type, const Event* event,
-                                          int loopCount) {
+void SkeletonAnimation::onTrackEntryEvent(int, TrackEntry* entry, EventType type, const Event* event, int loopCount) {
     if (!entry || !entry->userObject) return;
     EntryListeners& l = *static_cast<EntryListeners*>(entry->userObject.get());
     switch (type) {
-    case EventType::Start: if (l.start) l.start(entry); break;
-    case EventType::End: if (l.end) l.end(entry); break;
-    case EventType::Complete: if (l.complete) l.complete(entry, loopCount); break;
-    case EventType::Event: if (l.event) l.event(entry, event); break;
+    case EventType::Start:
+        if (l.start) l.start(entry);
+        break;
+    case EventType::End:
+        if (l.end) l.end(entry);
+        break;
+    case EventType::Complete:
+        if (l.complete) l.complete(entry, loopCount);
+        break;
+    case EventType::Event:
+        if (l.event) l.event(entry, event);
+        break;
     }
 }
 

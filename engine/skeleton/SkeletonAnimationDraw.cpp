@@ -51,9 +51,9 @@ void SkeletonAnimation::draw(Renderer* renderer, const Mat4& transform, uint32_t
         }
         const Color4B color(channel(r), channel(g), channel(b), channel(a));
         const bool additive = slot->data.blendMode == BlendMode::Additive;
-        const BlendFunc blend = additive ? BlendFunc{premultiplied ? 1u : 770u, 1u}
-                                         : (premultiplied ? BlendFunc::ALPHA_PREMULTIPLIED
-                                                          : BlendFunc::ALPHA_NON_PREMULTIPLIED);
+        const BlendFunc blend =
+            additive ? BlendFunc{premultiplied ? 1u : 770u, 1u}
+                     : (premultiplied ? BlendFunc::ALPHA_PREMULTIPLIED : BlendFunc::ALPHA_NON_PREMULTIPLIED);
         region->computeWorldVertices(slot->bone, world);
         const float* uv = region->getUVs();
         V3F_C4B_T2F_Quad quad;
@@ -70,8 +70,8 @@ void SkeletonAnimation::draw(Renderer* renderer, const Mat4& transform, uint32_t
     while (_commands.size() < runs.size()) _commands.push_back(std::make_unique<QuadCommand>());
     for (size_t i = 0; i < runs.size(); ++i) {
         const DrawRun& run = runs[i];
-        _commands[i]->init(getGlobalZOrder(), run.texture, getProgramState(), run.blend, &_quads[run.first],
-                           run.count, transform);
+        _commands[i]->init(getGlobalZOrder(), run.texture, getProgramState(), run.blend, &_quads[run.first], run.count,
+                           transform);
         renderer->addCommand(_commands[i].get());
     }
 }

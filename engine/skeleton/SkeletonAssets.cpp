@@ -6,8 +6,8 @@
 
 namespace engine::skeleton {
 
-SkeletonAssets* SkeletonAssets::createFromFiles(const std::string& jsonFile, const std::string& atlasFile,
-                                                float scale, std::string* error) {
+SkeletonAssets* SkeletonAssets::createFromFiles(const std::string& jsonFile, const std::string& atlasFile, float scale,
+                                                std::string* error) {
     std::string reason;
     std::unique_ptr<Atlas> atlas = Atlas::createFromFile(atlasFile, &reason);
     if (!atlas) {

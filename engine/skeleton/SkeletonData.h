@@ -64,8 +64,8 @@ private:
 // changed once read, so any number of skeletons on any thread may share it.
 class SkeletonData {
 public:
-    std::vector<std::unique_ptr<BoneData>> bones;   // parents before children
-    std::vector<std::unique_ptr<SlotData>> slots;   // in setup draw order
+    std::vector<std::unique_ptr<BoneData>> bones; // parents before children
+    std::vector<std::unique_ptr<SlotData>> slots; // in setup draw order
     std::vector<std::unique_ptr<Skin>> skins;
     Skin* defaultSkin = nullptr;
     std::vector<std::unique_ptr<EventData>> events;

@@ -275,8 +275,8 @@ private:
     }
 
     template <class T>
-    std::unique_ptr<T> curveKeys(const json::Item* keys, int target, const char* first, const char* second,
-                                 float def, float scale) {
+    std::unique_ptr<T> curveKeys(const json::Item* keys, int target, const char* first, const char* second, float def,
+                                 float scale) {
         auto timeline = std::make_unique<T>();
         timeline->target = target;
         float previous = 0;

@@ -52,8 +52,8 @@ void ActionTimeline::gotoFrameAndPlay(int startIndex, int endIndex, int currentF
     int end = std::clamp(endIndex, start, std::max(_duration, start));
     int current = std::clamp(currentFrameIndex, start, end);
     if (start != startIndex || end != endIndex || current != currentFrameIndex) {
-        log(LOG_WARN, kTag, "gotoFrameAndPlay(%d, %d, %d): playing %d..%d from %d (duration %d)", startIndex,
-            endIndex, currentFrameIndex, start, end, current, _duration);
+        log(LOG_WARN, kTag, "gotoFrameAndPlay(%d, %d, %d): playing %d..%d from %d (duration %d)", startIndex, endIndex,
+            currentFrameIndex, start, end, current, _duration);
     }
     _startFrame = start;
     _endFrame = end;
@@ -93,7 +93,7 @@ void ActionTimeline::step(float dt) {
     if (!_playing) return;
     double advance = static_cast<double>(dt) * _timeSpeed;
     if (!std::isfinite(advance)) return;
-    RefPtr<ActionTimeline> self = this;  // listeners may release the last other reference
+    RefPtr<ActionTimeline> self = this; // listeners may release the last other reference
     unsigned generation = _generation;
     _time = std::max(_time + advance, timeOfFrame(_startFrame));
     int frame = frameAtTime(_time);
@@ -154,7 +154,7 @@ void ActionTimeline::stepTimelines(int frameIndex) {
     }
     unsigned generation = _generation;
     ++_stepDepth;
-    Vector<Timeline*> timelines = _timelines;  // listeners may add or remove timelines meanwhile
+    Vector<Timeline*> timelines = _timelines; // listeners may add or remove timelines meanwhile
     for (Timeline* timeline : timelines) {
         if (generation != _generation) break;
         if (timeline->getNode()) timeline->stepToFrame(frameIndex);
@@ -197,9 +197,7 @@ void ActionTimeline::addAnimationInfo(const AnimationInfo& info) { _animationInf
 
 void ActionTimeline::removeAnimationInfo(const std::string& name) { _animationInfos.erase(name); }
 
-bool ActionTimeline::IsAnimationInfoExists(const std::string& name) const {
-    return _animationInfos.count(name) != 0;
-}
+bool ActionTimeline::IsAnimationInfoExists(const std::string& name) const { return _animationInfos.count(name) != 0; }
 
 AnimationInfo ActionTimeline::getAnimationInfo(const std::string& name) const {
     auto it = _animationInfos.find(name);
@@ -210,7 +208,7 @@ AnimationInfo ActionTimeline::getAnimationInfo(const std::string& name) const {
 
 void ActionTimeline::emitFrameEvent(Frame* frame) {
     if (!_frameEventListener) return;
-    auto listener = _frameEventListener;  // the listener may replace itself
+    auto listener = _frameEventListener; // the listener may replace itself
     listener(frame);
 }
 

@@ -17,9 +17,7 @@ float Frame::tweenPercent(float percent) const {
     return ease::apply(_tweenType, percent, params);
 }
 
-ActionTimeline* Frame::getActionTimeline() const {
-    return _timeline ? _timeline->getActionTimeline() : nullptr;
-}
+ActionTimeline* Frame::getActionTimeline() const { return _timeline ? _timeline->getActionTimeline() : nullptr; }
 
 void Frame::cloneProperty(const Frame* source) {
     _frameIndex = source->_frameIndex;

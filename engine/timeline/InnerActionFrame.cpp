@@ -47,7 +47,7 @@ void InnerActionFrame::resolvePlayRange(const ActionTimeline& inner, int& start,
 }
 
 void InnerActionFrame::onEnter(Frame*, int currentFrameIndex) {
-    if (currentFrameIndex < _frameIndex) return;  // not reached yet
+    if (currentFrameIndex < _frameIndex) return; // not reached yet
     ActionTimeline* inner = getInnerActionTimeline();
     if (!inner) return;
     if (_innerActionType == SingleFrame) {

@@ -55,7 +55,7 @@ private:
 
     Vector<Frame*> _frames;
     Frame* _currentKeyFrame = nullptr;
-    bool _enteredEarly = false;  // the current key frame was entered before its index
+    bool _enteredEarly = false; // the current key frame was entered before its index
     RefPtr<Node> _node;
     int _actionTag = 0;
     ActionTimeline* _actionTimeline = nullptr;

@@ -388,7 +388,6 @@ protected:
     double _prevPinchAngle = 0.0;
 
 private:
-
     void updateDirection(const engine::Vec2& world);
     engine::Vec2 dragTarget(const engine::Vec2& parentPoint) const;
     void pinchZoom(double distance);

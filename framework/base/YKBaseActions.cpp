@@ -35,8 +35,8 @@ void fadeNodeOut(engine::Node* node, float duration, float delay, bool hide, boo
         node->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::FadeOut::create(duration),
                                                  engine::Hide::create(), nullptr));
     } else {
-        node->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::FadeOut::create(duration),
-                                                 nullptr));
+        node->runAction(
+            engine::Sequence::create(engine::DelayTime::create(delay), engine::FadeOut::create(duration), nullptr));
     }
 }
 
@@ -54,7 +54,8 @@ void YKBase::runActionFadeTo(float duration, int opacity, float delay, bool show
     if (!node) return;
     if (isNonCascadingLayer(this, node)) {
         if (show && !node->isVisible()) {
-            node->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::Show::create(), nullptr));
+            node->runAction(
+                engine::Sequence::create(engine::DelayTime::create(delay), engine::Show::create(), nullptr));
         }
     } else {
         fadeNodeTo(node, duration, opacity, _savedOpacity, delay, show, stopOthers);
@@ -139,7 +140,8 @@ void YKBase::runActionMoveOut(float duration, const engine::Vec2& offset, float 
 void YKBase::runActionDelayRemoveSelf(float delay) {
     engine::Node* node = nodeInstance();
     if (!node) return;
-    node->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::RemoveSelf::create(true), nullptr));
+    node->runAction(
+        engine::Sequence::create(engine::DelayTime::create(delay), engine::RemoveSelf::create(true), nullptr));
 }
 
 void YKBase::runActionDelay(float delay, const std::function<void()>& callback) {
@@ -147,9 +149,11 @@ void YKBase::runActionDelay(float delay, const std::function<void()>& callback) 
 }
 
 void YKBase::runActionRepeat(float delay, unsigned int times, const std::function<void()>& callback) {
-    if (engine::Node* node = nodeInstance()) node->runAction(engine::Repeat::create(delayThenCall(delay, callback), times));
+    if (engine::Node* node = nodeInstance())
+        node->runAction(engine::Repeat::create(delayThenCall(delay, callback), times));
 }
 
 void YKBase::runActionRepeatForever(float delay, const std::function<void()>& callback) {
-    if (engine::Node* node = nodeInstance()) node->runAction(engine::RepeatForever::create(delayThenCall(delay, callback)));
+    if (engine::Node* node = nodeInstance())
+        node->runAction(engine::RepeatForever::create(delayThenCall(delay, callback)));
 }

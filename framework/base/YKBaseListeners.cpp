@@ -40,17 +40,23 @@ void YKBase::addTouchEventListener(bool single, bool multi) {
         listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { touchCancelled(t, e); };
         _touchListener = addByPriority(listener, _touchPriority, node) ? listener : nullptr;
         if (!registered(_freeStartedListener)) {
-            auto* custom = engine::EventListenerCustom::create(
-                kFreeStartedEvent, [this](engine::EventCustom* e) { onFreeStarted(e); });
+            auto* custom = engine::EventListenerCustom::create(kFreeStartedEvent,
+                                                               [this](engine::EventCustom* e) { onFreeStarted(e); });
             _freeStartedListener =
                 dispatcher()->addEventListenerWithSceneGraphPriority(custom, node) ? custom : nullptr;
         }
     }
     if (multi && !registered(_touchesListener)) {
         auto* listener = engine::EventListenerTouchAllAtOnce::create();
-        listener->onTouchesBegan = [this](const std::vector<engine::Touch*>& t, engine::Event* e) { touchesBegan(t, e); };
-        listener->onTouchesMoved = [this](const std::vector<engine::Touch*>& t, engine::Event* e) { touchesMoved(t, e); };
-        listener->onTouchesEnded = [this](const std::vector<engine::Touch*>& t, engine::Event* e) { touchesEnded(t, e); };
+        listener->onTouchesBegan = [this](const std::vector<engine::Touch*>& t, engine::Event* e) {
+            touchesBegan(t, e);
+        };
+        listener->onTouchesMoved = [this](const std::vector<engine::Touch*>& t, engine::Event* e) {
+            touchesMoved(t, e);
+        };
+        listener->onTouchesEnded = [this](const std::vector<engine::Touch*>& t, engine::Event* e) {
+            touchesEnded(t, e);
+        };
         listener->onTouchesCancelled = [this](const std::vector<engine::Touch*>& t, engine::Event* e) {
             touchesCancelled(t, e);
         };

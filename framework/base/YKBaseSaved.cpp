@@ -27,14 +27,13 @@ void YKBase::restoreSavedPosition(float duration, bool enabledFirst, bool enable
                                   const std::function<void()>& callback) {
     engine::Node* node = nodeInstance();
     if (!node) return;
-    node->runAction(engine::Sequence::create(YKActionSetEnabled::create(enabledFirst, recursive),
-                                             engine::DelayTime::create(delay),
-                                             engine::MoveTo::create(duration, _savedPosition),
-                                             YKActionSetEnabled::create(enabledAfter, recursive),
-                                             engine::CallFunc::create([callback] {
-                                                 if (callback) callback();
-                                             }),
-                                             nullptr));
+    node->runAction(engine::Sequence::create(
+        YKActionSetEnabled::create(enabledFirst, recursive), engine::DelayTime::create(delay),
+        engine::MoveTo::create(duration, _savedPosition), YKActionSetEnabled::create(enabledAfter, recursive),
+        engine::CallFunc::create([callback] {
+            if (callback) callback();
+        }),
+        nullptr));
 }
 
 void YKBase::saveCurrentScale() {
@@ -109,7 +108,8 @@ void YKBase::restoreSavedEnabled(bool recursive) {
 
 void YKBase::setSavedEnabled(bool enabled, bool recursive) {
     _savedEnabled = enabled;
-    if (recursive) forFrameworkChildren(nodeInstance(), [enabled](YKBase* child) { child->setSavedEnabled(enabled, false); });
+    if (recursive)
+        forFrameworkChildren(nodeInstance(), [enabled](YKBase* child) { child->setSavedEnabled(enabled, false); });
 }
 
 void YKBase::saveCurrentVisible() {

@@ -231,7 +231,7 @@ void YKBase::onFreeStarted(engine::EventCustom* event) {
     const std::vector<engine::Touch*> touches = view->getAllTouches();
     if (touches.empty()) return;
     // The finger this node holds, when it is among them.
-    auto own = std::find_if(touches.begin(), touches.end(),
-                            [this](engine::Touch* t) { return t && t->getID() == _touchId; });
+    auto own =
+        std::find_if(touches.begin(), touches.end(), [this](engine::Touch* t) { return t && t->getID() == _touchId; });
     endThisTouch(own != touches.end() ? *own : touches.front());
 }

@@ -58,9 +58,9 @@ void YKButton::setTitle(const char* text) {
 
 void YKButton::setTitle(const char* text, const char* fontFile, float size, const engine::Color3B& color) {
     if (_titleLabel) return;
-    engine::Label* label = engine::Label::createWithTTF(text ? text : "", fontFile ? fontFile : "", size,
-                                                        engine::Size::ZERO, engine::TextHAlignment::LEFT,
-                                                        engine::TextVAlignment::TOP);
+    engine::Label* label =
+        engine::Label::createWithTTF(text ? text : "", fontFile ? fontFile : "", size, engine::Size::ZERO,
+                                     engine::TextHAlignment::LEFT, engine::TextVAlignment::TOP);
     if (!label) return;
     label->setTextColor(engine::Color4B(color, 255));
     attachTitle(label);
@@ -68,9 +68,9 @@ void YKButton::setTitle(const char* text, const char* fontFile, float size, cons
 
 void YKButton::setTitleSystemFont(const char* text, const char* fontName, float size, const engine::Color3B& color) {
     if (_titleLabel) return;
-    engine::Label* label = engine::Label::createWithSystemFont(text ? text : "", fontName ? fontName : "", size,
-                                                               engine::Size::ZERO, engine::TextHAlignment::LEFT,
-                                                               engine::TextVAlignment::TOP);
+    engine::Label* label =
+        engine::Label::createWithSystemFont(text ? text : "", fontName ? fontName : "", size, engine::Size::ZERO,
+                                            engine::TextHAlignment::LEFT, engine::TextVAlignment::TOP);
     if (!label) return;
     label->setTextColor(engine::Color4B(color, 255));
     attachTitle(label);

@@ -79,7 +79,7 @@ private:
     void runSquash();
     void stopByTag(int tag);
 
-    engine::Label* _titleLabel = nullptr;  // held by the protected node
+    engine::Label* _titleLabel = nullptr; // held by the protected node
     ClickAniType _clickAniType = 0;
     NormalAniType _normalAniType = 0;
     std::string _clickSoundName;

@@ -45,15 +45,12 @@ void YKButton::playNormalAni() {
     case 1:
         cycle = engine::Sequence::create(engine::DelayTime::create(5.0f), pulse(s, {1.2f, 1.15f, 1.1f}), nullptr);
         break;
-    case 2:
-        cycle = engine::Sequence::create(ScaleTo::create(1.0f, s * 0.8f), ScaleTo::create(1.0f, s), nullptr);
-        break;
+    case 2: cycle = engine::Sequence::create(ScaleTo::create(1.0f, s * 0.8f), ScaleTo::create(1.0f, s), nullptr); break;
     case 3:
-        cycle = engine::Sequence::create(ScaleTo::create(1.0f, s * 0.95f, s), ScaleTo::create(1.0f, s, s * 0.95f),
-                                         nullptr);
+        cycle =
+            engine::Sequence::create(ScaleTo::create(1.0f, s * 0.95f, s), ScaleTo::create(1.0f, s, s * 0.95f), nullptr);
         break;
-    default:
-        return;
+    default: return;
     }
     engine::Action* forever = engine::RepeatForever::create(cycle);
     forever->setTag(TAG_IDLE);
@@ -64,8 +61,7 @@ void YKButton::playJumpAni() {
     stopByTag(TAG_IDLE);
     auto* hop = engine::Sequence::create(
         engine::MoveBy::create(0.3f, engine::Vec2(0, 5)), engine::MoveBy::create(0.3f, engine::Vec2(0, -5)),
-        engine::MoveBy::create(0.3f, engine::Vec2(0, -5)), engine::MoveBy::create(0.3f, engine::Vec2(0, 5)),
-        nullptr);
+        engine::MoveBy::create(0.3f, engine::Vec2(0, -5)), engine::MoveBy::create(0.3f, engine::Vec2(0, 5)), nullptr);
     auto* cycle = engine::Sequence::create(engine::Repeat::create(hop, 3), engine::DelayTime::create(3.0f), nullptr);
     engine::Action* forever = engine::RepeatForever::create(cycle);
     forever->setTag(TAG_JUMP);
@@ -80,7 +76,7 @@ void YKButton::runSquash() {
 }
 
 void YKButton::doEventClick(engine::Node* node, YKTouchEvent* event) {
-    if (_clickAniType == 1 && !playClickAniScale()) return;  // a click during the pulse is swallowed
+    if (_clickAniType == 1 && !playClickAniScale()) return; // a click during the pulse is swallowed
     if (!_clickSoundName.empty()) YKUtils::playEffect(_clickSoundName, false, 1.0f);
     YKSpriteImageView::doEventClick(node, event);
 }
@@ -113,7 +109,7 @@ bool YKButton::doEventWillMoveTo(engine::Node* node, YKTouchEvent* event) {
         runSquash();
     }
     YKSpriteImageView::doEventWillMoveTo(node, event);
-    return false;  // a squashing button never moves
+    return false; // a squashing button never moves
 }
 
 void YKButton::doEventTouchEnded(engine::Node* node, YKTouchEvent* event) {

@@ -144,7 +144,8 @@ bool YKCanvas::beginDraw() {
         _innerPenRender->setVisible(true);
         return true;
     }
-    RenderTexture* target = (_previewOnly || _smooth) && _pen->isDrawContinuousLine() && _tempRender ? _tempRender : _render;
+    RenderTexture* target =
+        (_previewOnly || _smooth) && _pen->isDrawContinuousLine() && _tempRender ? _tempRender : _render;
     target->setQueueMode(s_useRenderQueueMode);
     target->begin();
     _passTarget = target;

@@ -13,12 +13,16 @@ class Image;
 class RenderTexture;
 class Sprite;
 class Touch;
-}
+} // namespace engine
 class YKPen;
 
 // What happened to the undo stack, as reported to the undo callback.
-enum CanvasUndoType { CANVAS_UNDO_CLEARED = 0, CANVAS_UNDO_PUSHED = 1, CANVAS_UNDO_RESTORED = 2,
-                      CANVAS_UNDO_PUSHED_DROPPED_OLDEST = 3 };
+enum CanvasUndoType {
+    CANVAS_UNDO_CLEARED = 0,
+    CANVAS_UNDO_PUSHED = 1,
+    CANVAS_UNDO_RESTORED = 2,
+    CANVAS_UNDO_PUSHED_DROPPED_OLDEST = 3
+};
 
 // A layer holding a picture painted with a pen, by touch or by code. Strokes
 // go straight into the picture, or onto a temporary layer merged (or dropped)

@@ -171,7 +171,8 @@ void YKCanvas::computeBezierCurveKeyPoint(const std::vector<Vec2>& points, std::
         size_t best = i;
         float bestAngle = 999.f;
         for (size_t j = windowStart + 1; j < i; ++j) {
-            const float angle = YKUtils::subDegree(degrees(points[j - 1], points[j]), degrees(points[j + 1], points[j]));
+            const float angle =
+                YKUtils::subDegree(degrees(points[j - 1], points[j]), degrees(points[j + 1], points[j]));
             if (angle < bestAngle) {
                 bestAngle = angle;
                 best = j;

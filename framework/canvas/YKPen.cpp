@@ -185,7 +185,7 @@ bool YKPen::drawLine(const Vec2& from, const Vec2& to) {
     } else if (first) {
         visitSprite(to, to, to);
         _lastPoint = to;
-        _autoRotatePending = false;  // the line has its stamp
+        _autoRotatePending = false; // the line has its stamp
     }
     _firstPoint = false;
     endDraw();
@@ -211,14 +211,11 @@ YKPenSprite* YKPen::nextSprite() {
 void YKPen::visitSprite(const Vec2& point, const Vec2& from, const Vec2& to) {
     YKPenSprite* brush = nextSprite();
     brush->setPosition(point);
-    if (_randomColor)
-        brush->setColor(getPenRandomColor());
-    else if (_smoothColor)
-        brush->setColor(getNextSmoothPenColor());
+    if (_randomColor) brush->setColor(getPenRandomColor());
+    else if (_smoothColor) brush->setColor(getNextSmoothPenColor());
     if (_randomRotate)
         brush->setRotation(_rotateRange != 0 ? float(_rotateRange - YKUtils::randomInt(2 * _rotateRange)) : 0.f);
-    else if (_autoRotate)
-        brush->setRotation(-YKUtils::radianToDegree(YKUtils::twoPointRadianNormal(to, from)));
+    else if (_autoRotate) brush->setRotation(-YKUtils::radianToDegree(YKUtils::twoPointRadianNormal(to, from)));
     if (_minSize != _maxSize) brush->setScale(_minSize + random::random01() * (_maxSize - _minSize));
     brush->visit();
 }
@@ -252,12 +249,9 @@ void YKPen::computeControlPoint(const Vec2& a, const Vec2& b, const Vec2& c, Vec
     if (tension == 0.f) {
         const float angle = YKUtils::subDegree(YKUtils::radianToDegree(YKUtils::twoPointRadianNormal(a, b)),
                                                YKUtils::radianToDegree(YKUtils::twoPointRadianNormal(c, b)));
-        if (angle <= 15.f)
-            tension = 0.f;
-        else if (angle >= 135.f)
-            tension = 1.f / 3.f;
-        else
-            tension = (angle - 15.f) / 90.f / 3.f;
+        if (angle <= 15.f) tension = 0.f;
+        else if (angle >= 135.f) tension = 1.f / 3.f;
+        else tension = (angle - 15.f) / 90.f / 3.f;
     }
     const float d1 = a.distance(b);
     const float d2 = b.distance(c);
@@ -277,13 +271,15 @@ void YKPen::drawSmoothLine(const std::vector<Vec2>& points, float tension) {
         drawLine(points[0], points[1]);
         return;
     }
-    struct Controls { Vec2 pair[2]; };
+    struct Controls {
+        Vec2 pair[2];
+    };
     if (!(points.front() == points.back())) {
         std::vector<Controls> ctrl(n);
-        for (size_t i = 1; i + 1 < n; ++i) computeControlPoint(points[i - 1], points[i], points[i + 1], ctrl[i].pair, tension);
+        for (size_t i = 1; i + 1 < n; ++i)
+            computeControlPoint(points[i - 1], points[i], points[i + 1], ctrl[i].pair, tension);
         drawQuadraticBezier(points[0], ctrl[1].pair[0], points[1]);
-        for (size_t k = 1; k + 2 < n; ++k)
-            drawBezier(points[k], ctrl[k].pair[1], ctrl[k + 1].pair[0], points[k + 1]);
+        for (size_t k = 1; k + 2 < n; ++k) drawBezier(points[k], ctrl[k].pair[1], ctrl[k + 1].pair[0], points[k + 1]);
         drawQuadraticBezier(points[n - 2], ctrl[n - 2].pair[1], points[n - 1]);
         return;
     }

@@ -14,8 +14,7 @@
 namespace engine {
 class RenderTexture;
 class Texture2D;
-}
-
+} // namespace engine
 
 // Stamps a brush picture at even spacing along lines and curves into the
 // open render target. Colour, size and rotation may vary per stamp.

@@ -22,7 +22,9 @@ Color3B YKPen::getPenRandomColor() const {
 Color3B YKPen::smoothColorAt(int index, int step) const {
     const Color3B& a = _palette[size_t(index)];
     const Color3B& b = _palette[size_t((index + 1) % _paletteSize)];
-    auto blend = [&](int from, int to) { return uint8_t(float(from) + float(to - from) * float(step) / float(_smoothSteps)); };
+    auto blend = [&](int from, int to) {
+        return uint8_t(float(from) + float(to - from) * float(step) / float(_smoothSteps));
+    };
     return Color3B(blend(a.r, b.r), blend(a.g, b.g), blend(a.b, b.b));
 }
 
@@ -66,10 +68,8 @@ void YKPen::setSmoothPenColorEveryPoint(bool on, int steps) {
 }
 
 void YKPen::randomPenColor() {
-    if (_smoothColor)
-        randomSmoothPenColor();
-    else
-        setPenColor(getPenRandomColor());
+    if (_smoothColor) randomSmoothPenColor();
+    else setPenColor(getPenRandomColor());
 }
 
 void YKPen::backupPenColor() {

@@ -119,7 +119,8 @@ void YKActionTimeline::forEachPositionFrame(const std::function<void(Timeline*, 
 }
 
 void YKActionTimeline::setPositionFrameOffset(const engine::Vec2& offset) {
-    forEachPositionFrame([&](Timeline*, PositionFrame* frame, int) { frame->setPosition(frame->getPosition() + offset); });
+    forEachPositionFrame(
+        [&](Timeline*, PositionFrame* frame, int) { frame->setPosition(frame->getPosition() + offset); });
 }
 
 void YKActionTimeline::setPositionFrameOffset(const std::string& nodeName, const engine::Vec2& offset) {

@@ -28,12 +28,12 @@ public:
     engine::Node* getNode(size_t index) const { return _nodes[index].get(); }
     engine::Action* getAction(size_t index) const { return _actions[index].get(); }
 
-    float duration = 0.0f;  // seconds: the latest key frame over the nodes
+    float duration = 0.0f; // seconds: the latest key frame over the nodes
     bool loop = false;
 
 private:
     // The nodes are held so that a node taken out of the layer by other
     // means cannot leave a dangling entry behind.
     std::vector<engine::RefPtr<engine::Node>> _nodes;
-    std::vector<engine::RefPtr<engine::Action>> _actions;  // parallel to _nodes
+    std::vector<engine::RefPtr<engine::Action>> _actions; // parallel to _nodes
 };

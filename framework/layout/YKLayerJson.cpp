@@ -44,15 +44,11 @@ YKLayerJson* YKLayerJson::create(const std::string& file) {
 engine::Node* YKLayerJson::createJsonNodeByType(const std::string& name, int kind, const std::string& file1,
                                                 const std::string& file2, bool horizontal) {
     switch (kind) {
-    case JSON_NODE_LAYER:
-        return YKLayer::create();
-    case JSON_NODE_SPRITE:
-        return YKSprite::create();
-    case JSON_NODE_BUTTON:
-        return YKButton::create();
+    case JSON_NODE_LAYER: return YKLayer::create();
+    case JSON_NODE_SPRITE: return YKSprite::create();
+    case JSON_NODE_BUTTON: return YKButton::create();
     case JSON_NODE_LABEL:
-    case JSON_NODE_BMFONT:
-        return engine::Label::create();
+    case JSON_NODE_BMFONT: return engine::Label::create();
     case JSON_NODE_SKELETON:
         // Shared data when the cache has it under the path as given.
         if (YKSkeletonData* data = YKSkeletonDataCache::getInstance()->getSkeletonData(file1)) {
@@ -69,8 +65,7 @@ engine::Node* YKLayerJson::createJsonNodeByType(const std::string& name, int kin
     case JSON_NODE_PAGEVIEW:
         if (horizontal) return YKHScrollLayer::create();
         return YKVScrollLayer::create();
-    default:
-        return nullptr;
+    default: return nullptr;
     }
 }
 
@@ -148,7 +143,7 @@ void YKLayerJson::removeSubNode(const std::string& key, bool cleanup) {
     const int index = getSubNodeIndexByKey(key);
     if (index < 0) return;
     auto it = _entries.begin() + index;
-    engine::RefPtr<engine::Node> node = it->second;  // kept until both steps are done
+    engine::RefPtr<engine::Node> node = it->second; // kept until both steps are done
     if (!node) return;
     node->removeFromParentAndCleanup(cleanup);
     _entries.erase(it);

@@ -78,9 +78,8 @@ public:
                                                       const AnimationCallback& callback = nullptr) {
         return nullptr;
     }
-    virtual YKActionTimeline* playAnimationRelative(engine::Node* node, const std::string& name,
-                                                    bool stopOthers = true, bool loop = false,
-                                                    const AnimationCallback& callback = nullptr) {
+    virtual YKActionTimeline* playAnimationRelative(engine::Node* node, const std::string& name, bool stopOthers = true,
+                                                    bool loop = false, const AnimationCallback& callback = nullptr) {
         return nullptr;
     }
     virtual void stopAllAnimation() = 0;

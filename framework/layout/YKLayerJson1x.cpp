@@ -70,11 +70,9 @@ bool YKLayerJson1x::loadSpriteSheets(const json::Item* root, const std::string& 
 
 int YKLayerJson1x::getJsonNodeType(const json::Item* widget) {
     static constexpr std::pair<std::string_view, int> kKinds[] = {
-        {"Panel", JSON_NODE_LAYER},           {"ImageView", JSON_NODE_SPRITE},
-        {"Button", JSON_NODE_BUTTON},         {"Label", JSON_NODE_LABEL},
-        {"KTSpineView", JSON_NODE_SKELETON},  {"LabelBMFont", JSON_NODE_BMFONT},
-        {"ScrollView", JSON_NODE_SCROLLVIEW}, {"ListView", JSON_NODE_LISTVIEW},
-        {"PageView", JSON_NODE_PAGEVIEW},
+        {"Panel", JSON_NODE_LAYER},           {"ImageView", JSON_NODE_SPRITE},     {"Button", JSON_NODE_BUTTON},
+        {"Label", JSON_NODE_LABEL},           {"KTSpineView", JSON_NODE_SKELETON}, {"LabelBMFont", JSON_NODE_BMFONT},
+        {"ScrollView", JSON_NODE_SCROLLVIEW}, {"ListView", JSON_NODE_LISTVIEW},    {"PageView", JSON_NODE_PAGEVIEW},
     };
     const json::Item* classname = json::getItem(widget, "classname");
     if (!classname || classname->type != json::Type::String) return JSON_NODE_NONE;
@@ -110,8 +108,7 @@ engine::Node* YKLayerJson1x::createAndReadJsonNode(const json::Item* widget) {
     case JSON_NODE_SKELETON:
     case JSON_NODE_SCROLLVIEW:
     case JSON_NODE_LISTVIEW:
-    case JSON_NODE_PAGEVIEW:
-        break;  // their options make the node
+    case JSON_NODE_PAGEVIEW: break; // their options make the node
     default:
         node = createJsonNodeByType(name, kind, "", "", false);
         if (!node) return nullptr;

@@ -48,8 +48,7 @@ void YKLayerJson1x::readJsonAnimation(const json::Item* entry) {
         if (!json::getItem(nodeEntry, "name")) continue;
         engine::Node* node = getSubNode(json::getString(nodeEntry, "name", ""));
         if (!node) continue;
-        engine::Action* action = readJsonNodeAnimation(node, nodeEntry, animation->loop, unitTime,
-                                                       animation->duration);
+        engine::Action* action = readJsonNodeAnimation(node, nodeEntry, animation->loop, unitTime, animation->duration);
         if (action) animation->add(node, action);
     }
     _animations[json::getString(entry, "name", "")] = std::move(animation);

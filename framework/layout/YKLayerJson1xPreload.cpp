@@ -20,8 +20,7 @@ void YKLayerJson1x::parseJsonPreloadRoot(PreloadJsonResourceInfo* result, const 
     parseJsonPreloadNode(json::getItem(root, "widgetTree"), result, spriteSheets);
 }
 
-void YKLayerJson1x::parseJsonPreloadNode(const json::Item* widget, PreloadJsonResourceInfo* result,
-                                         bool skipPictures) {
+void YKLayerJson1x::parseJsonPreloadNode(const json::Item* widget, PreloadJsonResourceInfo* result, bool skipPictures) {
     if (!widget) return;
     const json::Item* options = json::getItem(widget, "options");
     const int kind = getJsonNodeType(widget);
@@ -32,16 +31,13 @@ void YKLayerJson1x::parseJsonPreloadNode(const json::Item* widget, PreloadJsonRe
                 result->addImage(YKUtils::replace(font, ".fnt", ".png"));
             }
             break;
-        case JSON_NODE_SPRITE:
-            result->addImage(getJsonOptionsPath(options, "fileNameData"));
-            break;
+        case JSON_NODE_SPRITE: result->addImage(getJsonOptionsPath(options, "fileNameData")); break;
         case JSON_NODE_BUTTON:
             for (const char* key : {"normalData", "pressedData", "disabledData"}) {
                 result->addImage(getJsonOptionsPath(options, key));
             }
             break;
-        default:
-            break;
+        default: break;
         }
     }
     if (kind == JSON_NODE_SKELETON) {

@@ -88,12 +88,8 @@ engine::Node* YKLayerJson2x::createJsonNodeByType(const std::string& name, int k
                                                   const std::string& file2, bool horizontal) {
     engine::Node* node = nullptr;
     switch (kind) {
-    case JSON_NODE_IMAGEVIEW:
-        node = YKSpriteImageView::create();
-        break;
-    case JSON_NODE_PARTICLE:
-        node = file1.empty() ? nullptr : engine::ParticleSystemQuad::create(file1);
-        break;
+    case JSON_NODE_IMAGEVIEW: node = YKSpriteImageView::create(); break;
+    case JSON_NODE_PARTICLE: node = file1.empty() ? nullptr : engine::ParticleSystemQuad::create(file1); break;
     case JSON_NODE_LAYERJSON: {
         auto* nested = new (std::nothrow) YKLayerJson2x();
         if (nested && !nested->YKLayer::init()) {
@@ -104,12 +100,8 @@ engine::Node* YKLayerJson2x::createJsonNodeByType(const std::string& name, int k
         node = nested;
         break;
     }
-    case JSON_NODE_TMXMAP:
-        node = file1.empty() ? nullptr : engine::TMXTiledMap::create(file1);
-        break;
-    default:
-        node = YKLayerJson::createJsonNodeByType(name, kind, file1, file2, horizontal);
-        break;
+    case JSON_NODE_TMXMAP: node = file1.empty() ? nullptr : engine::TMXTiledMap::create(file1); break;
+    default: node = YKLayerJson::createJsonNodeByType(name, kind, file1, file2, horizontal); break;
     }
     if (node) {
         node->setCascadeColorEnabled(true);
@@ -130,8 +122,7 @@ engine::Node* YKLayerJson2x::createAndReadJsonNode(const json::Item* entry, int*
     case JSON_NODE_LISTVIEW:
     case JSON_NODE_PAGEVIEW:
     case JSON_NODE_PARTICLE:
-    case JSON_NODE_TMXMAP:
-        break;  // their readers make the node
+    case JSON_NODE_TMXMAP: break; // their readers make the node
     default:
         node = createJsonNodeByType(name, type, "", "", false);
         if (!node) return nullptr;

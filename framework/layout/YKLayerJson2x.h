@@ -108,8 +108,7 @@ public:
                                      bool skipPictures);
     static void parseJsonPreloadNodeFilePath(const engine::json::Item* entry, const char* key,
                                              PreloadJsonResourceInfo* result, bool skipPictures);
-    static void parseJsonPreloadNodeAnimations(const engine::json::Item* timelines,
-                                               PreloadJsonResourceInfo* result);
+    static void parseJsonPreloadNodeAnimations(const engine::json::Item* timelines, PreloadJsonResourceInfo* result);
 
 protected:
     YKLayerJson2x() = default;

@@ -95,8 +95,8 @@ engine::Node* YKLayerJson2x::readJsonNodeOptionsLayer(const json::Item* entry, e
     engine::LayerColor* color = nullptr;
     switch (json::getInt(entry, "ComboBoxIndex", 0)) {
     case 1:
-        color = engine::LayerColor::create(engine::Color4B(colorOf(entry, "SingleColor"), alpha), area.width,
-                                           area.height);
+        color =
+            engine::LayerColor::create(engine::Color4B(colorOf(entry, "SingleColor"), alpha), area.width, area.height);
         break;
     case 2:
         color = engine::LayerGradient::create(engine::Color4B(colorOf(entry, "FirstColor"), alpha),
@@ -104,8 +104,7 @@ engine::Node* YKLayerJson2x::readJsonNodeOptionsLayer(const json::Item* entry, e
                                               parseJsonScale(json::getItem(entry, "ColorVector")));
         if (color) color->setContentSize(area);
         break;
-    default:
-        break;
+    default: break;
     }
     if (color) {
         color->setIgnoreAnchorPointForPosition(false);

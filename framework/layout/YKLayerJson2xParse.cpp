@@ -28,14 +28,14 @@ engine::TextHAlignment YKLayerJson2x::parseJsonTextHAlignment(const json::Item* 
     const json::Item* item = json::getItem(entry, "HorizontalAlignmentType");
     if (!item) return engine::TextHAlignment::LEFT;
     return item->type == json::Type::String && item->valueString == "HT_Center" ? engine::TextHAlignment::CENTER
-                                                                               : engine::TextHAlignment::RIGHT;
+                                                                                : engine::TextHAlignment::RIGHT;
 }
 
 engine::TextVAlignment YKLayerJson2x::parseJsonTextVAlignment(const json::Item* entry) {
     const json::Item* item = json::getItem(entry, "VerticalAlignmentType");
     if (!item) return engine::TextVAlignment::TOP;
     return item->type == json::Type::String && item->valueString == "VT_Center" ? engine::TextVAlignment::CENTER
-                                                                               : engine::TextVAlignment::BOTTOM;
+                                                                                : engine::TextVAlignment::BOTTOM;
 }
 
 float YKLayerJson2x::round2(double value) {

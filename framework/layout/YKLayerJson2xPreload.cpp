@@ -31,8 +31,7 @@ void YKLayerJson2x::parseJsonPreloadNodeFilePath(const json::Item* entry, const 
     result->addImage(parseJsonFilePath(json::getItem(entry, key)));
 }
 
-void YKLayerJson2x::parseJsonPreloadNode(const json::Item* entry, PreloadJsonResourceInfo* result,
-                                         bool skipPictures) {
+void YKLayerJson2x::parseJsonPreloadNode(const json::Item* entry, PreloadJsonResourceInfo* result, bool skipPictures) {
     const int kind = getJsonNodeType(entry);
     if ((kind == JSON_NODE_SPRITE || kind == JSON_NODE_SKELETON) &&
         (json::getBool(entry, "EditorOnly", false) || json::getBool(entry, "LayoutOnly", false))) {
@@ -45,9 +44,7 @@ void YKLayerJson2x::parseJsonPreloadNode(const json::Item* entry, PreloadJsonRes
     switch (kind) {
     case JSON_NODE_LAYER:
     case JSON_NODE_SPRITE:
-    case JSON_NODE_IMAGEVIEW:
-        parseJsonPreloadNodeFilePath(entry, "FileData", result, skipPictures);
-        break;
+    case JSON_NODE_IMAGEVIEW: parseJsonPreloadNodeFilePath(entry, "FileData", result, skipPictures); break;
     case JSON_NODE_BUTTON:
         for (const char* key : {"NormalFileData", "PressedFileData", "DisabledFileData"}) {
             parseJsonPreloadNodeFilePath(entry, key, result, skipPictures);
@@ -71,8 +68,7 @@ void YKLayerJson2x::parseJsonPreloadNode(const json::Item* entry, PreloadJsonRes
         if (!file.empty()) result->nestedLayouts.insert(file);
         break;
     }
-    default:
-        break;
+    default: break;
     }
     const json::Item* children = json::getItem(entry, "Children");
     for (const json::Item* child = children ? children->child : nullptr; child; child = child->next) {

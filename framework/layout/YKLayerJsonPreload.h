@@ -35,9 +35,9 @@ struct PreloadInfo {
     ~PreloadInfo();
 
     std::string jsonFile;
-    std::string atlasFile;  // empty for a layout request
+    std::string atlasFile; // empty for a layout request
     void* userData = nullptr;
-    Callback callback;      // may be empty
+    Callback callback; // may be empty
     // Set for the skeleton phase: the result to resume (owned while queued).
     std::unique_ptr<PreloadJsonResourceInfo> resumed;
     // The layout files of the requests that led to this one, itself
@@ -58,10 +58,10 @@ struct PreloadJsonResourceInfo {
     void addSkeleton(const std::string& jsonFile, const std::string& atlasFile);
 
     std::unique_ptr<PreloadInfo> request;
-    std::set<std::string> images;                  // each known to exist
-    std::map<std::string, std::string> skeletons;  // JSON path -> atlas path
+    std::set<std::string> images;                 // each known to exist
+    std::map<std::string, std::string> skeletons; // JSON path -> atlas path
     std::set<std::string> nestedLayouts;
-    bool done = false;  // the skeleton phase has finished
+    bool done = false; // the skeleton phase has finished
 };
 
 // Loads in the background what layout files (either generation) and
@@ -134,7 +134,7 @@ private:
     std::condition_variable _wake;
     std::deque<std::unique_ptr<PreloadInfo>> _requests;
     bool _stopping = false;
-    std::function<void(const PreloadJsonResourceInfo&)> _skeletonPhaseObserver;  // guarded by _requestMutex
+    std::function<void(const PreloadJsonResourceInfo&)> _skeletonPhaseObserver; // guarded by _requestMutex
     std::mutex _resultMutex;
     std::deque<std::unique_ptr<PreloadJsonResourceInfo>> _results;
     std::vector<std::thread> _workers;

@@ -39,8 +39,7 @@ YKSprite* YKSprite::createWithSpriteFrame(engine::SpriteFrame* frame) {
 }
 
 YKSprite* YKSprite::createWithSpriteFrameName(const char* name) {
-    engine::SpriteFrame* frame =
-        name ? engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name) : nullptr;
+    engine::SpriteFrame* frame = name ? engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name) : nullptr;
     if (!frame) {
         engine::log(engine::LOG_ERROR, "YKSprite", "no sprite frame named %s", name ? name : "(null)");
         return nullptr;

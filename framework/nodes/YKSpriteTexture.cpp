@@ -12,8 +12,11 @@ namespace {
 // The parts of a sprite's look that a texture change keeps.
 struct Look {
     explicit Look(const engine::Sprite* s)
-        : anchor(s->getAnchorPoint()), opacity(s->getOpacity()), color(s->getColor()),
-          flippedX(s->isFlippedX()), flippedY(s->isFlippedY()) {}
+        : anchor(s->getAnchorPoint()),
+          opacity(s->getOpacity()),
+          color(s->getColor()),
+          flippedX(s->isFlippedX()),
+          flippedY(s->isFlippedY()) {}
     void restore(engine::Sprite* s) const {
         s->setAnchorPoint(anchor);
         s->setOpacity(opacity);

@@ -53,8 +53,8 @@ void YKGraphics::setImagePointColor(engine::Image* image, int x, int y, const en
 
 bool YKGraphics::ccc4BEqual(const engine::Color4B& color, const ColorList& colors, int tolerance) {
     return std::any_of(colors.begin(), colors.end(), [&](const engine::Color4B& other) {
-        const int distance = std::abs(color.r - other.r) + std::abs(color.g - other.g) +
-                             std::abs(color.b - other.b) + std::abs(color.a - other.a);
+        const int distance = std::abs(color.r - other.r) + std::abs(color.g - other.g) + std::abs(color.b - other.b) +
+                             std::abs(color.a - other.a);
         return distance <= tolerance;
     });
 }

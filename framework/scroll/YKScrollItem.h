@@ -17,8 +17,7 @@ public:
     // at (x, y) with the given scale, sized by its scaled content size. Files
     // that cannot be loaded are left out. The sprites are autoreleased: add
     // them (initWithItems does) before the autorelease pool is drained.
-    static engine::Vector<YKScrollItem*> create(const std::vector<std::string>& files, float x, float y,
-                                                float scale);
+    static engine::Vector<YKScrollItem*> create(const std::vector<std::string>& files, float x, float y, float scale);
 
     YKBase* getContentBase() const { return _base; }
     engine::Node* getContentNode() const { return _base ? _base->nodeInstance() : nullptr; }

@@ -78,7 +78,7 @@ void YKScrollLayer::initWithItems(engine::Vector<YKScrollItem*> items, const eng
     for (YKScrollItem* item : items) keep.emplace_back(item->getContentNode());
     _items = items;
     removeAllChildrenWithCleanup(true);
-    _background = nullptr;  // it was a child
+    _background = nullptr; // it was a child
     if (_items.empty()) return;
     if (clip) setClipArea(_scrollRect, true);
 
@@ -125,11 +125,10 @@ void YKScrollLayer::initWithItems(engine::Vector<YKScrollItem*> items, const eng
         }
         if (_selectedSuffixSet) base->setSelectedSpriteSuffix(_selectedSuffix.c_str(), _unselectedSuffix.c_str());
         if (itemTouchRect && dynamic_cast<YKLayer*>(node)) {
-            const engine::Rect rect =
-                horizontal ? engine::Rect(-d, _touchRect.origin.y - node->getPositionY(), item->getWidth(),
-                                          _touchRect.size.height)
-                           : engine::Rect(_touchRect.origin.x - node->getPositionX(), -d, _touchRect.size.width,
-                                          item->getHeight());
+            const engine::Rect rect = horizontal ? engine::Rect(-d, _touchRect.origin.y - node->getPositionY(),
+                                                                item->getWidth(), _touchRect.size.height)
+                                                 : engine::Rect(_touchRect.origin.x - node->getPositionX(), -d,
+                                                                _touchRect.size.width, item->getHeight());
             base->setCustomizeTouchRect(rect, true);
         }
         if (clickAble) base->setOnClick([this](engine::Node* n, YKTouchEvent* e) { onItemClick(n, e); });
@@ -171,19 +170,16 @@ void YKScrollLayer::initWithSubNodes(bool clip) {
         const engine::Rect box = node->getBoundingBox();
         float length = 0.0f;
         if (horizontal) {
-            const float start =
-                i == 0 ? 0.0f : (nodes[i - 1]->getBoundingBox().getMaxX() + box.getMinX()) * 0.5f;
-            const float end = i + 1 == nodes.size()
-                                  ? box.getMaxX()
-                                  : (box.getMaxX() + nodes[i + 1]->getBoundingBox().getMinX()) * 0.5f;
+            const float start = i == 0 ? 0.0f : (nodes[i - 1]->getBoundingBox().getMaxX() + box.getMinX()) * 0.5f;
+            const float end = i + 1 == nodes.size() ? box.getMaxX()
+                                                    : (box.getMaxX() + nodes[i + 1]->getBoundingBox().getMinX()) * 0.5f;
             length = end - start;
             farEdge = std::max(farEdge, box.getMaxX());
         } else {
             const float start =
                 i == 0 ? size.height : (nodes[i - 1]->getBoundingBox().getMinY() + box.getMaxY()) * 0.5f;
-            const float end = i + 1 == nodes.size()
-                                  ? box.getMinY()
-                                  : (box.getMinY() + nodes[i + 1]->getBoundingBox().getMaxY()) * 0.5f;
+            const float end = i + 1 == nodes.size() ? box.getMinY()
+                                                    : (box.getMinY() + nodes[i + 1]->getBoundingBox().getMaxY()) * 0.5f;
             length = start - end;
             farEdge = std::min(farEdge, box.getMinY());
         }

@@ -12,7 +12,6 @@
 #include "engine/base/RefPtr.h"
 #include "engine/base/Vector.h"
 
-
 namespace engine {
 class FiniteTimeAction;
 } // namespace engine
@@ -46,8 +45,8 @@ public:
     // scroll rectangle. Both rectangles are in the parent's space.
     void initWithItems(engine::Vector<YKScrollItem*> items, const engine::Rect& scrollRect,
                        const engine::Rect* touchRect, bool lazyLoad, uint8_t effectOpacity,
-                       const engine::Color3B& effectColor, bool clickAble, bool itemTouchRect, bool clip,
-                       float spacing, float offset);
+                       const engine::Color3B& effectColor, bool clickAble, bool itemTouchRect, bool clip, float spacing,
+                       float offset);
     // Makes the framework children items, in place; the scroll rectangle is
     // the layer's bounding box.
     void initWithSubNodes(bool clip);

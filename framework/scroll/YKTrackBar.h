@@ -40,5 +40,5 @@ private:
     std::string _selectedFile;
     float _scale = 1.0f;
     float _spacing = 0.0f;
-    YKSprite* _selectedSprite = nullptr;  // a child, not retained
+    YKSprite* _selectedSprite = nullptr; // a child, not retained
 };

@@ -1,58 +1,59 @@
 #include "YKShaderSources.h"
 
 // Inputs shared by every source.
-#define YK_SHADER_INPUTS \
-    "varying vec4 v_color;\n" \
+#define YK_SHADER_INPUTS         \
+    "varying vec4 v_color;\n"    \
     "varying vec2 v_texCoord;\n" \
     "uniform sampler2D u_texture;\n"
 
 // RGB to (hue, saturation, lightness) and back, all in 0 to 1.
-#define YK_SHADER_HSL \
-    "vec3 rgbToHsl(vec3 c) {\n" \
-    "    float mx = max(max(c.r, c.g), c.b);\n" \
-    "    float mn = min(min(c.r, c.g), c.b);\n" \
-    "    float d = mx - mn;\n" \
-    "    float l = (mx + mn) / 2.0;\n" \
-    "    if (d == 0.0) return vec3(0.0, 0.0, l);\n" \
-    "    float s = l < 0.5 ? d / (mx + mn) : d / (2.0 - mx - mn);\n" \
-    "    float dR = ((mx - c.r) / 6.0 + d / 2.0) / d;\n" \
-    "    float dG = ((mx - c.g) / 6.0 + d / 2.0) / d;\n" \
-    "    float dB = ((mx - c.b) / 6.0 + d / 2.0) / d;\n" \
-    "    float h;\n" \
-    "    if (c.r == mx) h = dB - dG;\n" \
-    "    else if (c.g == mx) h = 1.0 / 3.0 + dR - dB;\n" \
-    "    else h = 2.0 / 3.0 + dG - dR;\n" \
-    "    if (h < 0.0) h += 1.0;\n" \
-    "    else if (h > 1.0) h -= 1.0;\n" \
-    "    return vec3(h, s, l);\n" \
-    "}\n" \
-    "float hueToChannel(float f1, float f2, float t) {\n" \
-    "    if (t < 0.0) t += 1.0;\n" \
-    "    else if (t > 1.0) t -= 1.0;\n" \
-    "    if (6.0 * t < 1.0) return f1 + (f2 - f1) * 6.0 * t;\n" \
-    "    if (2.0 * t < 1.0) return f2;\n" \
-    "    if (3.0 * t < 2.0) return f1 + (f2 - f1) * (2.0 / 3.0 - t) * 6.0;\n" \
-    "    return f1;\n" \
-    "}\n" \
-    "vec3 hslToRgb(vec3 hsl) {\n" \
-    "    if (hsl.y == 0.0) return vec3(hsl.z);\n" \
-    "    float f2 = hsl.z < 0.5 ? hsl.z * (1.0 + hsl.y) : hsl.z + hsl.y - hsl.y * hsl.z;\n" \
-    "    float f1 = 2.0 * hsl.z - f2;\n" \
+#define YK_SHADER_HSL                                                                         \
+    "vec3 rgbToHsl(vec3 c) {\n"                                                               \
+    "    float mx = max(max(c.r, c.g), c.b);\n"                                               \
+    "    float mn = min(min(c.r, c.g), c.b);\n"                                               \
+    "    float d = mx - mn;\n"                                                                \
+    "    float l = (mx + mn) / 2.0;\n"                                                        \
+    "    if (d == 0.0) return vec3(0.0, 0.0, l);\n"                                           \
+    "    float s = l < 0.5 ? d / (mx + mn) : d / (2.0 - mx - mn);\n"                          \
+    "    float dR = ((mx - c.r) / 6.0 + d / 2.0) / d;\n"                                      \
+    "    float dG = ((mx - c.g) / 6.0 + d / 2.0) / d;\n"                                      \
+    "    float dB = ((mx - c.b) / 6.0 + d / 2.0) / d;\n"                                      \
+    "    float h;\n"                                                                          \
+    "    if (c.r == mx) h = dB - dG;\n"                                                       \
+    "    else if (c.g == mx) h = 1.0 / 3.0 + dR - dB;\n"                                      \
+    "    else h = 2.0 / 3.0 + dG - dR;\n"                                                     \
+    "    if (h < 0.0) h += 1.0;\n"                                                            \
+    "    else if (h > 1.0) h -= 1.0;\n"                                                       \
+    "    return vec3(h, s, l);\n"                                                             \
+    "}\n"                                                                                     \
+    "float hueToChannel(float f1, float f2, float t) {\n"                                     \
+    "    if (t < 0.0) t += 1.0;\n"                                                            \
+    "    else if (t > 1.0) t -= 1.0;\n"                                                       \
+    "    if (6.0 * t < 1.0) return f1 + (f2 - f1) * 6.0 * t;\n"                               \
+    "    if (2.0 * t < 1.0) return f2;\n"                                                     \
+    "    if (3.0 * t < 2.0) return f1 + (f2 - f1) * (2.0 / 3.0 - t) * 6.0;\n"                 \
+    "    return f1;\n"                                                                        \
+    "}\n"                                                                                     \
+    "vec3 hslToRgb(vec3 hsl) {\n"                                                             \
+    "    if (hsl.y == 0.0) return vec3(hsl.z);\n"                                             \
+    "    float f2 = hsl.z < 0.5 ? hsl.z * (1.0 + hsl.y) : hsl.z + hsl.y - hsl.y * hsl.z;\n"   \
+    "    float f1 = 2.0 * hsl.z - f2;\n"                                                      \
     "    return vec3(hueToChannel(f1, f2, hsl.x + 1.0 / 3.0), hueToChannel(f1, f2, hsl.x),\n" \
-    "                hueToChannel(f1, f2, hsl.x - 1.0 / 3.0));\n" \
+    "                hueToChannel(f1, f2, hsl.x - 1.0 / 3.0));\n"                             \
     "}\n"
 
 // A mask effect taking hue, saturation and lightness from the texture (t)
 // or the mask (m); transparent texels and mask texels keep the texture.
-#define YK_SHADER_HSL_MIX(mix) \
+#define YK_SHADER_HSL_MIX(mix)                                                                \
     "precision mediump float;\n" YK_SHADER_INPUTS "uniform sampler2D u_mask;\n" YK_SHADER_HSL \
-    "void main() {\n" \
-    "    vec4 t = texture2D(u_texture, v_texCoord);\n" \
-    "    vec4 m = texture2D(u_mask, v_texCoord);\n" \
-    "    if (m.a == 0.0 || t.a == 0.0) { gl_FragColor = v_color * t; return; }\n" \
-    "    vec3 ht = rgbToHsl(t.rgb);\n" \
-    "    vec3 hm = rgbToHsl(m.rgb);\n" \
-    "    gl_FragColor = v_color * vec4(hslToRgb(" mix "), t.a);\n" \
+    "void main() {\n"                                                                         \
+    "    vec4 t = texture2D(u_texture, v_texCoord);\n"                                        \
+    "    vec4 m = texture2D(u_mask, v_texCoord);\n"                                           \
+    "    if (m.a == 0.0 || t.a == 0.0) { gl_FragColor = v_color * t; return; }\n"             \
+    "    vec3 ht = rgbToHsl(t.rgb);\n"                                                        \
+    "    vec3 hm = rgbToHsl(m.rgb);\n"                                                        \
+    "    gl_FragColor = v_color * vec4(hslToRgb(" mix                                         \
+    "), t.a);\n"                                                                              \
     "}\n"
 
 const char* const ykshader_sprite_gray_frag = "precision mediump float;\n" YK_SHADER_INPUTS R"(
@@ -68,8 +69,9 @@ const char* const ykshader_sprite_saturation_frag = YK_SHADER_HSL_MIX("vec3(ht.x
 const char* const ykshader_sprite_luminosity_frag = YK_SHADER_HSL_MIX("vec3(ht.x, ht.y, hm.z)");
 const char* const ykshader_sprite_color_frag = YK_SHADER_HSL_MIX("vec3(hm.x, hm.y, ht.z)");
 
-const char* const ykshader_sprite_screen_frag =
-    "precision lowp float;\n" YK_SHADER_INPUTS "uniform sampler2D u_mask;\n" R"(
+const char* const ykshader_sprite_screen_frag = "precision lowp float;\n" YK_SHADER_INPUTS
+                                                "uniform sampler2D u_mask;\n"
+                                                R"(
 void main() {
     vec4 t = texture2D(u_texture, v_texCoord);
     vec4 m = texture2D(u_mask, v_texCoord);
@@ -77,15 +79,17 @@ void main() {
 }
 )";
 
-const char* const ykshader_sprite_multiply_frag =
-    "precision lowp float;\n" YK_SHADER_INPUTS "uniform sampler2D u_mask;\n" R"(
+const char* const ykshader_sprite_multiply_frag = "precision lowp float;\n" YK_SHADER_INPUTS
+                                                  "uniform sampler2D u_mask;\n"
+                                                  R"(
 void main() {
     gl_FragColor = v_color * texture2D(u_texture, v_texCoord) * texture2D(u_mask, v_texCoord);
 }
 )";
 
-const char* const ykshader_sprite_overlay_frag =
-    "precision lowp float;\n" YK_SHADER_INPUTS "uniform sampler2D u_mask;\n" R"(
+const char* const ykshader_sprite_overlay_frag = "precision lowp float;\n" YK_SHADER_INPUTS
+                                                 "uniform sampler2D u_mask;\n"
+                                                 R"(
 float overlay(float b, float s) {
     return b < 0.5 ? 2.0 * b * s : 1.0 - 2.0 * (1.0 - b) * (1.0 - s);
 }
@@ -96,8 +100,7 @@ void main() {
 }
 )";
 
-const char* const ykshader_sprite_color_hsl_frag =
-    "precision mediump float;\n" YK_SHADER_INPUTS YK_SHADER_HSL R"(
+const char* const ykshader_sprite_color_hsl_frag = "precision mediump float;\n" YK_SHADER_INPUTS YK_SHADER_HSL R"(
 uniform float s_scale;
 uniform float l_scale;
 uniform vec3 c_mask;

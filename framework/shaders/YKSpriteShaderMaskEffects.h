@@ -7,12 +7,12 @@
 // the sprite's own texture coordinates (an atlas sprite needs a mask with
 // the same layout). Hue, saturation, luminosity and colour take those HSL
 // parts from the mask; screen, multiply and overlay are the usual blends.
-#define YK_MASK_EFFECT(Class, name, source)                                    \
-    class Class : public YKSpriteShader {                                      \
-    public:                                                                    \
-        Class() = default;                                                     \
-        const char* getShaderFrag() const override { return source; }          \
-        const char* getShaderName() const override { return name; }            \
+#define YK_MASK_EFFECT(Class, name, source)                           \
+    class Class : public YKSpriteShader {                             \
+    public:                                                           \
+        Class() = default;                                            \
+        const char* getShaderFrag() const override { return source; } \
+        const char* getShaderName() const override { return name; }   \
     };
 
 YK_MASK_EFFECT(YKSpriteShaderHue, "hue", ykshader_sprite_hue_frag)

@@ -190,8 +190,7 @@ void YKSkeletonAnimation::onAnimationStateEvent(int trackIndex, TrackEntry* entr
 
 void YKSkeletonAnimation::setTouchAbleSize(const engine::Size& size) {
     const engine::Vec2& anchor = getAnchorPoint();
-    setCustomizeTouchRect(engine::Rect(-size.width * anchor.x, -size.height * anchor.y, size.width, size.height),
-                          true);
+    setCustomizeTouchRect(engine::Rect(-size.width * anchor.x, -size.height * anchor.y, size.width, size.height), true);
 }
 
 bool YKSkeletonAnimation::containsTouchLocation(engine::Touch* touch) {

@@ -47,13 +47,11 @@ public:
     static YKSkeletonAnimation* createWithFile(const std::string& jsonFile, engine::skeleton::Atlas* atlas,
                                                float scale);
     // Through the cache (the scale is not applied, the file names are not recorded).
-    static YKSkeletonAnimation* createWithFile(const std::string& jsonFile, const std::string& atlasFile,
-                                               float scale);
+    static YKSkeletonAnimation* createWithFile(const std::string& jsonFile, const std::string& atlasFile, float scale);
     // base + ".json" and base + ".atlas", through the cache.
     static YKSkeletonAnimation* createWithFile(const std::string& basePath, float scale);
     // Parses both files itself, owns the data and records both file names.
-    static YKSkeletonAnimation* createFromFiles(const std::string& jsonFile, const std::string& atlasFile,
-                                                float scale);
+    static YKSkeletonAnimation* createFromFiles(const std::string& jsonFile, const std::string& atlasFile, float scale);
     ~YKSkeletonAnimation() override;
 
     void setSkeletonDataFile(const std::string& file) { _skeletonDataFile = file; }

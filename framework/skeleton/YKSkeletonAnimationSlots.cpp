@@ -178,9 +178,9 @@ const sk::Attachment* YKSkeletonAnimation::slotAttachment(const Slot* slot, cons
 }
 
 bool YKSkeletonAnimation::bindNodeToSlotAttachment(engine::Node* node, const std::string& slotName,
-                                                   const char* attachmentName, bool followRotation,
-                                                   bool followScale, const engine::Vec2& offset,
-                                                   float rotationOffset, float scaleFactor) {
+                                                   const char* attachmentName, bool followRotation, bool followScale,
+                                                   const engine::Vec2& offset, float rotationOffset,
+                                                   float scaleFactor) {
     Slot* slot = findSlot(slotName);
     if (!slot || !node) return false;
     const sk::RegionAttachment* region = asRegion(slotAttachment(slot, attachmentName));
@@ -203,17 +203,16 @@ bool YKSkeletonAnimation::bindNodeToSlotAttachment(engine::Node* node, const std
     return true;
 }
 
-bool YKSkeletonAnimation::bindNodeToSlotAttachment(engine::Node* node, const std::string& slotName,
-                                                   bool followRotation, bool followScale,
-                                                   const engine::Vec2& offset, float rotationOffset,
+bool YKSkeletonAnimation::bindNodeToSlotAttachment(engine::Node* node, const std::string& slotName, bool followRotation,
+                                                   bool followScale, const engine::Vec2& offset, float rotationOffset,
                                                    float scaleFactor) {
     return bindNodeToSlotAttachment(node, slotName, nullptr, followRotation, followScale, offset, rotationOffset,
                                     scaleFactor);
 }
 
 void YKSkeletonAnimation::removeBindNode(engine::Node* node) {
-    auto it = std::find_if(_bindings.begin(), _bindings.end(),
-                           [node](const Binding& b) { return b.node.get() == node; });
+    auto it =
+        std::find_if(_bindings.begin(), _bindings.end(), [node](const Binding& b) { return b.node.get() == node; });
     if (it != _bindings.end()) _bindings.erase(it);
 }
 

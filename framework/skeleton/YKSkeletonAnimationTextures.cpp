@@ -31,8 +31,7 @@ std::string number(float value) {
 // One page showing the whole texture as the region "ykattachment"; a flip
 // gives the region a negative original height. Built as a string, so a file
 // name of any length fits.
-std::string slotAtlasText(const std::string& file, const std::string& format, float width, float height,
-                          bool flip) {
+std::string slotAtlasText(const std::string& file, const std::string& format, float width, float height, bool flip) {
     std::string text = "\n" + file + "\nformat: " + format + "\n";
     text += "filter: Linear,Linear\nrepeat: none\n" + std::string(kAttachmentName) + "\n  rotate: false\n  xy: 0, 0\n";
     text += "  size: " + number(width) + ", " + number(height) + "\n";
@@ -49,9 +48,8 @@ std::string slotAtlasText(const std::string& file, const std::string& format, fl
 
 void YKSkeletonAnimation::disposeSlotAttachment(Slot* slot) {
     if (!slot) return;
-    auto it = std::find_if(_replaced.begin(), _replaced.end(), [slot](const Replacement& r) {
-        return r.attachment.get() == slot->getAttachment();
-    });
+    auto it = std::find_if(_replaced.begin(), _replaced.end(),
+                           [slot](const Replacement& r) { return r.attachment.get() == slot->getAttachment(); });
     if (it == _replaced.end()) return;
     slot->setAttachment(nullptr); // never left pointing at a freed picture
     _replaced.erase(it);

@@ -12,8 +12,7 @@
 class YKSkeletonData : public engine::skeleton::SkeletonAssets {
 public:
     // Reference count 1, the caller's.
-    YKSkeletonData(std::unique_ptr<engine::skeleton::SkeletonData> data,
-                   std::unique_ptr<engine::skeleton::Atlas> atlas,
+    YKSkeletonData(std::unique_ptr<engine::skeleton::SkeletonData> data, std::unique_ptr<engine::skeleton::Atlas> atlas,
                    std::unique_ptr<engine::skeleton::AttachmentLoader> loader)
         : SkeletonAssets(std::move(data), std::move(atlas), std::move(loader)) {}
 };

@@ -44,8 +44,7 @@ YKLayerTile* YKLayerTile::create(const char* file, float scale, int cols, int ro
 
 bool YKLayerTile::init() {
     if (!YKLayer::init()) return false;
-    engine::Texture2D* texture =
-        _fileName.empty() ? nullptr : engine::TextureCache::getInstance()->addImage(_fileName);
+    engine::Texture2D* texture = _fileName.empty() ? nullptr : engine::TextureCache::getInstance()->addImage(_fileName);
     if (!texture) {
         engine::log(engine::LOG_ERROR, "YKLayerTile", "cannot load tile image %s", _fileName.c_str());
         return false;

@@ -27,8 +27,8 @@ YKSpriteAni::~YKSpriteAni() {
     if (_animation) _animation->release();
 }
 
-void YKSpriteAni::initAni(const char* prefix, int count, float delayPerUnit, unsigned loops,
-                          bool restoreOriginalFrame, int start, int width) {
+void YKSpriteAni::initAni(const char* prefix, int count, float delayPerUnit, unsigned loops, bool restoreOriginalFrame,
+                          int start, int width) {
     stopAllActions();
     if (_animation) {
         _animation->release();
@@ -52,8 +52,7 @@ void YKSpriteAni::initAni(const char* prefix, int count, float delayPerUnit, uns
     }
     YKUtils::deleteFileList(names, count);
     if (frames.empty()) {
-        engine::log(engine::LOG_ERROR, "YKSpriteAni", "no animation frame of %s could be loaded",
-                    prefix ? prefix : "");
+        engine::log(engine::LOG_ERROR, "YKSpriteAni", "no animation frame of %s could be loaded", prefix ? prefix : "");
         return;
     }
     _animation = engine::Animation::createWithSpriteFrames(frames, delayPerUnit, loops);

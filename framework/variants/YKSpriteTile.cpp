@@ -18,7 +18,6 @@ YKSpriteTile* YKSpriteTile::create(const char* file, const engine::Rect& rect) {
         return nullptr;
     }
     sprite->autorelease();
-    sprite->getTexture()->setTexParameters(
-        {GL_LINEAR_FILTER, GL_LINEAR_FILTER, GL_REPEAT_WRAP, GL_REPEAT_WRAP});
+    sprite->getTexture()->setTexParameters({GL_LINEAR_FILTER, GL_LINEAR_FILTER, GL_REPEAT_WRAP, GL_REPEAT_WRAP});
     return sprite;
 }

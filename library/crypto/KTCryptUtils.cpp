@@ -33,8 +33,7 @@ std::string cbc(const std::string& key, const std::string& iv, const std::string
     KTCryptUtils::generateFixLengthByteArray(iv, fittedIv.data(), blockSize);
     Mode mode(fittedKey.data(), fittedKey.size(), fittedIv.data());
     return pipe(data, [&](CryptoPP::StringSink* sink) {
-        return new CryptoPP::StreamTransformationFilter(mode, sink,
-                                                        CryptoPP::BlockPaddingSchemeDef::PKCS_PADDING);
+        return new CryptoPP::StreamTransformationFilter(mode, sink, CryptoPP::BlockPaddingSchemeDef::PKCS_PADDING);
     });
 }
 

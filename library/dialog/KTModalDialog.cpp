@@ -35,9 +35,7 @@ KTModalDialog* KTModalDialog::create(YKBase* content, bool autoRemove) {
 
 KTModalDialog::~KTModalDialog() = default;
 
-void KTModalDialog::onEnterTransitionDidFinish() {
-    YKLayer::onEnterTransitionDidFinish();
-}
+void KTModalDialog::onEnterTransitionDidFinish() { YKLayer::onEnterTransitionDidFinish(); }
 
 bool KTModalDialog::init(YKBase* content, bool autoRemove) {
     if (!content || !content->nodeInstance()) {
@@ -132,7 +130,7 @@ void KTModalDialog::doShowAnimation(int type) {
 void KTModalDialog::onDialogShown() {
     _shown = true;
     if (_shownCallback) {
-        DialogCallback callback = _shownCallback;  // the callback may replace itself
+        DialogCallback callback = _shownCallback; // the callback may replace itself
         callback(this);
     }
 }

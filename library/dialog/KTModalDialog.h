@@ -14,8 +14,8 @@ class KTToolbar;
 // How a dialog opens and closes. Other values animate nothing in the base
 // class; subclasses may give them a meaning.
 enum KTModalDialogAnimationType {
-    KTModalDialogAnimationPop = 1,   // the content overshoots and undershoots its size
-    KTModalDialogAnimationZoom = 2,  // the content grows with an ease-back curve
+    KTModalDialogAnimationPop = 1,  // the content overshoots and undershoots its size
+    KTModalDialogAnimationZoom = 2, // the content grows with an ease-back curve
 };
 
 // The base of every dialog: one content node (a framework node, usually a
@@ -82,13 +82,13 @@ public:
 protected:
     KTModalDialog() = default;
 
-    YKBase* _content = nullptr;  // a child of the dialog
+    YKBase* _content = nullptr; // a child of the dialog
     uint8_t _maskOpacity = 150;
     float _maskDuration = 0.5f;
     bool _autoRemove = false;
     bool _shown = false;
-    KTToolbar* _backKeyToolbar = nullptr;  // a child of the dialog, or null
-    engine::LayerColor* _mask = nullptr;   // a child of the dialog
+    KTToolbar* _backKeyToolbar = nullptr; // a child of the dialog, or null
+    engine::LayerColor* _mask = nullptr;  // a child of the dialog
     int _shownAnimationType = 0;
     DialogCallback _closeCallback;
     DialogCallback _shownCallback;

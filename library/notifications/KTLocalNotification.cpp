@@ -29,13 +29,9 @@ const char* messageKey(int index) {
 
 } // namespace
 
-void KTLocalNotification::registerNotification() {
-    YKUtils::callaction_void(kActionRegisterNotifications, "");
-}
+void KTLocalNotification::registerNotification() { YKUtils::callaction_void(kActionRegisterNotifications, ""); }
 
-void KTLocalNotification::clearLocalNotification() {
-    YKUtils::clearAllLocalNotifications();
-}
+void KTLocalNotification::clearLocalNotification() { YKUtils::clearAllLocalNotifications(); }
 
 void KTLocalNotification::setLocalNotification() {
     const long t = localWallClockSeconds();

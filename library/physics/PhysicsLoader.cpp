@@ -51,8 +51,8 @@ bool PhysicsLoader::createFixtures(b2Body* body, const BodyDef& def) {
     return true;
 }
 
-bool PhysicsLoader::addFixturesToBody(b2Body* body, const std::string& name, uint16_t categoryBits,
-                                      uint16_t maskBits, int16_t groupIndex) {
+bool PhysicsLoader::addFixturesToBody(b2Body* body, const std::string& name, uint16_t categoryBits, uint16_t maskBits,
+                                      int16_t groupIndex) {
     BodyDef* def = findBody(name, "addFixturesToBody");
     if (!def) return false;
     for (FixtureDef* f = def->fixtures.get(); f; f = f->next.get()) {

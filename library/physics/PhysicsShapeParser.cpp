@@ -73,8 +73,7 @@ public:
 
     bool metrePoint(const Value& value, const std::string& where, float ptmRatio, b2Vec2& out) {
         engine::Vec2 p;
-        return point(value, where, p) && toMetres(p.x, ptmRatio, where, out.x) &&
-               toMetres(p.y, ptmRatio, where, out.y);
+        return point(value, where, p) && toMetres(p.x, ptmRatio, where, out.x) && toMetres(p.y, ptmRatio, where, out.y);
     }
 
     static bool isNumber(const Value& v) {
@@ -83,10 +82,8 @@ public:
         case Value::Type::UNSIGNED:
         case Value::Type::INT64:
         case Value::Type::FLOAT:
-        case Value::Type::DOUBLE:
-            return true;
-        default:
-            return false;
+        case Value::Type::DOUBLE: return true;
+        default: return false;
         }
     }
 

@@ -209,7 +209,7 @@ void KTPopupMenu::openRow(const std::vector<int>& tags, const engine::Vec2& step
     engine::Vec2 place = mainButton->getPosition();
     for (int tag : tags) {
         YKButton* button = getButtonByTag(tag);
-        if (!button) continue;  // missing buttons take no place
+        if (!button) continue; // missing buttons take no place
         place += step;
         button->stopAllActionsByTag(ACTION_TAG_MOVE);
         auto* slide = engine::Sequence::create(

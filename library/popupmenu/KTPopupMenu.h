@@ -94,8 +94,8 @@ private:
     void closeRow(const std::vector<int>& tags, const std::vector<int>& fixedTags, const engine::Vec2& step,
                   YKButton* mainButton, bool animated);
     void closeRowsAtOnce();
-    YKButton* addRowButton(std::vector<int>& row, const char* file, int tag, float scale,
-                           const char* selectedSuffix1, const char* selectedSuffix2, int touchPriority);
+    YKButton* addRowButton(std::vector<int>& row, const char* file, int tag, float scale, const char* selectedSuffix1,
+                           const char* selectedSuffix2, int touchPriority);
     void notifyMainClick();
 
     int _mainTag = TAG_MENU_MAIN;

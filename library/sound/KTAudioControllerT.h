@@ -61,8 +61,8 @@ public:
         preloadOne(key);
         const std::string file = getSoundFilePath(key, row);
         ConParam* record = getFreeConParam(key);
-        record->state = delay > 0 ? ConParam::kWaitingDelay
-                                  : (duration > 0 ? ConParam::kTimedStop : ConParam::kStartNow);
+        record->state =
+            delay > 0 ? ConParam::kWaitingDelay : (duration > 0 ? ConParam::kTimedStop : ConParam::kStartNow);
         record->effectKey = YKUtils::getEffectKeyByFileName(file);
         record->duration = duration;
         record->delay = delay;

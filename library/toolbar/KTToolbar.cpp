@@ -70,9 +70,7 @@ YKButton* KTToolbar::addButton(const char* file, float x, float y, int tag, floa
     return button;
 }
 
-YKButton* KTToolbar::getButtonByTag(int tag) const {
-    return dynamic_cast<YKButton*>(getChildByTag(tag));
-}
+YKButton* KTToolbar::getButtonByTag(int tag) const { return dynamic_cast<YKButton*>(getChildByTag(tag)); }
 
 void KTToolbar::onMenuButtonClick(engine::Node* node, YKTouchEvent* event) {
     if (node && node->getTag() == TAG_MUSIC) {
@@ -81,7 +79,7 @@ void KTToolbar::onMenuButtonClick(engine::Node* node, YKTouchEvent* event) {
         musicButtonStatus();
     }
     if (_onClick) {
-        ClickCallback callback = _onClick;  // the callback may replace itself
+        ClickCallback callback = _onClick; // the callback may replace itself
         callback(node, event);
     }
 }
@@ -129,7 +127,7 @@ void KTToolbar::onBackKeyReleased() {
         onMenuButtonClick(target, nullptr);
     }
     if (_onBackKey) {
-        BackKeyCallback callback = _onBackKey;  // the callback may replace itself
+        BackKeyCallback callback = _onBackKey; // the callback may replace itself
         callback();
     }
 }

@@ -12,8 +12,7 @@ using board_test::BoardTest;
 namespace {
 
 // The middle of the sprite drawn at the frame's centre, and the same texel of its file.
-::testing::AssertionResult showsFile(BlockSprite* sprite, const std::string& file)
-{
+::testing::AssertionResult showsFile(BlockSprite* sprite, const std::string& file) {
     const engine::Image frame = board_test::drawFrame(sprite);
     const engine::Color4B got = board_test::pixelAt(frame, board_test::kFrameSize / 2, board_test::kFrameSize / 2);
     const engine::Color4B want = board_test::filePixel(file, 36, 36);
@@ -21,13 +20,12 @@ namespace {
     if (want.a == 255 && near(got.r, want.r) && near(got.g, want.g) && near(got.b, want.b)) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "drawn (" << int(got.r) << "," << int(got.g) << "," << int(got.b)
-                                         << "), " << file << " has (" << int(want.r) << "," << int(want.g) << ","
-                                         << int(want.b) << "," << int(want.a) << ")";
+    return ::testing::AssertionFailure() << "drawn (" << int(got.r) << "," << int(got.g) << "," << int(got.b) << "), "
+                                         << file << " has (" << int(want.r) << "," << int(want.g) << "," << int(want.b)
+                                         << "," << int(want.a) << ")";
 }
 
-BlockSprite* centred(ItemColor color)
-{
+BlockSprite* centred(ItemColor color) {
     BlockSprite* sprite = BlockSprite::create(color);
     if (sprite) {
         sprite->setPosition(board_test::kFrameSize / 2.0f, board_test::kFrameSize / 2.0f);
@@ -37,8 +35,7 @@ BlockSprite* centred(ItemColor color)
 
 } // namespace
 
-TEST_F(BoardTest, EachColourDrawsItsTexture)
-{
+TEST_F(BoardTest, EachColourDrawsItsTexture) {
     REQUIRE_GL();
     for (ItemColor color = 1; color <= 6; ++color) {
         SCOPED_TRACE(color);
@@ -50,8 +47,7 @@ TEST_F(BoardTest, EachColourDrawsItsTexture)
     EXPECT_NE(board_test::filePixel("game/tmx/s01.png", 36, 36), board_test::filePixel("game/tmx/s04.png", 36, 36));
 }
 
-TEST_F(BoardTest, ChangeColourStateShowsItsPictureUntilNormal)
-{
+TEST_F(BoardTest, ChangeColourStateShowsItsPictureUntilNormal) {
     REQUIRE_GL();
     BlockSprite* sprite = centred(1);
     ASSERT_NE(sprite, nullptr);
@@ -63,8 +59,7 @@ TEST_F(BoardTest, ChangeColourStateShowsItsPictureUntilNormal)
     EXPECT_TRUE(showsFile(sprite, "game/tmx/s01.png"));
 }
 
-TEST_F(BoardTest, CellProgramDrawsTheTextureAndGreysOnRequest)
-{
+TEST_F(BoardTest, CellProgramDrawsTheTextureAndGreysOnRequest) {
     REQUIRE_GL();
     BlockSprite* sprite = centred(2);
     ASSERT_NE(sprite, nullptr);

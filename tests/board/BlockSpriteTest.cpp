@@ -21,8 +21,7 @@ engine::Scheduler* scheduler() { return engine::Director::getInstance()->getSche
 
 } // namespace
 
-TEST_F(BoardTest, CellSpriteColourAndDefaults)
-{
+TEST_F(BoardTest, CellSpriteColourAndDefaults) {
     BlockSprite* plain = BlockSprite::create("game/tmx/s02.png", true);
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->getBlockColor(), 4);
@@ -50,8 +49,7 @@ TEST_F(BoardTest, CellSpriteColourAndDefaults)
     EXPECT_EQ(plain->getFhue(), 0.0f);
 }
 
-TEST_F(BoardTest, SettingAStateExitsTheOldOneFirst)
-{
+TEST_F(BoardTest, SettingAStateExitsTheOldOneFirst) {
     RefPtr<BlockSprite> sprite = BlockSprite::create(1);
     RefPtr<BlockState> first = BlockNormalState::create();
     RefPtr<BlockState> second = BlockNormalState::create();
@@ -77,8 +75,7 @@ TEST_F(BoardTest, SettingAStateExitsTheOldOneFirst)
     EXPECT_FALSE(scheduler()->isUpdateScheduled(second.get()));
 }
 
-TEST_F(BoardTest, StateTexturesLoadOnlyWhenTheyChange)
-{
+TEST_F(BoardTest, StateTexturesLoadOnlyWhenTheyChange) {
     BlockSprite* sprite = BlockSprite::create(2);
     ASSERT_NE(sprite, nullptr);
     // A reload re-initialises the sprite over its texture, which resets the content size.
@@ -107,8 +104,7 @@ TEST_F(BoardTest, StateTexturesLoadOnlyWhenTheyChange)
     EXPECT_STREQ(sprite->getSpriteFileName(), "game/tmx/s02.png");
 }
 
-TEST_F(BoardTest, CleaningHidesTheCellAndRemovesItLater)
-{
+TEST_F(BoardTest, CleaningHidesTheCellAndRemovesItLater) {
     BlockSprite* idle = BlockSprite::create(3);
     idle->beginClean(); // no state: nothing happens
 

@@ -25,8 +25,7 @@ namespace {
 constexpr const char* kBoardMap = "game/tmx/game_day.tmx";
 
 // A 10 x 10 map of 73-point tiles whose layer holds `csv` (100 numbers).
-std::string writeMap(const std::string& name, const std::string& csv)
-{
+std::string writeMap(const std::string& name, const std::string& csv) {
     const std::string path = board_test::writableDir() + name;
     std::ofstream(path) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                            "<map version=\"1.0\" orientation=\"orthogonal\" width=\"10\" height=\"10\" "
@@ -38,8 +37,7 @@ std::string writeMap(const std::string& name, const std::string& csv)
     return path;
 }
 
-std::string allOnesExcept(const std::map<int, int>& idsByIndex)
-{
+std::string allOnesExcept(const std::map<int, int>& idsByIndex) {
     std::string csv;
     for (int i = 0; i < 100; ++i) {
         const auto found = idsByIndex.find(i);
@@ -51,8 +49,7 @@ std::string allOnesExcept(const std::map<int, int>& idsByIndex)
 
 } // namespace
 
-TEST_F(BoardTest, BoardMapHasHundredCellsFromZeroToNine)
-{
+TEST_F(BoardTest, BoardMapHasHundredCellsFromZeroToNine) {
     TiledMap* map = TiledMap::create(kBoardMap);
     ASSERT_NE(map, nullptr);
     TiledGrid* grid = TiledGrid::create(map);
@@ -75,8 +72,7 @@ TEST_F(BoardTest, BoardMapHasHundredCellsFromZeroToNine)
     EXPECT_EQ(layer->getContentSize(), Size(730, 730));
 }
 
-TEST_F(BoardTest, ShapeMapsHoldTheCellsOfTheirGroup)
-{
+TEST_F(BoardTest, ShapeMapsHoldTheCellsOfTheirGroup) {
     // Groups 1 to 5 are shapes of that many cells; group 6 is the 3 x 3 square.
     const std::map<int, int> cellsOfGroup = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 9}};
     for (int number = 1; number <= 23; ++number) {
@@ -98,8 +94,7 @@ TEST_F(BoardTest, ShapeMapsHoldTheCellsOfTheirGroup)
     }
 }
 
-TEST_F(BoardTest, OnlyTileIdOneIsABoardCell)
-{
+TEST_F(BoardTest, OnlyTileIdOneIsABoardCell) {
     // Index y * 10 + x: (3, 0) holds 0, (4, 5) holds 7, (9, 9) holds 2.
     TiledMap* map = TiledMap::create(writeMap("holes.tmx", allOnesExcept({{3, 0}, {54, 7}, {99, 2}})));
     ASSERT_NE(map, nullptr);
@@ -120,8 +115,7 @@ TEST_F(BoardTest, OnlyTileIdOneIsABoardCell)
     EXPECT_EQ(grid->getCellMap().size(), 97u);
 }
 
-TEST_F(BoardTest, MapsWithoutTheLayerAreRefused)
-{
+TEST_F(BoardTest, MapsWithoutTheLayerAreRefused) {
     EXPECT_EQ(TiledMap::create("game/tmx/no_such_map.tmx"), nullptr);
     const std::string path = board_test::writableDir() + "other_layer.tmx";
     std::ofstream(path) << "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"73\" "
@@ -131,8 +125,7 @@ TEST_F(BoardTest, MapsWithoutTheLayerAreRefused)
     EXPECT_EQ(TiledGrid::create(nullptr), nullptr);
 }
 
-TEST_F(BoardTest, GridEmptiesWhenLeavingTheScene)
-{
+TEST_F(BoardTest, GridEmptiesWhenLeavingTheScene) {
     TiledMap* map = TiledMap::create(kBoardMap);
     ASSERT_NE(map, nullptr);
     TiledGrid* grid = TiledGrid::create(map);
@@ -142,8 +135,7 @@ TEST_F(BoardTest, GridEmptiesWhenLeavingTheScene)
     EXPECT_TRUE(grid->getCellMap().empty());
 }
 
-TEST_F(BoardTest, TilesAndWorldPointsConvertBothWays)
-{
+TEST_F(BoardTest, TilesAndWorldPointsConvertBothWays) {
     TiledMap* map = TiledMap::create(kBoardMap);
     ASSERT_NE(map, nullptr);
     scene->addChild(map);
@@ -155,9 +147,9 @@ TEST_F(BoardTest, TilesAndWorldPointsConvertBothWays)
     // A 10-row map of 73-point tiles at the world origin, scale 1; the top is y = 730.
     // The upper edge of a row belongs to it, so the board's bottom edge y = 0 is row 10.
     const Case toTile[] = {
-        {{10, 720}, {0, 0}},    {{10, 10}, {0, 9}},     {{-10, 10}, {-1, 9}},   {{10, 740}, {0, -1}},
-        {{729, 729}, {9, 0}},   {{0, 0}, {0, 10}},       {{10, 657.9f}, {0, 1}}, {{10, 657}, {0, 1}},
-        {{10, 658}, {0, 0}},    {{73, 10}, {1, 9}},     {{-73, 10}, {-2, 9}},   {{800, -5}, {10, 10}},
+        {{10, 720}, {0, 0}},  {{10, 10}, {0, 9}}, {{-10, 10}, {-1, 9}},   {{10, 740}, {0, -1}},
+        {{729, 729}, {9, 0}}, {{0, 0}, {0, 10}},  {{10, 657.9f}, {0, 1}}, {{10, 657}, {0, 1}},
+        {{10, 658}, {0, 0}},  {{73, 10}, {1, 9}}, {{-73, 10}, {-2, 9}},   {{800, -5}, {10, 10}},
     };
     for (const Case& c : toTile) {
         SCOPED_TRACE(testing::Message() << "world (" << c.world.x << ", " << c.world.y << ")");
@@ -181,8 +173,7 @@ TEST_F(BoardTest, TilesAndWorldPointsConvertBothWays)
     EXPECT_EQ(handle.getWorldPosFromTileCoordinate(nullptr, Vec2(1, 1)), Vec2(0, 0));
 }
 
-TEST(TileCoordinates, OtherOrientations)
-{
+TEST(TileCoordinates, OtherOrientations) {
     const Size tile(64, 32);
     const Size map(4, 4);
     struct Case {
@@ -201,8 +192,8 @@ TEST(TileCoordinates, OtherOrientations)
     };
     for (const Case& c : transforms) {
         SCOPED_TRACE(c.orientation);
-        const engine::Vec3 p =
-            tile_coordinates::tileToNodeTransform(c.orientation, tile, map).transformPoint(engine::Vec3(c.tile.x, c.tile.y, 0));
+        const engine::Vec3 p = tile_coordinates::tileToNodeTransform(c.orientation, tile, map)
+                                   .transformPoint(engine::Vec3(c.tile.x, c.tile.y, 0));
         EXPECT_NEAR(p.x, c.point.x, 1e-3);
         EXPECT_NEAR(p.y, c.point.y, 1e-3);
     }
@@ -222,8 +213,7 @@ TEST(TileCoordinates, OtherOrientations)
     }
 }
 
-TEST(HandleBaseClamp, ClampsBothValuesAndReturnsTheFirst)
-{
+TEST(HandleBaseClamp, ClampsBothValuesAndReturnsTheFirst) {
     const HandleBase handle;
     struct Case {
         int a, b, maxA, maxB, wantA, wantB;
@@ -238,8 +228,7 @@ TEST(HandleBaseClamp, ClampsBothValuesAndReturnsTheFirst)
     }
 }
 
-TEST_F(BoardTest, HintSpriteIsMadeOncePerTile)
-{
+TEST_F(BoardTest, HintSpriteIsMadeOncePerTile) {
     TiledMap* map = TiledMap::create(kBoardMap);
     ASSERT_NE(map, nullptr);
     FastTmxLayer* layer = map->getFastTmxLayer();

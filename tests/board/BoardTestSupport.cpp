@@ -26,8 +26,7 @@ std::unique_ptr<GameFilesScope> s_files;
 
 class BoardEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override
-    {
+    void SetUp() override {
         s_files = std::make_unique<GameFilesScope>();
         s_eglView = engine::EGLView::create(engine::Size(kFrameSize, kFrameSize));
         s_view = s_eglView ? static_cast<engine::GLView*>(s_eglView)
@@ -36,8 +35,7 @@ public:
         engine::Director::getInstance()->setOpenGLView(s_view);
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         engine::Director::getInstance()->reset();
         emptyTable<ItemTemplate>();
         emptyTable<LevelTemplate>();
@@ -52,22 +50,19 @@ const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new BoardEn
 
 const std::string& writableDir() { return s_files->writablePath(); }
 
-engine::EGLView* eglView()
-{
+engine::EGLView* eglView() {
     if (s_eglView) {
         s_eglView->makeCurrent();
     }
     return s_eglView;
 }
 
-bool allowNoGL()
-{
+bool allowNoGL() {
     const char* value = std::getenv("ENGINE_ALLOW_NO_GL");
     return value && std::string(value) == "1";
 }
 
-engine::Image drawFrame(engine::Node* node)
-{
+engine::Image drawFrame(engine::Node* node) {
     engine::Renderer* renderer = engine::Director::getInstance()->getRenderer();
     renderer->setClearColor(0, 0, 0, 1);
     renderer->clear();
@@ -80,8 +75,7 @@ engine::Image drawFrame(engine::Node* node)
     return image;
 }
 
-engine::Color4B pixelAt(const engine::Image& image, int x, int y)
-{
+engine::Color4B pixelAt(const engine::Image& image, int x, int y) {
     if (x < 0 || y < 0 || x >= image.getWidth() || y >= image.getHeight()) {
         return engine::Color4B(0, 0, 0, 0);
     }
@@ -89,8 +83,7 @@ engine::Color4B pixelAt(const engine::Image& image, int x, int y)
     return engine::Color4B(p[0], p[1], p[2], p[3]);
 }
 
-engine::Color4B filePixel(const std::string& file, int x, int y)
-{
+engine::Color4B filePixel(const std::string& file, int x, int y) {
     engine::Image image;
     if (!image.initWithImageFile(engine::FileUtils::getInstance()->fullPathForFilename(file)) || x < 0 || y < 0 ||
         x >= image.getWidth() || y >= image.getHeight()) {
@@ -100,8 +93,7 @@ engine::Color4B filePixel(const std::string& file, int x, int y)
     return engine::Color4B(p[0], p[1], p[2], p[3]);
 }
 
-void BoardTest::SetUp()
-{
+void BoardTest::SetUp() {
     engine::Director::getInstance()->reset();
     engine::Director::getInstance()->setOpenGLView(s_view);
     scene = engine::Scene::create();
@@ -110,8 +102,7 @@ void BoardTest::SetUp()
     engine::KeyValueStore::getInstance()->deleteValueForKey(MapManager::kCompletedGameKey);
 }
 
-void BoardTest::TearDown()
-{
+void BoardTest::TearDown() {
     MapManager::getInstance()->initProperties(nullptr, nullptr);
     engine::Director::getInstance()->reset();
     scene = nullptr;
@@ -120,8 +111,7 @@ void BoardTest::TearDown()
 
 void BoardTest::step(float dt) { engine::Director::getInstance()->step(dt); }
 
-void BoardTest::run(float seconds)
-{
+void BoardTest::run(float seconds) {
     for (float t = 0; t < seconds - 1e-4f; t += 0.1f) {
         step(0.1f);
     }

@@ -14,14 +14,12 @@ public:
         std::string description;
         int color;
         int slot;
-        bool operator==(const RestoredPiece& other) const
-        {
+        bool operator==(const RestoredPiece& other) const {
             return description == other.description && color == other.color && slot == other.slot;
         }
     };
 
-    static FakeGameScene* create()
-    {
+    static FakeGameScene* create() {
         auto* scene = new FakeGameScene();
         scene->init();
         scene->autorelease();
@@ -39,8 +37,7 @@ public:
     void setBlockInitTime(int value) override { blockInitTime = value; }
     void setScoreLabelText(const std::string& text) override { scoreText = text; }
     engine::Node* getLayerJson() override { return layout; }
-    void initBlockLayerFromPList(const char* description, int color, int slot) override
-    {
+    void initBlockLayerFromPList(const char* description, int color, int slot) override {
         restored.push_back({description, color, slot});
     }
 

@@ -18,8 +18,7 @@ namespace {
 
 class MapManagerTest : public board_test::BoardTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         BoardTest::SetUp();
         holder = engine::Node::create();
         scene->addChild(holder);
@@ -33,8 +32,7 @@ protected:
 
     static MapManager* manager() { return MapManager::getInstance(); }
 
-    BlockSprite* place(const Vec2& tile, ItemColor color)
-    {
+    BlockSprite* place(const Vec2& tile, ItemColor color) {
         BlockSprite* sprite = BlockSprite::create(color);
         holder->addChild(sprite);
         manager()->setTileIsOccupancyed(tile, true, sprite);
@@ -58,8 +56,7 @@ private:
 
 } // namespace
 
-TEST_F(MapManagerTest, CornersAndCentresFollowTheHolderScale)
-{
+TEST_F(MapManagerTest, CornersAndCentresFollowTheHolderScale) {
     holder->setScale(0.5f);
     const Vec2 left = manager()->getLimitLeftWorldPos();
     const Vec2 right = manager()->getLimitRightWorldPos();
@@ -75,8 +72,7 @@ TEST_F(MapManagerTest, CornersAndCentresFollowTheHolderScale)
     EXPECT_FLOAT_EQ(manager()->getMapScale(), 0.8f);
 }
 
-TEST_F(MapManagerTest, TilesOffTheBoardCountAsOccupied)
-{
+TEST_F(MapManagerTest, TilesOffTheBoardCountAsOccupied) {
     BlockSprite* sprite = BlockSprite::create(3);
     for (const Vec2& off : {Vec2(-1, 4), Vec2(10, 0), Vec2(3, 10)}) {
         SCOPED_TRACE(testing::Message() << off.x << "," << off.y);
@@ -102,8 +98,7 @@ TEST_F(MapManagerTest, TilesOffTheBoardCountAsOccupied)
     EXPECT_FALSE(manager()->isExist(list, nullptr));
 }
 
-TEST_F(MapManagerTest, ResettingTheBoardRemovesItsSprites)
-{
+TEST_F(MapManagerTest, ResettingTheBoardRemovesItsSprites) {
     BlockSprite* preview = place(Vec2(1, 1), 2);
     BlockChangeColorState* change = BlockChangeColorState::create();
     change->setChangeFileName("game/tmx/s05.png");
@@ -127,8 +122,7 @@ TEST_F(MapManagerTest, ResettingTheBoardRemovesItsSprites)
     }
 }
 
-TEST_F(MapManagerTest, HidingTheHintsMakesOnePerCell)
-{
+TEST_F(MapManagerTest, HidingTheHintsMakesOnePerCell) {
     BlockSprite* shown = manager()->getTiledMapSpriteFromCoord(Vec2(7, 2));
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->isVisible());
@@ -140,8 +134,7 @@ TEST_F(MapManagerTest, HidingTheHintsMakesOnePerCell)
     }
 }
 
-TEST_F(MapManagerTest, PieceOfASlot)
-{
+TEST_F(MapManagerTest, PieceOfASlot) {
     engine::Vector<SlotPiece*> tray;
     tray.pushBack(new SlotPiece(3));
     tray.pushBack(new SlotPiece(1));

@@ -27,8 +27,7 @@ std::string savedPath() { return board_test::writableDir() + SavedGameFile::kFil
 
 void writeFile(const std::string& bytes) { std::ofstream(savedPath(), std::ios::binary) << bytes; }
 
-std::string readFile()
-{
+std::string readFile() {
     std::ifstream in(savedPath(), std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
@@ -36,32 +35,27 @@ std::string readFile()
 }
 
 // A plist dictionary of raw entries ("<key>k</key><integer>1</integer>").
-std::string plistOf(const std::string& entries)
-{
+std::string plistOf(const std::string& entries) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>" + entries + "</dict></plist>\n";
 }
 
-std::string intEntry(const std::string& key, const std::string& value)
-{
+std::string intEntry(const std::string& key, const std::string& value) {
     return "<key>" + key + "</key><integer>" + value + "</integer>";
 }
 
-std::string textEntry(const std::string& key, const std::string& value)
-{
+std::string textEntry(const std::string& key, const std::string& value) {
     return "<key>" + key + "</key><string>" + value + "</string>";
 }
 
 class SavedGameTest : public board_test::BoardTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         BoardTest::SetUp();
         game = buildGame();
     }
 
     // A game scene with the board in its layout, bound to MapManager.
-    FakeGameScene* buildGame()
-    {
+    FakeGameScene* buildGame() {
         FakeGameScene* built = FakeGameScene::create();
         scene->addChild(built);
         TiledMap* map = TiledMap::create("game/tmx/game_day.tmx");
@@ -77,8 +71,7 @@ protected:
 
     static MapManager* manager() { return MapManager::getInstance(); }
 
-    BlockSprite* place(int column, int row, ItemColor color)
-    {
+    BlockSprite* place(int column, int row, ItemColor color) {
         BlockSprite* sprite = BlockSprite::create(color);
         game->layout->addChild(sprite);
         manager()->setTileIsOccupancyed(Vec2(column, row), true, sprite);
@@ -86,8 +79,7 @@ protected:
     }
 
     // The colours of the occupied cells.
-    static Cells occupiedCells()
-    {
+    static Cells occupiedCells() {
         Cells cells;
         for (const auto& [tile, tiled] : manager()->getBoardGrid()->getCellMap()) {
             if (tiled->getIsOccupancyed()) {
@@ -101,8 +93,7 @@ protected:
     FakeGameScene* game = nullptr;
 };
 
-SavedPiece piece(const char* shape, int level, int libId, int slot, ItemColor color)
-{
+SavedPiece piece(const char* shape, int level, int libId, int slot, ItemColor color) {
     SavedPiece saved;
     saved.shapeKey = shape;
     saved.blockLevel = level;
@@ -115,8 +106,7 @@ SavedPiece piece(const char* shape, int level, int libId, int slot, ItemColor co
 
 } // namespace
 
-TEST_F(SavedGameTest, EmptyBoardSavesAHundredZeroCells)
-{
+TEST_F(SavedGameTest, EmptyBoardSavesAHundredZeroCells) {
     ASSERT_TRUE(manager()->saveData());
     const engine::ValueMap values = engine::FileUtils::getInstance()->getValueMapFromFile(savedPath());
     int cells = 0;
@@ -131,8 +121,7 @@ TEST_F(SavedGameTest, EmptyBoardSavesAHundredZeroCells)
     EXPECT_EQ(values.count("block1"), 0u);
 }
 
-TEST_F(SavedGameTest, CellKeysNameColumnThenRowAndExclusionsSaveAsEmpty)
-{
+TEST_F(SavedGameTest, CellKeysNameColumnThenRowAndExclusionsSaveAsEmpty) {
     BlockSprite* kept = place(3, 7, 2);
     BlockSprite* clearing = place(4, 7, 5);
     engine::Vector<BlockSprite*> excluded;
@@ -146,8 +135,7 @@ TEST_F(SavedGameTest, CellKeysNameColumnThenRowAndExclusionsSaveAsEmpty)
     EXPECT_NE(kept, nullptr);
 }
 
-TEST_F(SavedGameTest, RoundTripRestoresCellsTraySlotsOneAndThreeAndCounters)
-{
+TEST_F(SavedGameTest, RoundTripRestoresCellsTraySlotsOneAndThreeAndCounters) {
     place(3, 7, 2);
     place(0, 0, 6);
     place(9, 9, 1);
@@ -187,8 +175,7 @@ TEST_F(SavedGameTest, RoundTripRestoresCellsTraySlotsOneAndThreeAndCounters)
     EXPECT_EQ(game->scoreText, "1234");
 }
 
-TEST_F(SavedGameTest, NothingIsRestoredWithoutFileGameSceneOrAfterAFinishedGame)
-{
+TEST_F(SavedGameTest, NothingIsRestoredWithoutFileGameSceneOrAfterAFinishedGame) {
     EXPECT_FALSE(manager()->initBlockFromSavePList()); // no file
 
     place(1, 1, 3);
@@ -210,8 +197,7 @@ TEST_F(SavedGameTest, NothingIsRestoredWithoutFileGameSceneOrAfterAFinishedGame)
     EXPECT_FALSE(manager()->initBlockFromSavePList());
 }
 
-TEST_F(SavedGameTest, SavingWithoutABoardKeepsTheOldFile)
-{
+TEST_F(SavedGameTest, SavingWithoutABoardKeepsTheOldFile) {
     place(2, 2, 4);
     ASSERT_TRUE(manager()->saveData());
     const std::string before = readFile();
@@ -220,15 +206,13 @@ TEST_F(SavedGameTest, SavingWithoutABoardKeepsTheOldFile)
     EXPECT_EQ(readFile(), before);
 }
 
-TEST_F(SavedGameTest, AFailedWriteReportsFalse)
-{
+TEST_F(SavedGameTest, AFailedWriteReportsFalse) {
     std::filesystem::create_directories(savedPath() + "/blocker");
     EXPECT_FALSE(manager()->saveData());
     std::filesystem::remove_all(savedPath());
 }
 
-TEST_F(SavedGameTest, DamagedFilesRestoreWhatIsValid)
-{
+TEST_F(SavedGameTest, DamagedFilesRestoreWhatIsValid) {
     const std::string valid = plistOf(intEntry("row_2_col_3", "4") + textEntry("block1", "Shape002,1,Level001,2,1") +
                                       intEntry("block1_color", "3") + intEntry("gameScore", "40"));
     struct Case {
@@ -247,32 +231,41 @@ TEST_F(SavedGameTest, DamagedFilesRestoreWhatIsValid)
         {"wrong types",
          plistOf("<key>row_0_col_0</key><string>3</string><key>row_1_col_0</key><real>2</real>" +
                  intEntry("row_2_col_0", "4") + "<key>gameScore</key><string>12</string>" +
-                 "<key>isNewRecord</key><integer>1</integer><key>blockInitTime</key><true/>" +
-                 intEntry("block1", "5") + intEntry("block1_color", "2") +
-                 textEntry("block2", "Shape001,1,Level001,1,2") + textEntry("block2_color", "2") +
-                 "<key>block3</key><dict/>" + intEntry("block3_color", "2")),
-         {{{2, 0}, 4}}, {}, 0},
+                 "<key>isNewRecord</key><integer>1</integer><key>blockInitTime</key><true/>" + intEntry("block1", "5") +
+                 intEntry("block1_color", "2") + textEntry("block2", "Shape001,1,Level001,1,2") +
+                 textEntry("block2_color", "2") + "<key>block3</key><dict/>" + intEntry("block3_color", "2")),
+         {{{2, 0}, 4}},
+         {},
+         0},
         {"colours 0 and 99",
          plistOf(intEntry("row_0_col_0", "0") + intEntry("row_1_col_0", "99") + intEntry("row_2_col_0", "-3") +
                  intEntry("row_3_col_0", "6") + textEntry("block1", "Shape001,1,Level001,1,1") +
                  intEntry("block1_color", "0") + textEntry("block2", "Shape001,1,Level001,1,2") +
                  intEntry("block2_color", "99") + textEntry("block3", "Shape001,1,Level001,1,3") +
                  intEntry("block3_color", "1")),
-         {{{3, 0}, 6}}, {{"Shape001,1,Level001,1,3", 1, 3}}, 0},
+         {{{3, 0}, 6}},
+         {{"Shape001,1,Level001,1,3", 1, 3}},
+         0},
         {"unknown shape key",
          plistOf(textEntry("block1", "Shape999,1,Level001,1,1") + intEntry("block1_color", "2") +
                  textEntry("block2", ",1,Level001,1,2") + intEntry("block2_color", "2") +
                  textEntry("block3", "Shape010,2,Level002,4,3") + intEntry("block3_color", "2")),
-         {}, {{"Shape010,2,Level002,4,3", 2, 3}}, 0},
+         {},
+         {{"Shape010,2,Level002,4,3", 2, 3}},
+         0},
         {"five fields that are not numbers",
          plistOf(textEntry("block1", "Shape001,a,Level001,b,c") + intEntry("block1_color", "2") +
                  textEntry("block2", "Shape001,1,Level001,1") + intEntry("block2_color", "2") +
                  textEntry("block3", "Shape001,1,Level001,1,3,4") + intEntry("block3_color", "2")),
-         {}, {}, 0},
+         {},
+         {},
+         0},
         {"numbers out of range",
          plistOf(intEntry("row_10_col_0", "3") + intEntry("row_0_col_-1", "3") + intEntry("gameScore", "99999999999") +
                  textEntry("block1", "Shape001,99999999999,Level001,1,1") + intEntry("block1_color", "2")),
-         {}, {}, 0},
+         {},
+         {},
+         0},
         {"piece without colour", plistOf(textEntry("block2", "Shape001,1,Level001,1,2")), {}, {}, 0},
     };
     for (const Case& c : cases) {

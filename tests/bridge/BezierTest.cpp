@@ -54,7 +54,7 @@ TEST(YKUtilsPointVector, EvenlySpacedWithoutTheEndPoint) {
     const Vec2 p0(0, 0), c1(100.0f / 3, 0), c2(200.0f / 3, 0), p1(100, 0);
     std::vector<Vec2> out{Vec2(-1, -1)};
     YKUtils::getPointVector(out, p0, c1, c2, p1, 7, 10);
-    ASSERT_EQ(out.size(), 15u);  // appended after what was there: 100 / 7 -> 14 points
+    ASSERT_EQ(out.size(), 15u); // appended after what was there: 100 / 7 -> 14 points
     EXPECT_EQ(out[1], p0);
     for (size_t i = 1; i < out.size(); ++i) {
         EXPECT_NEAR(out[i].x, 100.0f * (i - 1) / 14, 1e-3f);
@@ -66,7 +66,7 @@ TEST(YKUtilsPointVector, EvenlySpacedWithoutTheEndPoint) {
         size_t count;
     };
     const Case cases[] = {
-        {200, 10, 0},  // spacing beyond the length: nothing
+        {200, 10, 0}, // spacing beyond the length: nothing
         {101, 10, 0}, {50, 0, 2}, {50, 2, 2}, {-3, 10, 100}, {0, 10, 100},
     };
     for (const Case& c : cases) {
@@ -93,7 +93,7 @@ TEST(YKUtilsPointVector, AnUnsampleableCurveAppendsNothing) {
     std::vector<Vec2> out;
     YKUtils::getPointVector(out, {0, 0}, {0, 0}, {1e30f, 0}, {1e30f, 0}, 1, 10);
     EXPECT_TRUE(out.empty());
-    YKUtils::getPointVector(out, {0, 0}, {0, 0}, {1e38f, 1e38f}, {3e38f, 3e38f}, 1, 10);  // length overflows
+    YKUtils::getPointVector(out, {0, 0}, {0, 0}, {1e38f, 1e38f}, {3e38f, 3e38f}, 1, 10); // length overflows
     EXPECT_TRUE(out.empty());
     EXPECT_EQ(log.count("cannot be sampled"), 2u);
 }
@@ -128,7 +128,7 @@ TEST_F(YKUtilsBezier, PointListsPerCurve) {
     for (size_t i = 1; i < lists[0].size(); ++i) {
         EXPECT_GT(lists[0][i].x, lists[0][i - 1].x);
     }
-    EXPECT_TRUE(lists[1].empty());  // one entry: no path
+    EXPECT_TRUE(lists[1].empty()); // one entry: no path
     EXPECT_EQ(lists[2].back(), Vec2(200, 0));
 }
 
@@ -185,7 +185,7 @@ TEST_F(YKUtilsBezier, ActionsUseTheHandlesOfTheFile) {
     const auto open = YKUtils::readBezierActionPlist(openPath, 2.0f, false);
     ASSERT_EQ(open.size(), 2u);
     ASSERT_EQ(open[0].size(), 2u);
-    EXPECT_EQ(at(open[0].at(0), 1.0f), Vec2(0, 0));  // placed at the first entry
+    EXPECT_EQ(at(open[0].at(0), 1.0f), Vec2(0, 0)); // placed at the first entry
     EXPECT_FLOAT_EQ(open[0].at(1)->getDuration(), 2.0f);
     // The move to entry 2 takes its first handle from entry 1, the entry
     // before it in the file, not from the curve's previous entry 0.
@@ -211,6 +211,6 @@ TEST_F(YKUtilsBezier, ActionsUseTheHandlesOfTheFile) {
     EXPECT_EQ(at(closed[0].at(1), 1.0f), Vec2(0, 0));
 
     engine::LogCapture log;
-    EXPECT_TRUE(YKUtils::readBezierActionPlist(closedPath, 1.0f, false).empty());  // open "1,2,0" moves to entry 0
+    EXPECT_TRUE(YKUtils::readBezierActionPlist(closedPath, 1.0f, false).empty()); // open "1,2,0" moves to entry 0
     EXPECT_TRUE(log.contains("entry 0"));
 }

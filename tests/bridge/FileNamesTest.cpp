@@ -42,11 +42,11 @@ TEST(YKUtilsPaths, FolderAndNameParts) {
         int number;
     };
     const Case cases[] = {
-        {"game/tmx/s05.png", "game/tmx/", "s05.png", 0},  // atoi of "s05"
+        {"game/tmx/s05.png", "game/tmx/", "s05.png", 0}, // atoi of "s05"
         {"game/tmx/05.png", "game/tmx/", "05.png", 5},
-        {"12.png", "", "12.png", -1},  // no folder
-        {"game/12", "game/", "12", -1},  // no extension
-        {"a.b/12", "a.b/", "12", -1},    // the only '.' is in the folder
+        {"12.png", "", "12.png", -1},   // no folder
+        {"game/12", "game/", "12", -1}, // no extension
+        {"a.b/12", "a.b/", "12", -1},   // the only '.' is in the folder
         {"/abs/7.x.png", "/abs/", "7.x.png", 7},
         {"dir/", "dir/", "", -1},
         {"", "", "", -1},
@@ -66,11 +66,11 @@ TEST(YKUtilsPaths, RemoveAndAddSuffix) {
     };
     const Case cases[] = {
         {"button/play_p.png", "_p", "button/play.png"},
-        {"button/play_pressed.png", "_p", "button/play.png"},  // cut up to the extension
-        {"play_p.png", "_p", "play.png"},                      // no folder
-        {"button/play.png", "png", "button/play.png"},         // only in the extension
-        {"my_p/play.png", "_p", "my_p/play.png"},              // only in the folder
-        {"button/play_p", "_p", "button/play_p"},              // no extension
+        {"button/play_pressed.png", "_p", "button/play.png"}, // cut up to the extension
+        {"play_p.png", "_p", "play.png"},                     // no folder
+        {"button/play.png", "png", "button/play.png"},        // only in the extension
+        {"my_p/play.png", "_p", "my_p/play.png"},             // only in the folder
+        {"button/play_p", "_p", "button/play_p"},             // no extension
         {"button/play.png", "", "button/play.png"},
         {"button/play.png", "_d", "button/play.png"},
     };
@@ -80,6 +80,6 @@ TEST(YKUtilsPaths, RemoveAndAddSuffix) {
     EXPECT_EQ(YKUtils::addFileSuffix("button/play.png", "_p", ""), "button/play_p.png");
     EXPECT_EQ(YKUtils::addFileSuffix("button/play_p.png", "_p", "2"), "button/play_p2.png");
     EXPECT_EQ(YKUtils::addFileSuffix("button/play_d.png", "_", 12), "button/play_12.png");
-    EXPECT_EQ(YKUtils::addFileSuffix("button/play", "_p", ""), "button/play");  // no '.': unchanged
-    EXPECT_EQ(YKUtils::addFileSuffix("v1.0/play", "_p", ""), "v1.0/play");      // '.' only in the folder
+    EXPECT_EQ(YKUtils::addFileSuffix("button/play", "_p", ""), "button/play"); // no '.': unchanged
+    EXPECT_EQ(YKUtils::addFileSuffix("v1.0/play", "_p", ""), "v1.0/play");     // '.' only in the folder
 }

@@ -15,9 +15,7 @@
 
 namespace {
 
-bool isFolder(const std::string& path) {
-    return std::filesystem::is_directory(path);
-}
+bool isFolder(const std::string& path) { return std::filesystem::is_directory(path); }
 
 class YKUtilsFiles : public ::testing::Test {
 protected:
@@ -27,7 +25,7 @@ protected:
     }
     void TearDown() override {
         YKUtils::setQueryHandler(nullptr);
-        engine::FileUtils::getInstance()->setWritablePath("");  // back to the default
+        engine::FileUtils::getInstance()->setWritablePath(""); // back to the default
     }
 
     TempDir temp;
@@ -41,7 +39,7 @@ TEST_F(YKUtilsFiles, WritableFolderCreatesEachSegment) {
     EXPECT_EQ(YKUtils::getWritableFolderPath(""), base);
     EXPECT_EQ(YKUtils::getWritableFolderPath("shots/day"), base + "shots/day/");
     EXPECT_TRUE(isFolder(base + "shots/day"));
-    EXPECT_EQ(YKUtils::getWritableFolderPath("shots/day/"), base + "shots/day/");  // exists already
+    EXPECT_EQ(YKUtils::getWritableFolderPath("shots/day/"), base + "shots/day/"); // exists already
     EXPECT_EQ(YKUtils::getCachesFolderPath("cache"), base + "cache/");
     struct stat info {};
     ASSERT_EQ(::stat((base + "cache").c_str(), &info), 0);
@@ -86,7 +84,7 @@ TEST_F(YKUtilsFiles, CopyFileOfAMissingSourceFailsAndCreatesNothing) {
     EXPECT_FALSE(YKUtils::copyFile(temp.path() + "missing.bin", kept));
     EXPECT_EQ(readWholeFile(kept), "keep me");
 
-    EXPECT_FALSE(YKUtils::copyFile(temp.path(), temp.path() + "folder-copy.bin"));  // a folder is no source
+    EXPECT_FALSE(YKUtils::copyFile(temp.path(), temp.path() + "folder-copy.bin")); // a folder is no source
     EXPECT_FALSE(std::filesystem::exists(temp.path() + "folder-copy.bin"));
 
     const std::string src = temp.write("src.bin", "x");
@@ -119,7 +117,7 @@ TEST_F(YKUtilsFiles, FolderFilesFromTheJavaSide) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {1, {"/sd/shots/a.png", "/sd/shots/b.png", "/sd/shots/c.png", "/sd/z.png"}},  // the whole list
+        {1, {"/sd/shots/a.png", "/sd/shots/b.png", "/sd/shots/c.png", "/sd/z.png"}}, // the whole list
         {2, {"/sd/shots/c.png", "/sd/shots/a.png", "/sd/shots/b.png", "/sd/z.png"}},
         {3, {"/sd/z.png", "/sd/shots/b.png", "/sd/shots/a.png", "/sd/shots/c.png"}},
     };
@@ -163,7 +161,7 @@ TEST_F(YKUtilsFiles, PrivateStorageIsListedLocally) {
 }
 
 TEST_F(YKUtilsFiles, TemporaryFolderComesFromTheJavaSide) {
-    EXPECT_EQ(YKUtils::getTemporaryFolderPath(), "");  // nobody answers
+    EXPECT_EQ(YKUtils::getTemporaryFolderPath(), ""); // nobody answers
     YKUtils::setQueryHandler([](int action, const std::string& arg) {
         return action == 40 && arg.empty() ? std::string("/tmp/app/") : std::string("wrong");
     });

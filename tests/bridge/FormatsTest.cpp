@@ -13,17 +13,12 @@ TEST(YKUtilsParsePosition, DropsFirstAndLastCharacter) {
     };
     const float kept = -9.0f;
     const Case cases[] = {
-        {"{1,2}", 1.0f, 2.0f},
-        {"{-3.5,12.25}", -3.5f, 12.25f},
-        {"{ 4 , 5 }", 4.0f, 5.0f},
-        {"(10,20)", 10.0f, 20.0f},  // whatever the brackets are
-        {"1,2", 0.0f, 0.0f},        // the first digit and the last are dropped
-        {"{1,23", 1.0f, 2.0f},
-        {"{1,}", 1.0f, 0.0f},
-        {"{,2}", 0.0f, 2.0f},
-        {",", 0.0f, 0.0f},
-        {"{1,", 1.0f, 0.0f},
-        {"{12}", kept, kept},  // no comma: both unchanged
+        {"{1,2}", 1.0f, 2.0f},     {"{-3.5,12.25}", -3.5f, 12.25f},
+        {"{ 4 , 5 }", 4.0f, 5.0f}, {"(10,20)", 10.0f, 20.0f}, // whatever the brackets are
+        {"1,2", 0.0f, 0.0f},                                  // the first digit and the last are dropped
+        {"{1,23", 1.0f, 2.0f},     {"{1,}", 1.0f, 0.0f},
+        {"{,2}", 0.0f, 2.0f},      {",", 0.0f, 0.0f},
+        {"{1,", 1.0f, 0.0f},       {"{12}", kept, kept}, // no comma: both unchanged
         {"", kept, kept},
     };
     for (const Case& c : cases) {
@@ -48,15 +43,11 @@ TEST(YKUtilsParseColor, ThreeBytesSeparatedByBars) {
         engine::Color3B color;
     };
     const Case cases[] = {
-        {"255|128|0", {255, 128, 0}},
-        {"255,128,0", {0, 0, 0}},  // commas are not separators: black
-        {"1|2", {0, 0, 0}},
-        {"", {0, 0, 0}},
-        {"256|257|-1", {0, 1, 255}},  // modulo 256
-        {"|5|", {0, 5, 0}},
-        {"1|2|3|4", {1, 2, 3}},
-        {" 7|x|9", {7, 0, 9}},
-        {"99999999999999999999|0|0", {255, 0, 0}},  // out of range reads as the int limit
+        {"255|128|0", {255, 128, 0}}, {"255,128,0", {0, 0, 0}}, // commas are not separators: black
+        {"1|2", {0, 0, 0}},           {"", {0, 0, 0}},
+        {"256|257|-1", {0, 1, 255}}, // modulo 256
+        {"|5|", {0, 5, 0}},           {"1|2|3|4", {1, 2, 3}},
+        {" 7|x|9", {7, 0, 9}},        {"99999999999999999999|0|0", {255, 0, 0}}, // out of range reads as the int limit
     };
     for (const Case& c : cases) {
         const engine::Color3B color = YKUtils::parseColorString(c.text);
@@ -76,10 +67,10 @@ TEST(YKUtilsParseIntString, CommaSeparatedIntegers) {
         {"12,345,6789", {12, 345, 6789}},
         {"", {}},
         {"7", {7}},
-        {"1,", {1}},          // trailing comma adds nothing
+        {"1,", {1}}, // trailing comma adds nothing
         {"1,2,", {1, 2}},
-        {"1,,2", {1, 0}},     // an empty field swallows the comma after it
-        {",5", {0}},          // the first comma is looked for from index 1
+        {"1,,2", {1, 0}}, // an empty field swallows the comma after it
+        {",5", {0}},      // the first comma is looked for from index 1
         {"-1,-20", {-1, -20}},
         {"a,3", {0, 3}},
     };

@@ -20,9 +20,8 @@ TEST(YKUtilsAngles, TwoPointRadian) {
         float radian;
     };
     const Case cases[] = {
-        {{1, 1}, {0, 0}, kPi / 4},   {{-1, 1}, {0, 0}, -kPi / 4}, {{5, 0}, {0, 0}, 0.0f},
-        {{0, 0}, {0, 0}, 0.0f},      {{0, 3}, {0, 0}, kPi / 2},   {{0, -3}, {0, 0}, kPi / 2},
-        {{3, 4}, {2, 3}, kPi / 4},
+        {{1, 1}, {0, 0}, kPi / 4}, {{-1, 1}, {0, 0}, -kPi / 4}, {{5, 0}, {0, 0}, 0.0f},    {{0, 0}, {0, 0}, 0.0f},
+        {{0, 3}, {0, 0}, kPi / 2}, {{0, -3}, {0, 0}, kPi / 2},  {{3, 4}, {2, 3}, kPi / 4},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(YKUtils::twoPointRadian(c.a, c.b), c.radian, 1e-6f) << c.a.x << "," << c.a.y;
@@ -36,13 +35,12 @@ TEST(YKUtilsAngles, DirectionFromBToA) {
     };
     const engine::Vec2 b(10, 10);
     const Case cases[] = {
-        {{10, 5}, 3 * kPi / 2},  // straight below
-        {{10, 15}, kPi / 2},     // straight above
-        {{5, 10}, kPi},          // straight left
-        {{15, 10}, 0.0f},        // straight right
-        {{10, 10}, kPi},         // the same point
-        {{11, 11}, kPi / 4},     {{9, 11}, 3 * kPi / 4},
-        {{9, 9}, 5 * kPi / 4},   {{11, 9}, 7 * kPi / 4},
+        {{10, 5}, 3 * kPi / 2}, // straight below
+        {{10, 15}, kPi / 2},    // straight above
+        {{5, 10}, kPi},         // straight left
+        {{15, 10}, 0.0f},       // straight right
+        {{10, 10}, kPi},        // the same point
+        {{11, 11}, kPi / 4},    {{9, 11}, 3 * kPi / 4}, {{9, 9}, 5 * kPi / 4}, {{11, 9}, 7 * kPi / 4},
     };
     for (const Case& c : cases) {
         const float radian = YKUtils::twoPointRadianNormal(c.a, b);
@@ -90,7 +88,7 @@ TEST(YKUtilsPoints, CloneClearRelease) {
     auto* list = new YKUtils::CcpArray{new engine::Vec2(1, 2), new engine::Vec2(3, 4)};
     YKUtils::CcpArray* copy = YKUtils::cloneCcpArray(list);
     ASSERT_EQ(copy->size(), 2u);
-    EXPECT_NE((*copy)[0], (*list)[0]);  // new points
+    EXPECT_NE((*copy)[0], (*list)[0]); // new points
     EXPECT_EQ(*(*copy)[1], engine::Vec2(3, 4));
     YKUtils::clearCcpArray(list);
     EXPECT_TRUE(list->empty());

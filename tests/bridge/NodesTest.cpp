@@ -120,13 +120,13 @@ TEST_F(YKUtilsNodes, WorldBoxes) {
     b->setPosition(-10, 30);
 
     expectRectNear(YKUtils::calculateAABBInWorld(a), Rect(110, 60, 20, 40));
-    expectRectNear(YKUtils::calculateAABBInWorld(root), root->getBoundingBox());  // no parent
+    expectRectNear(YKUtils::calculateAABBInWorld(root), root->getBoundingBox()); // no parent
     EXPECT_EQ(YKUtils::calculateAABBInWorld(nullptr), Rect::ZERO);
 
     EXPECT_EQ(YKUtils::combineAABBInWorld(a), YKUtils::calculateAABBInWorld(a));
     EXPECT_EQ(YKUtils::combineAABBInWorld(a, nullptr), YKUtils::calculateAABBInWorld(a));
     expectRectNear(YKUtils::combineAABBInWorld(a, b, nullptr), Rect(80, 60, 50, 58));
-    expectRectNear(YKUtils::combineAABBInWorld(a, nullptr, b), Rect(110, 60, 20, 40));  // stops at null
+    expectRectNear(YKUtils::combineAABBInWorld(a, nullptr, b), Rect(110, 60, 20, 40)); // stops at null
     EXPECT_EQ(YKUtils::combineAABBInWorld(static_cast<Node*>(nullptr), a), Rect::ZERO);
 
     Rect grown(0, 0, 1, 1);

@@ -33,8 +33,8 @@ TEST_F(YKUtilsStart, FirstRunFlagsOverThreeLaunches) {
         bool installBefore, firstRunBefore, installAfter, firstRunAfter;
     };
     const Step launches[] = {
-        {true, true, false, true},    // installation launch
-        {false, true, false, false},  // second launch: turns false once start has run
+        {true, true, false, true},   // installation launch
+        {false, true, false, false}, // second launch: turns false once start has run
         {false, false, false, false},
     };
     int launch = 0;
@@ -45,13 +45,13 @@ TEST_F(YKUtilsStart, FirstRunFlagsOverThreeLaunches) {
         YKUtils::start();
         EXPECT_EQ(YKUtils::isInstallRun(), s.installAfter) << "launch " << launch;
         EXPECT_EQ(YKUtils::isFirstRunAfterInstall(), s.firstRunAfter) << "launch " << launch;
-        relaunch();  // the flags were flushed: they survive the reload
+        relaunch(); // the flags were flushed: they survive the reload
     }
 }
 
 TEST_F(YKUtilsStart, OnlyTheFirstCallOfALaunchActs) {
     YKUtils::start();
-    YKUtils::start();  // would advance the second flag if it acted
+    YKUtils::start(); // would advance the second flag if it acted
     EXPECT_FALSE(YKUtils::isInstallRun());
     EXPECT_TRUE(YKUtils::isFirstRunAfterInstall());
     EXPECT_FALSE(YKUtils::startBridge());

@@ -16,7 +16,7 @@ TEST(YKUtilsSplit, CutsAtRunsOfSeparators) {
     };
     const Case cases[] = {
         {"a,b,c", ",", {"a", "b", "c"}},
-        {",a,b,", ",", {"", "a", "b"}},  // empty first piece, no empty last piece
+        {",a,b,", ",", {"", "a", "b"}}, // empty first piece, no empty last piece
         {"a,,,b", ",", {"a", "b"}},
         {"", ",", {""}},
         {",,,", ",", {""}},
@@ -76,9 +76,12 @@ TEST(YKUtilsCompare, PrefixSuffixAndEquality) {
         bool ends;
     };
     const Case cases[] = {
-        {"button_on.png", "button", true, false}, {"button_on.png", ".png", false, true},
-        {"abc", "", true, true},                  {"", "", true, true},
-        {"ab", "abc", false, false},              {"abab", "ab", true, true},
+        {"button_on.png", "button", true, false},
+        {"button_on.png", ".png", false, true},
+        {"abc", "", true, true},
+        {"", "", true, true},
+        {"ab", "abc", false, false},
+        {"abab", "ab", true, true},
         {"xabx", "ab", false, false},
     };
     for (const Case& c : cases) {
@@ -100,9 +103,15 @@ TEST(YKUtilsStringAddInt, PadsToTheWidth) {
         const char* text;
     };
     const Case cases[] = {
-        {7, 3, "a007"}, {7, 0, "a7"},   {123, 2, "a123"}, {0, 1, "a0"},
-        {-7, 3, "a-07"}, {12, 9, "a000000012"}, {7, -1, "a7"},
-        {2147483647, 0, "a2147483647"}, {-2147483647 - 1, 0, "a-2147483648"},
+        {7, 3, "a007"},
+        {7, 0, "a7"},
+        {123, 2, "a123"},
+        {0, 1, "a0"},
+        {-7, 3, "a-07"},
+        {12, 9, "a000000012"},
+        {7, -1, "a7"},
+        {2147483647, 0, "a2147483647"},
+        {-2147483647 - 1, 0, "a-2147483648"},
     };
     for (const Case& c : cases) {
         std::string s = "a";

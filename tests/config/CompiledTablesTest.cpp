@@ -18,8 +18,7 @@ namespace {
 
 using engine::LanguageType;
 
-std::vector<int> parseInts(const std::string& text)
-{
+std::vector<int> parseInts(const std::string& text) {
     std::vector<int> numbers;
     std::stringstream stream(text);
     std::string item;
@@ -33,8 +32,7 @@ class CompiledTablesTest : public ::testing::Test {
 protected:
     // Every test starts from freshly filled tables, without the null entries
     // that failed lookups of other tests left behind.
-    void SetUp() override
-    {
+    void SetUp() override {
         configtest::useLanguage(LanguageType::ENGLISH);
         CommonTemplate::isInstance = false;
         SoundTemplate::isInstance = false;
@@ -46,22 +44,18 @@ protected:
     void TearDown() override { YKUtils::setQueryHandler(nullptr); }
 
     // Makes the bridge report the store the build targets.
-    static void answerStoreName(const std::string& storeName)
-    {
-        YKUtils::setQueryHandler([storeName](int action, const std::string&) {
-            return action == 78 ? storeName : std::string();
-        });
+    static void answerStoreName(const std::string& storeName) {
+        YKUtils::setQueryHandler(
+            [storeName](int action, const std::string&) { return action == 78 ? storeName : std::string(); });
     }
 
-    static std::string common(const char* key)
-    {
+    static std::string common(const char* key) {
         CommonTemplate* row = CommonTemplate::Tem(key);
         return row != nullptr ? row->value : "<missing>";
     }
 };
 
-TEST_F(CompiledTablesTest, CommonSettingsOutsideChinese)
-{
+TEST_F(CompiledTablesTest, CommonSettingsOutsideChinese) {
     EXPECT_EQ(common("Google:THIS_APP_ID"), "xxxxxx");
     EXPECT_EQ(CommonTemplate::mapdata.size(), 5u);
     EXPECT_EQ(common("Google:THIS_APP_STORE_URL").rfind("https://", 0), 0u);
@@ -78,8 +72,7 @@ TEST_F(CompiledTablesTest, CommonSettingsOutsideChinese)
               "Here is a link to Pebble Quest: %s|");
 }
 
-TEST_F(CompiledTablesTest, CommonSettingsUnderChinese)
-{
+TEST_F(CompiledTablesTest, CommonSettingsUnderChinese) {
     const std::string shortUrl = common("Google:THIS_APP_STORE_URL");
     const std::string longUrl = common("Google:THIS_APP_STORE_URL_LONG");
     const std::string feedback = common("Google:EMAIL_FEEDBACK");
@@ -96,23 +89,22 @@ TEST_F(CompiledTablesTest, CommonSettingsUnderChinese)
               "这是 卵石探险 的链接地址：%s|");
 }
 
-TEST_F(CompiledTablesTest, LongStoreLinkOfTheOtherStore)
-{
+TEST_F(CompiledTablesTest, LongStoreLinkOfTheOtherStore) {
     struct StoreCase {
         LanguageType language;
         const char* storeName;
         bool otherStore;
     };
     const StoreCase cases[] = {
-        {LanguageType::ENGLISH, "Huawei_Hiapp", true}, {LanguageType::ENGLISH, "huaweicn", false},
-        {LanguageType::ENGLISH, "GooglePlay", false},  {LanguageType::CHINESE, "huaweicn", true},
+        {LanguageType::ENGLISH, "Huawei_Hiapp", true},  {LanguageType::ENGLISH, "huaweicn", false},
+        {LanguageType::ENGLISH, "GooglePlay", false},   {LanguageType::CHINESE, "huaweicn", true},
         {LanguageType::CHINESE, "Huawei_Hiapp", false},
     };
     configtest::useLanguage(LanguageType::GERMAN);
     const std::string defaultUrl = common("Google:THIS_APP_STORE_URL_LONG");
     for (const StoreCase& c : cases) {
         answerStoreName(c.storeName);
-        configtest::useLanguage(LanguageType::GERMAN);  // a lookup under another name, so that
+        configtest::useLanguage(LanguageType::GERMAN); // a lookup under another name, so that
         common("Google:THIS_APP_ID");                  // the next one refills with the new answer
         configtest::useLanguage(c.language);
         const std::string url = common("Google:THIS_APP_STORE_URL_LONG");
@@ -121,8 +113,7 @@ TEST_F(CompiledTablesTest, LongStoreLinkOfTheOtherStore)
     }
 }
 
-TEST_F(CompiledTablesTest, SoundRows)
-{
+TEST_F(CompiledTablesTest, SoundRows) {
     EXPECT_EQ(SoundTemplate::Lis("Common").size(), 13u) << "every key is in the group Common";
     ASSERT_EQ(SoundTemplate::mapdata.size(), 13u);
     for (const auto& [key, row] : SoundTemplate::mapdata) {
@@ -141,8 +132,7 @@ TEST_F(CompiledTablesTest, SoundRows)
     }
 }
 
-TEST_F(CompiledTablesTest, TextIdRows)
-{
+TEST_F(CompiledTablesTest, TextIdRows) {
     struct FontsCase {
         const char* key;
         int useLayoutFontSize;
@@ -151,12 +141,9 @@ TEST_F(CompiledTablesTest, TextIdRows)
         const char* value;
     };
     const FontsCase cases[] = {
-        {"fid_common_paused", 1, "fonts_css4", true, "PAUSED"},
-        {"fid_get_block_glod_num", -1, "", false, "1"},
-        {"fid_put_block_one_score", -1, "", false, "1"},
-        {"fid_get_star_need_score", -1, "", false, "100"},
-        {"fid_share", -1, "", false, "Beat my score!"},
-        {"fid_facebook", -1, "", false, "#PebbleQuest"},
+        {"fid_common_paused", 1, "fonts_css4", true, "PAUSED"}, {"fid_get_block_glod_num", -1, "", false, "1"},
+        {"fid_put_block_one_score", -1, "", false, "1"},        {"fid_get_star_need_score", -1, "", false, "100"},
+        {"fid_share", -1, "", false, "Beat my score!"},         {"fid_facebook", -1, "", false, "#PebbleQuest"},
     };
     ASSERT_NE(FontsTemplate::Tem("fid_share"), nullptr);
     EXPECT_EQ(FontsTemplate::mapdata.size(), 10u);
@@ -170,8 +157,7 @@ TEST_F(CompiledTablesTest, TextIdRows)
     }
 }
 
-TEST_F(CompiledTablesTest, ShapeRowsInSixGroups)
-{
+TEST_F(CompiledTablesTest, ShapeRowsInSixGroups) {
     ItemTemplate::Tem("Shape001");
     ASSERT_EQ(ItemTemplate::mapdata.size(), 23u);
     std::map<int, int> shapesPerGroup;
@@ -200,8 +186,7 @@ TEST_F(CompiledTablesTest, ShapeRowsInSixGroups)
 
 // Both level tables: Level001 to Level003 with cumulative weights, one per id.
 template <class Table>
-void expectLevelRows(const char* table)
-{
+void expectLevelRows(const char* table) {
     Table::Tem("Level001");
     EXPECT_EQ(Table::mapdata.size(), 4u) << table << ": three levels and the blank row";
     ASSERT_EQ(Table::mapdata.count(""), 1u) << table;
@@ -222,8 +207,7 @@ void expectLevelRows(const char* table)
     EXPECT_EQ(Table::Tem("Level004"), nullptr) << table;
 }
 
-TEST_F(CompiledTablesTest, LevelRows)
-{
+TEST_F(CompiledTablesTest, LevelRows) {
     expectLevelRows<LevelTemplate>("LevelTemplate");
     expectLevelRows<LevelHighTemplate>("LevelHighTemplate");
 
@@ -247,4 +231,4 @@ TEST_F(CompiledTablesTest, LevelRows)
     }
 }
 
-}  // namespace
+} // namespace

@@ -20,8 +20,7 @@ protected:
     void SetUp() override { configtest::useLanguage(LanguageType::ENGLISH); }
 };
 
-TEST_F(ConfigDataTemplateTest, FirstLookupFillsAndSameLanguageKeepsRows)
-{
+TEST_F(ConfigDataTemplateTest, FirstLookupFillsAndSameLanguageKeepsRows) {
     SoundTemplate* first = SoundTemplate::Tem("Common:button");
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(SoundTemplate::isInstance);
@@ -31,8 +30,7 @@ TEST_F(ConfigDataTemplateTest, FirstLookupFillsAndSameLanguageKeepsRows)
 
 // A failed lookup leaves a null entry behind, which only a refill removes: it
 // shows whether a table was refilled.
-TEST_F(ConfigDataTemplateTest, LanguageNameChangeRefillsOnNextLookup)
-{
+TEST_F(ConfigDataTemplateTest, LanguageNameChangeRefillsOnNextLookup) {
     SoundTemplate::Tem("Common:button");
     EXPECT_EQ(SoundTemplate::Tem("Refill:marker"), nullptr);
     ASSERT_EQ(SoundTemplate::mapdata.count("Refill:marker"), 1u);
@@ -45,22 +43,20 @@ TEST_F(ConfigDataTemplateTest, LanguageNameChangeRefillsOnNextLookup)
     EXPECT_EQ(SoundTemplate::mapdata.size(), 13u);
 }
 
-TEST_F(ConfigDataTemplateTest, OtherNumberWithTheSameNameDoesNotRefill)
-{
-    configtest::useLanguage(LanguageType::DUTCH);  // "Default"
+TEST_F(ConfigDataTemplateTest, OtherNumberWithTheSameNameDoesNotRefill) {
+    configtest::useLanguage(LanguageType::DUTCH); // "Default"
     SoundTemplate* row = SoundTemplate::Tem("Common:put");
     SoundTemplate::Tem("Refill:marker");
 
-    configtest::useLanguage(static_cast<LanguageType>(13));  // "Default" too
+    configtest::useLanguage(static_cast<LanguageType>(13)); // "Default" too
     EXPECT_EQ(SoundTemplate::Tem("Common:put"), row);
     EXPECT_EQ(SoundTemplate::mapdata.count("Refill:marker"), 1u);
 }
 
-TEST_F(ConfigDataTemplateTest, EveryTableRefillsAfterALanguageChange)
-{
+TEST_F(ConfigDataTemplateTest, EveryTableRefillsAfterALanguageChange) {
     struct TableCase {
         const char* name;
-        std::function<bool()> lookup;  // a lookup of a key the table has
+        std::function<bool()> lookup; // a lookup of a key the table has
         std::function<std::string()> lastLoadLanguage;
     };
     const TableCase cases[] = {
@@ -87,8 +83,7 @@ TEST_F(ConfigDataTemplateTest, EveryTableRefillsAfterALanguageChange)
     }
 }
 
-TEST_F(ConfigDataTemplateTest, PresenceTestNeedsARealRow)
-{
+TEST_F(ConfigDataTemplateTest, PresenceTestNeedsARealRow) {
     struct PresenceCase {
         const char* key;
         bool configured;
@@ -108,22 +103,19 @@ TEST_F(ConfigDataTemplateTest, PresenceTestNeedsARealRow)
     EXPECT_EQ(SoundTemplate::Tem("BG:001"), nullptr);
 }
 
-TEST_F(ConfigDataTemplateTest, PresenceTestFillsTheTable)
-{
+TEST_F(ConfigDataTemplateTest, PresenceTestFillsTheTable) {
     configtest::useLanguage(LanguageType::ITALIAN);
     EXPECT_TRUE(SoundTemplate::isSoundKeyConfigured("Common:clean"));
     EXPECT_EQ(SoundTemplate::lastLoadLanguage, "Italian");
 }
 
-TEST_F(ConfigDataTemplateTest, ListByGroupPrefix)
-{
+TEST_F(ConfigDataTemplateTest, ListByGroupPrefix) {
     struct PrefixCase {
         const char* prefix;
         size_t rows;
     };
     const PrefixCase cases[] = {
-        {"Common", 13}, {"Common:", 13}, {"Com", 0}, {"", 0}, {"Common:button", 1}, {"Common:butt", 0},
-        {"BG", 0},
+        {"Common", 13}, {"Common:", 13}, {"Com", 0}, {"", 0}, {"Common:button", 1}, {"Common:butt", 0}, {"BG", 0},
     };
     for (const PrefixCase& c : cases) {
         EXPECT_EQ(SoundTemplate::Lis(c.prefix).size(), c.rows) << "prefix '" << c.prefix << "'";
@@ -131,8 +123,7 @@ TEST_F(ConfigDataTemplateTest, ListByGroupPrefix)
     EXPECT_EQ(SoundTemplate::Lis("Common:button").front()->key, "Common:button");
 }
 
-TEST_F(ConfigDataTemplateTest, ListIsSharedKeyOrderedAndSkipsFailedLookups)
-{
+TEST_F(ConfigDataTemplateTest, ListIsSharedKeyOrderedAndSkipsFailedLookups) {
     EXPECT_EQ(SoundTemplate::Tem("Common:missing"), nullptr);
     std::vector<SoundTemplate*>& list = SoundTemplate::Lis("Common");
     ASSERT_EQ(list.size(), 13u);
@@ -148,4 +139,4 @@ TEST_F(ConfigDataTemplateTest, ListIsSharedKeyOrderedAndSkipsFailedLookups)
     EXPECT_TRUE(list.empty()) << "the next call empties the shared list";
 }
 
-}  // namespace
+} // namespace

@@ -13,13 +13,11 @@ struct NameCase {
     const char* name;
 };
 
-TEST(ConfigLanguageSettingNames, NumbersMapToTheGamesNames)
-{
+TEST(ConfigLanguageSettingNames, NumbersMapToTheGamesNames) {
     const NameCase cases[] = {
-        {0, "English"},   {1, "Chinese"},     {2, "French"},  {3, "Italian"},   {4, "German"},
-        {5, "Spanish"},   {6, "Default"},     {7, "Russian"}, {8, "Korean"},    {9, "Japanese"},
-        {10, "Hungarian"}, {11, "Portuguese"}, {12, "Arabic"}, {13, "Default"},  {19, "Default"},
-        {-1, "Default"},  {1000, "Default"},
+        {0, "English"}, {1, "Chinese"},  {2, "French"},   {3, "Italian"},  {4, "German"},     {5, "Spanish"},
+        {6, "Default"}, {7, "Russian"},  {8, "Korean"},   {9, "Japanese"}, {10, "Hungarian"}, {11, "Portuguese"},
+        {12, "Arabic"}, {13, "Default"}, {19, "Default"}, {-1, "Default"}, {1000, "Default"},
     };
     for (const NameCase& c : cases) {
         EXPECT_EQ(ConfigLanguageSetting::calcLanguageName(static_cast<LanguageType>(c.number)), c.name)
@@ -35,16 +33,14 @@ protected:
     static engine::KeyValueStore* store() { return engine::KeyValueStore::getInstance(); }
 };
 
-TEST_F(ConfigLanguageSettingTest, NoStoredLanguageUsesTheDevicesLanguage)
-{
+TEST_F(ConfigLanguageSettingTest, NoStoredLanguageUsesTheDevicesLanguage) {
     ConfigLanguageSetting* setting = ConfigLanguageSetting::instance();
     EXPECT_EQ(setting->getCurLanguage(), configtest::kDeviceLanguage);
     EXPECT_EQ(setting->getCurLanguageName(), "French");
     EXPECT_FALSE(store()->isKeyExist("LanguageType")) << "the query writes nothing";
 }
 
-TEST_F(ConfigLanguageSettingTest, StoredLanguageDecidesOnCreation)
-{
+TEST_F(ConfigLanguageSettingTest, StoredLanguageDecidesOnCreation) {
     struct StoredCase {
         int stored;
         LanguageType language;
@@ -65,21 +61,19 @@ TEST_F(ConfigLanguageSettingTest, StoredLanguageDecidesOnCreation)
     }
 }
 
-TEST_F(ConfigLanguageSettingTest, SetCurLanguageStoresAndFlushesTheNumber)
-{
+TEST_F(ConfigLanguageSettingTest, SetCurLanguageStoresAndFlushesTheNumber) {
     ConfigLanguageSetting::instance()->setCurLanguage(LanguageType::JAPANESE);
     EXPECT_EQ(ConfigLanguageSetting::instance()->getCurLanguage(), LanguageType::JAPANESE);
     EXPECT_EQ(ConfigLanguageSetting::instance()->getCurLanguageName(), "Japanese");
 
-    store()->reload();  // only what was flushed survives
+    store()->reload(); // only what was flushed survives
     EXPECT_EQ(store()->getIntegerForKey("LanguageType", -1), 9);
 
     ConfigLanguageSetting::release();
     EXPECT_EQ(ConfigLanguageSetting::instance()->getCurLanguageName(), "Japanese");
 }
 
-TEST_F(ConfigLanguageSettingTest, QueryUsedLanguageRereadsTheStore)
-{
+TEST_F(ConfigLanguageSettingTest, QueryUsedLanguageRereadsTheStore) {
     ConfigLanguageSetting* setting = ConfigLanguageSetting::instance();
     store()->setIntegerForKey("LanguageType", 4);
     setting->queryUsedLanguage();
@@ -87,4 +81,4 @@ TEST_F(ConfigLanguageSettingTest, QueryUsedLanguageRereadsTheStore)
     EXPECT_EQ(ConfigLanguageSetting::instance(), setting);
 }
 
-}  // namespace
+} // namespace

@@ -19,14 +19,12 @@ namespace {
 
 class ConfigEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override
-    {
+    void SetUp() override {
         m_settings = std::make_unique<GameSettingsScope>("fr_FR.UTF-8");
         ASSERT_TRUE(m_settings->ready());
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         emptyTable<CommonTemplate>();
         emptyTable<SoundTemplate>();
         emptyTable<FontsTemplate>();
@@ -42,19 +40,15 @@ private:
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new ConfigEnvironment);
 
-}  // namespace
+} // namespace
 
-void useLanguage(engine::LanguageType language)
-{
-    ConfigLanguageSetting::instance()->setCurLanguage(language);
-}
+void useLanguage(engine::LanguageType language) { ConfigLanguageSetting::instance()->setCurLanguage(language); }
 
-void resetLanguageSetting()
-{
+void resetLanguageSetting() {
     engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
     store->deleteValueForKey("LanguageType");
     store->flush();
     ConfigLanguageSetting::release();
 }
 
-}  // namespace configtest
+} // namespace configtest

@@ -18,4 +18,4 @@ void useLanguage(engine::LanguageType language);
 // Empties the store and drops the language singleton, as on a first launch.
 void resetLanguageSetting();
 
-}  // namespace configtest
+} // namespace configtest

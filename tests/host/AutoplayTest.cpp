@@ -19,8 +19,8 @@ namespace fs = std::filesystem;
 // A small frame and 20 frames a second keep the software renderer's share
 // of these runs low; the game is the same at any size and frame time.
 std::vector<std::string> headless(const fs::path& data) {
-    return {YK_HOST_BINARY, "--headless", "--offline", "--size", "216x384", "--step", "0.05",
-            "--data-dir", data.string()};
+    return {YK_HOST_BINARY, "--headless", "--offline",  "--size",     "216x384",
+            "--step",       "0.05",       "--data-dir", data.string()};
 }
 
 std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string>& more) {
@@ -38,14 +38,15 @@ protected:
 
 TEST_F(Autoplay, PlaysTwoGamesToGameOverAndWritesItsPictures) {
     const fs::path shots = _dir / "shots";
-    HostRun run = runToEnd(with(headless(_dir / "data"),
-                                {"--autoplay", "--seed", "1", "--games", "2", "--shot-dir", shots.string()}));
+    HostRun run = runToEnd(
+        with(headless(_dir / "data"), {"--autoplay", "--seed", "1", "--games", "2", "--shot-dir", shots.string()}));
     ASSERT_TRUE(run.exited) << run.output;
     EXPECT_EQ(run.code, 0) << run.output;
 
     const std::regex line(R"(game (\d+): score (\d+), pieces (\d+), lines (\d+))");
     std::vector<int> games, scores;
-    for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), line); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), line); it != std::sregex_iterator();
+         ++it) {
         games.push_back(std::stoi((*it)[1]));
         scores.push_back(std::stoi((*it)[2]));
         EXPECT_GT(std::stoi((*it)[3]), 0) << it->str();

@@ -40,12 +40,14 @@ TEST_F(HostBinary, ScriptedHeadlessRunWritesItsScreenshotsAndExitsZero) {
                                      "7 key menu\n"
                                      "8 background\n"
                                      "10 foreground\n"
-                                     "12 shot " + (_dir / "absolute.png").string() + "\n"
-                                     "20 quit\n");
+                                     "12 shot " +
+                                         (_dir / "absolute.png").string() +
+                                         "\n"
+                                         "20 quit\n");
     const fs::path shots = _dir / "shots";
     HostRun result = this->run({"--headless", "--frames", "100", "--size", "200x356", "--seed", "7", "--offline",
-                         "--shot-dir", shots.string(), "--shots", "0,3", "--script", script,
-                         "--java-log", (_dir / "java.log").string(), "--data-dir", (_dir / "data").string()});
+                                "--shot-dir", shots.string(), "--shots", "0,3", "--script", script, "--java-log",
+                                (_dir / "java.log").string(), "--data-dir", (_dir / "data").string()});
     ASSERT_TRUE(result.exited) << result.output;
     EXPECT_EQ(result.code, 0) << result.output;
     for (const fs::path& png : {shots / "six.png", _dir / "absolute.png", shots / "frame_000000.png",
@@ -62,22 +64,18 @@ TEST_F(HostBinary, MalformedScriptLinesAreReportedWithTheirLineNumber) {
         const char* message;
     };
     const Case cases[] = {
-        {"3 jump 0 1 2", "unknown command 'jump'"},
-        {"x down 0 1 2", "'x' is not a frame number"},
-        {"3 down 0 1", "'down' takes 3 arguments, not 2"},
-        {"3 down 0 1 y", "'y' is not a y coordinate"},
-        {"3 down 99 1 2", "'99' is not a touch id"},
-        {"3 key home", "unknown key 'home'"},
-        {"3 quit now", "'quit' takes 0 arguments, not 1"},
-        {"3", "a command must follow the frame number"},
+        {"3 jump 0 1 2", "unknown command 'jump'"},        {"x down 0 1 2", "'x' is not a frame number"},
+        {"3 down 0 1", "'down' takes 3 arguments, not 2"}, {"3 down 0 1 y", "'y' is not a y coordinate"},
+        {"3 down 99 1 2", "'99' is not a touch id"},       {"3 key home", "unknown key 'home'"},
+        {"3 quit now", "'quit' takes 0 arguments, not 1"}, {"3", "a command must follow the frame number"},
     };
     for (const Case& c : cases) {
         const std::string script = write("bad.txt", std::string("1 down 0 10 10\n\n") + c.line + "\n4 quit\n");
         HostRun result = this->run({"--headless", "--frames", "10", "--script", script});
         ASSERT_TRUE(result.exited) << c.line << "\n" << result.output;
         EXPECT_NE(result.code, 0) << c.line;
-        EXPECT_NE(result.output.find("bad.txt:3: " + std::string(c.message)), std::string::npos)
-            << c.line << "\n" << result.output;
+        EXPECT_NE(result.output.find("bad.txt:3: " + std::string(c.message)), std::string::npos) << c.line << "\n"
+                                                                                                 << result.output;
     }
 }
 

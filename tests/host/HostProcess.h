@@ -20,7 +20,7 @@ extern char** environ;
 struct HostRun {
     bool exited = false; // false: killed by a signal
     int code = -1;
-    std::string output;  // stdout and stderr
+    std::string output; // stdout and stderr
 };
 
 // The host binary (or a command wrapping it) as a child process whose
@@ -73,7 +73,8 @@ public:
                 }
             }
             _pending.erase(0, start);
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0 || !readSome(static_cast<int>(left.count()))) return "";
         }
     }

@@ -18,13 +18,14 @@ namespace fs = std::filesystem;
 
 // A tap on the tutorial's dark mask (swallowed there), a drag across the
 // board, and the picture well after the first scene's three seconds.
-const char kScript[] = "240 down 0 30 30\n"
-                       "241 up 0 30 30\n"
-                       "260 down 0 100 300\n"
-                       "262 move 0 120 280\n"
-                       "264 up 0 120 280\n"
-                       "400 shot board.png\n"
-                       "402 quit\n";
+const char kScript[] =
+    "240 down 0 30 30\n"
+    "241 up 0 30 30\n"
+    "260 down 0 100 300\n"
+    "262 move 0 120 280\n"
+    "264 up 0 120 280\n"
+    "400 shot board.png\n"
+    "402 quit\n";
 
 // Share of pixels whose channels all lie within the tolerance.
 double matchingShare(const engine::Image& a, const engine::Image& b, int tolerance) {
@@ -57,16 +58,23 @@ TEST(WindowMode, SavedWindowFrameShowsTheGameBoard) {
     const std::string script = temp.write("script.txt", kScript);
     const std::vector<std::string> common = {"--size", "384x682", "--offline", "--script", script};
 
-    std::vector<std::string> window = {"xvfb-run", "-a", "-s", "-screen 0 1024x1600x24", YK_HOST_BINARY,
-                                       "--data-dir", (dir / "window-data").string(), "--shot-dir",
+    std::vector<std::string> window = {"xvfb-run",
+                                       "-a",
+                                       "-s",
+                                       "-screen 0 1024x1600x24",
+                                       YK_HOST_BINARY,
+                                       "--data-dir",
+                                       (dir / "window-data").string(),
+                                       "--shot-dir",
                                        (dir / "window").string()};
     window.insert(window.end(), common.begin(), common.end());
     const HostRun windowed = runToEnd(window);
     ASSERT_TRUE(windowed.exited) << windowed.output;
     ASSERT_EQ(windowed.code, 0) << windowed.output;
 
-    std::vector<std::string> headless = {YK_HOST_BINARY, "--headless", "--data-dir", (dir / "headless-data").string(),
-                                         "--shot-dir", (dir / "headless").string()};
+    std::vector<std::string> headless = {YK_HOST_BINARY, "--headless",
+                                         "--data-dir",   (dir / "headless-data").string(),
+                                         "--shot-dir",   (dir / "headless").string()};
     headless.insert(headless.end(), common.begin(), common.end());
     const HostRun offscreen = runToEnd(headless);
     ASSERT_EQ(offscreen.code, 0) << offscreen.output;
@@ -76,7 +84,7 @@ TEST(WindowMode, SavedWindowFrameShowsTheGameBoard) {
     ASSERT_TRUE(fromHeadless.initWithImageFile((dir / "headless" / "board.png").string()));
     EXPECT_EQ(fromWindow.getWidth(), 384);
     EXPECT_EQ(fromWindow.getHeight(), 682);
-    EXPECT_GT(drawnShare(fromWindow), 0.9);  // the game scene, not the empty first scene
+    EXPECT_GT(drawnShare(fromWindow), 0.9); // the game scene, not the empty first scene
     // The same board, panels and tray; only the tutorial's finger and ring,
     // moving on their own clock, may differ.
     EXPECT_GT(matchingShare(fromWindow, fromHeadless, 12), 0.95);

@@ -4,8 +4,7 @@
 // process ends, so that the leak checker sees only real leaks; the next
 // lookup fills the table again.
 template <class T>
-void emptyTable()
-{
+void emptyTable() {
     for (auto& entry : T::mapdata) {
         delete entry.second;
     }

@@ -29,13 +29,9 @@ inline bool startJvm(void* callback, const std::vector<std::string>& extraClasse
 }
 
 // Forgets the record, the queued replies and any changed setting.
-inline void reset() {
-    engine::jni::callStaticVoidMethod(kHost, "reset", "()V");
-}
+inline void reset() { engine::jni::callStaticVoidMethod(kHost, "reset", "()V"); }
 
-inline int recordedCount() {
-    return engine::jni::callStaticIntMethod(kHost, "recordedCount", "()I");
-}
+inline int recordedCount() { return engine::jni::callStaticIntMethod(kHost, "recordedCount", "()I"); }
 // A request recorded since reset: "transport action value text".
 inline std::string recordedAt(int i) {
     return engine::jni::callStaticStringMethod(kHost, "recordedAt", "(I)Ljava/lang/String;", i);
@@ -52,8 +48,6 @@ inline void setProperty(const std::string& key, const std::string& value) {
 }
 
 // Sends the replies due at nowMs; returns how many went out.
-inline int pump(long nowMs) {
-    return engine::jni::callStaticIntMethod(kHost, "hostPump", "(J)I", nowMs);
-}
+inline int pump(long nowMs) { return engine::jni::callStaticIntMethod(kHost, "hostPump", "(J)I", nowMs); }
 
 } // namespace java_side

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/styles/RapidJsonDocument.h"  // first: before any other RapidJSON header
+#include "Classes/styles/RapidJsonDocument.h" // first: before any other RapidJSON header
 
 #include <algorithm>
 #include <atomic>

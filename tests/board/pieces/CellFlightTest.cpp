@@ -11,8 +11,7 @@
 
 using engine::Vec2;
 
-TEST_F(PiecesTest, TheParabolaRisesFallsTurnsAndShrinksAsDescribed)
-{
+TEST_F(PiecesTest, TheParabolaRisesFallsTurnsAndShrinksAsDescribed) {
     engine::Node* node = engine::Node::create();
     node->setPosition(Vec2(100, 500));
     scene->addChild(node);
@@ -39,18 +38,16 @@ TEST_F(PiecesTest, TheParabolaRisesFallsTurnsAndShrinksAsDescribed)
     EXPECT_FLOAT_EQ(node->getScale(), 0.5f);
 }
 
-TEST_F(PiecesTest, AParabolaWithoutTargetDoesNothingAndItsCloneFliesTheSame)
-{
+TEST_F(PiecesTest, AParabolaWithoutTargetDoesNothingAndItsCloneFliesTheSame) {
     engine::RefPtr<ParaMove> move(ParaMove::create(1.0f, 350.0f, 60.0f));
-    move->update(0.5f);  // never started: no target
+    move->update(0.5f); // never started: no target
     engine::RefPtr<ParaMove> copy(move->clone());
     EXPECT_EQ(copy->getDuration(), 1.0f);
     EXPECT_EQ(copy->getSpeed(), 350.0f);
     EXPECT_EQ(copy->getAngle(), 60.0f);
 }
 
-TEST_F(PiecesTest, ACleanedCellFliesOnceFromItsFreedTileUpToOneSide)
-{
+TEST_F(PiecesTest, ACleanedCellFliesOnceFromItsFreedTileUpToOneSide) {
     int leftward = 0;
     int rightward = 0;
     for (int i = 0; i < 40; ++i) {

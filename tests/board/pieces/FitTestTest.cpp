@@ -15,12 +15,11 @@ namespace {
 constexpr int kSide = 10;
 
 struct Board {
-    bool occupied[kSide][kSide] = {};  // [x][y]
+    bool occupied[kSide][kSide] = {}; // [x][y]
 };
 
 // The cell offsets of a shape, read from its map (marked tiles minus the centre (2, 2)).
-std::vector<Vec2> shapeOffsets(const std::string& key)
-{
+std::vector<Vec2> shapeOffsets(const std::string& key) {
     std::vector<Vec2> offsets;
     auto* map = engine::TMXTiledMap::create("game/tmx/" + ItemTemplate::Tem(key)->tmxFile);
     engine::TMXLayer* layer = map ? map->getLayer("layer") : nullptr;
@@ -34,8 +33,7 @@ std::vector<Vec2> shapeOffsets(const std::string& key)
     return offsets;
 }
 
-bool referenceFits(const Board& board, const std::vector<Vec2>& offsets, int ax, int ay)
-{
+bool referenceFits(const Board& board, const std::vector<Vec2>& offsets, int ax, int ay) {
     for (const Vec2& o : offsets) {
         const int x = ax + static_cast<int>(o.x);
         const int y = ay + static_cast<int>(o.y);
@@ -46,8 +44,7 @@ bool referenceFits(const Board& board, const std::vector<Vec2>& offsets, int ax,
     return true;
 }
 
-void applyBoard(const Board& board)
-{
+void applyBoard(const Board& board) {
     for (int x = 0; x < kSide; ++x) {
         for (int y = 0; y < kSide; ++y) {
             MapManager::getInstance()->setTileIsOccupancyed(Vec2(x, y), board.occupied[x][y], nullptr);
@@ -55,8 +52,7 @@ void applyBoard(const Board& board)
     }
 }
 
-std::string shapeKey(int number)
-{
+std::string shapeKey(int number) {
     char key[16];
     std::snprintf(key, sizeof key, "Shape%03d", number);
     return key;
@@ -64,8 +60,7 @@ std::string shapeKey(int number)
 
 } // namespace
 
-TEST_F(PiecesTest, TheFitTestAgreesWithABruteForceReferenceOnRandomBoards)
-{
+TEST_F(PiecesTest, TheFitTestAgreesWithABruteForceReferenceOnRandomBoards) {
     std::vector<engine::RefPtr<BlockLayer>> pieces;
     std::vector<std::vector<Vec2>> offsets;
     for (int number = 1; number <= 23; ++number) {
@@ -88,7 +83,7 @@ TEST_F(PiecesTest, TheFitTestAgreesWithABruteForceReferenceOnRandomBoards)
         for (size_t s = 0; s < pieces.size(); ++s) {
             int count = 0;
             Vec2 first(-1000, -1000);
-            for (int x = 0; x < kSide; ++x) {  // grid order: by column, then row
+            for (int x = 0; x < kSide; ++x) { // grid order: by column, then row
                 for (int y = 0; y < kSide; ++y) {
                     if (referenceFits(board, offsets[s], x, y)) {
                         if (count++ == 0) {
@@ -105,10 +100,9 @@ TEST_F(PiecesTest, TheFitTestAgreesWithABruteForceReferenceOnRandomBoards)
     }
 }
 
-TEST_F(PiecesTest, EmptyAndFullBoardsGiveTheObviousAnswers)
-{
+TEST_F(PiecesTest, EmptyAndFullBoardsGiveTheObviousAnswers) {
     BlockLayer* single = BlockLayer::create("Shape001", 1, "Level001", 1, 1, 1);
-    BlockLayer* lineOfFive = BlockLayer::create("Shape018", 1, "Level001", 1, 1, 1);  // offsets (-2, 0)..(2, 0)
+    BlockLayer* lineOfFive = BlockLayer::create("Shape018", 1, "Level001", 1, 1, 1); // offsets (-2, 0)..(2, 0)
     EXPECT_EQ(single->getIsPutIntoScenePositionNum(), 100);
     EXPECT_EQ(lineOfFive->getIsPutIntoScenePositionNum(), 60);
     // The cell at offset (-2, 0) rules out columns 0 and 1.
@@ -126,9 +120,8 @@ TEST_F(PiecesTest, EmptyAndFullBoardsGiveTheObviousAnswers)
     EXPECT_EQ(single->getIsPutIntoScenePosition(), Vec2(-1000, -1000));
 }
 
-TEST_F(PiecesTest, TheHintOfAPlaceShowsThePieceCellsOnTheirTilesInTheHolder)
-{
-    BlockLayer* pair = BlockLayer::create("Shape002", 1, "Level001", 2, 1, 5);  // offsets (0, -1), (0, 0)
+TEST_F(PiecesTest, TheHintOfAPlaceShowsThePieceCellsOnTheirTilesInTheHolder) {
+    BlockLayer* pair = BlockLayer::create("Shape002", 1, "Level001", 2, 1, 5); // offsets (0, -1), (0, 0)
     engine::Node* holder = engine::Node::create();
     holder->setPosition(Vec2(30, 40));
     scene->layout->addChild(holder);

@@ -17,8 +17,7 @@ namespace {
 using Tiles = std::vector<Vec2>;
 using Calls = std::vector<std::string>;
 
-Tiles row(int y, int fromX, int toX)
-{
+Tiles row(int y, int fromX, int toX) {
     Tiles tiles;
     for (int x = fromX; x <= toX; ++x) {
         tiles.emplace_back(x, y);
@@ -26,8 +25,7 @@ Tiles row(int y, int fromX, int toX)
     return tiles;
 }
 
-Tiles column(int x, int fromY, int toY)
-{
+Tiles column(int x, int fromY, int toY) {
     Tiles tiles;
     for (int y = fromY; y <= toY; ++y) {
         tiles.emplace_back(x, y);
@@ -35,8 +33,7 @@ Tiles column(int x, int fromY, int toY)
     return tiles;
 }
 
-Tiles join(std::initializer_list<Tiles> parts)
-{
+Tiles join(std::initializer_list<Tiles> parts) {
     Tiles all;
     for (const Tiles& part : parts) {
         all.insert(all.end(), part.begin(), part.end());
@@ -48,13 +45,13 @@ int colorAt(const Vec2& tile) { return static_cast<int>(tile.x + 2 * tile.y) % 6
 
 struct ClearCase {
     const char* name;
-    Tiles filled;       // board cells before the drop
-    const char* shape;  // the dropped piece
-    Vec2 target;        // the tile under its offset-(0, 0) cell
+    Tiles filled;      // board cells before the drop
+    const char* shape; // the dropped piece
+    Vec2 target;       // the tile under its offset-(0, 0) cell
     int rows;
     int columns;
     int lineScore;
-    Tiles cleared;      // the cleared cells, in the order they are listed
+    Tiles cleared; // the cleared cells, in the order they are listed
 };
 
 // The piece is colour 5 and has its cells on the completed lines.
@@ -76,8 +73,7 @@ void PrintTo(const ClearCase& c, std::ostream* os) { *os << c.name; }
 
 class LineClearingTest : public PiecesTest, public ::testing::WithParamInterface<ClearCase> {
 protected:
-    std::vector<engine::Label*> labels() const
-    {
+    std::vector<engine::Label*> labels() const {
         std::vector<engine::Label*> found;
         for (engine::Node* child : scene->layout->getChildren()) {
             if (auto* label = dynamic_cast<engine::Label*>(child)) {
@@ -88,8 +84,7 @@ protected:
     }
 };
 
-TEST_P(LineClearingTest, ClearsScoresAnnouncesAndSaves)
-{
+TEST_P(LineClearingTest, ClearsScoresAnnouncesAndSaves) {
     const ClearCase& c = GetParam();
     for (const Vec2& t : c.filled) {
         scene->fill(t, colorAt(t));
@@ -106,9 +101,9 @@ TEST_P(LineClearingTest, ClearsScoresAnnouncesAndSaves)
 
     // Frame by frame until the cells have arrived and the clearing ran.
     auto arrived = [&] {
-        return std::all_of(piece->getCells().begin(), piece->getCells().end(),
-                           [](BlockSprite* cell) { return cell->getNumberOfRunningActions() == 0 ||
-                                                          cell->getIsCompletedClean(); });
+        return std::all_of(piece->getCells().begin(), piece->getCells().end(), [](BlockSprite* cell) {
+            return cell->getNumberOfRunningActions() == 0 || cell->getIsCompletedClean();
+        });
     };
     while (!arrived() && now < 1.0f) {
         step();
@@ -144,8 +139,9 @@ TEST_P(LineClearingTest, ClearsScoresAnnouncesAndSaves)
             const Vec2 t(x, y);
             const bool cleared = std::find(c.cleared.begin(), c.cleared.end(), t) != c.cleared.end();
             const bool filled = std::find(c.filled.begin(), c.filled.end(), t) != c.filled.end();
-            const bool placed = MapManager::getInstance()->getTiledOccupancyedBlockSprite(t) &&
-                                piece->getCells().contains(MapManager::getInstance()->getTiledOccupancyedBlockSprite(t));
+            const bool placed =
+                MapManager::getInstance()->getTiledOccupancyedBlockSprite(t) &&
+                piece->getCells().contains(MapManager::getInstance()->getTiledOccupancyedBlockSprite(t));
             EXPECT_EQ(MapManager::getInstance()->getTileIsOccupancyed(t), !cleared && (filled || placed))
                 << x << "," << y;
             const int expectedColor = cleared ? 0 : filled ? colorAt(t) : placed ? 5 : 0;
@@ -168,8 +164,8 @@ TEST_P(LineClearingTest, ClearsScoresAnnouncesAndSaves)
     ASSERT_FALSE(piece->getOwnCleanedSprites().empty());
     bool overOwnCell = false;
     for (BlockSprite* own : piece->getOwnCleanedSprites()) {
-        overOwnCell |= label->getPosition() == scene->layout->convertToNodeSpace(
-                                                   PieceTestScene::tileCentre(own->getTileCoordinate()));
+        overOwnCell |= label->getPosition() ==
+                       scene->layout->convertToNodeSpace(PieceTestScene::tileCentre(own->getTileCoordinate()));
     }
     EXPECT_TRUE(overOwnCell);
 
@@ -200,8 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Boards, LineClearingTest, ::testing::ValuesIn(kCases),
 
 } // namespace
 
-TEST_F(PiecesTest, ATutorialPieceReportsItsClearingWithoutSavingAndLeavesTheCheckToTheFlight)
-{
+TEST_F(PiecesTest, ATutorialPieceReportsItsClearingWithoutSavingAndLeavesTheCheckToTheFlight) {
     for (const Vec2& t : row(9, 1, 9)) {
         scene->fill(t, 2);
     }

@@ -18,16 +18,14 @@ using engine::Vec2;
 
 namespace {
 
-std::string shapeKey(int number)
-{
+std::string shapeKey(int number) {
     char key[16];
     std::snprintf(key, sizeof key, "Shape%03d", number);
     return key;
 }
 
 // The marked tiles of a shape map, row by row: (column, row).
-std::vector<Vec2> markedTiles(const std::string& key, engine::Size* size)
-{
+std::vector<Vec2> markedTiles(const std::string& key, engine::Size* size) {
     std::vector<Vec2> tiles;
     auto* map = engine::TMXTiledMap::create("game/tmx/" + ItemTemplate::Tem(key)->tmxFile);
     engine::TMXLayer* layer = map ? map->getLayer("layer") : nullptr;
@@ -46,8 +44,7 @@ std::vector<Vec2> markedTiles(const std::string& key, engine::Size* size)
 }
 
 // A seed whose first lrand48() leaves `r` modulo `total`.
-long seedDrawing(int r, int total)
-{
+long seedDrawing(int r, int total) {
     for (long seed = 1;; ++seed) {
         srand48(seed);
         if (lrand48() % total == r) {
@@ -56,8 +53,7 @@ long seedDrawing(int r, int total)
     }
 }
 
-std::vector<int> ints(const std::string& text)
-{
+std::vector<int> ints(const std::string& text) {
     std::vector<int> values;
     size_t start = 0;
     while (start <= text.size() && !text.empty()) {
@@ -72,8 +68,7 @@ std::vector<int> ints(const std::string& text)
 }
 
 // Expected share of each value of a row: cumulative weights to probabilities.
-std::map<int, double> shares(const std::string& values, const std::string& weights)
-{
+std::map<int, double> shares(const std::string& values, const std::string& weights) {
     const std::vector<int> v = ints(values);
     const std::vector<int> w = ints(weights);
     std::map<int, double> result;
@@ -85,8 +80,7 @@ std::map<int, double> shares(const std::string& values, const std::string& weigh
 
 } // namespace
 
-TEST_F(PiecesTest, PieceNumbersWithoutALevelRowFallBackToLevelsOneToThree)
-{
+TEST_F(PiecesTest, PieceNumbersWithoutALevelRowFallBackToLevelsOneToThree) {
     const std::pair<int, int> cases[] = {{1, 1}, {2, 2}, {3, 3}, {4, 1}, {5, 2}, {6, 3}, {7, 1}, {8, 2}};
     for (const GameABTeam team : {kGameABTeamA, kGameABTeamB}) {
         PUtils::setGameABTeam(team);
@@ -106,8 +100,7 @@ TEST_F(PiecesTest, PieceNumbersWithoutALevelRowFallBackToLevelsOneToThree)
     }
 }
 
-TEST_F(PiecesTest, EveryShapeGivesOneCellPerMarkedTileAtItsOffsetFromTheMapCentre)
-{
+TEST_F(PiecesTest, EveryShapeGivesOneCellPerMarkedTileAtItsOffsetFromTheMapCentre) {
     const float mapScale = MapManager::getInstance()->getMapScale();
     for (int number = 1; number <= 23; ++number) {
         const std::string key = shapeKey(number);
@@ -131,8 +124,7 @@ TEST_F(PiecesTest, EveryShapeGivesOneCellPerMarkedTileAtItsOffsetFromTheMapCentr
     }
 }
 
-TEST_F(PiecesTest, APieceRebuiltFromSavedFieldsKeepsThemAndDrawsNoRandomNumber)
-{
+TEST_F(PiecesTest, APieceRebuiltFromSavedFieldsKeepsThemAndDrawsNoRandomNumber) {
     srand48(kSeed);
     const long firstDraw = lrand48();
     srand48(kSeed);
@@ -155,8 +147,7 @@ TEST_F(PiecesTest, APieceRebuiltFromSavedFieldsKeepsThemAndDrawsNoRandomNumber)
     EXPECT_EQ(BlockLayer::create("Shape999", 1, "Level001", 1, 1, 1), nullptr);
 }
 
-TEST_F(PiecesTest, TheWeightedDrawsTakeTheFirstWeightAboveTheRandomNumber)
-{
+TEST_F(PiecesTest, TheWeightedDrawsTakeTheFirstWeightAboveTheRandomNumber) {
     struct DrawCase {
         int r;
         int expected;
@@ -178,20 +169,18 @@ TEST_F(PiecesTest, TheWeightedDrawsTakeTheFirstWeightAboveTheRandomNumber)
     EXPECT_EQ(piece->getColorFromLevel(), 6);
 }
 
-TEST_F(PiecesTest, AGroupOfOneShapeAlwaysGivesItWithoutDrawing)
-{
+TEST_F(PiecesTest, AGroupOfOneShapeAlwaysGivesItWithoutDrawing) {
     BlockLayer* piece = BlockLayer::create("Shape001", 1, "Level001", 1, 1, 1);
     srand48(kSeed);
     const long firstDraw = lrand48();
     srand48(kSeed);
     EXPECT_EQ(piece->getShaperKeyFromLibId(1), "Shape001");
     EXPECT_EQ(piece->getShaperKeyFromLibId(6), "Shape023");
-    EXPECT_EQ(piece->getShaperKeyFromLibId(7), "Shape001");  // no such group
+    EXPECT_EQ(piece->getShaperKeyFromLibId(7), "Shape001"); // no such group
     EXPECT_EQ(lrand48(), firstDraw);
 }
 
-TEST_F(PiecesTest, ANewPieceDrawsGroupThenShuffleThenColour)
-{
+TEST_F(PiecesTest, ANewPieceDrawsGroupThenShuffleThenColour) {
     // Level001 of team A: group draw, count - 1 shuffle draws, colour draw.
     for (int seed = 1; seed <= 20; ++seed) {
         srand48(seed);
@@ -226,8 +215,7 @@ void PrintTo(const LevelRowCase& c, std::ostream* os) { *os << c.name; }
 
 class DealStatisticsTest : public PiecesTest, public ::testing::WithParamInterface<LevelRowCase> {};
 
-TEST_P(DealStatisticsTest, GroupsShapesAndColoursComeInProportionToTheirWeights)
-{
+TEST_P(DealStatisticsTest, GroupsShapesAndColoursComeInProportionToTheirWeights) {
     const LevelRowCase& c = GetParam();
     PUtils::setGameABTeam(c.team);
     char key[16];
@@ -276,19 +264,14 @@ TEST_P(DealStatisticsTest, GroupsShapesAndColoursComeInProportionToTheirWeights)
     EXPECT_EQ(colours.size(), colourShares.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(LevelRows, DealStatisticsTest,
-                         ::testing::Values(LevelRowCase{"TeamALevel1", kGameABTeamA, 1},
-                                           LevelRowCase{"TeamALevel2", kGameABTeamA, 2},
-                                           LevelRowCase{"TeamALevel3", kGameABTeamA, 3},
-                                           LevelRowCase{"TeamBLevel1", kGameABTeamB, 1},
-                                           LevelRowCase{"TeamBLevel2", kGameABTeamB, 2},
-                                           LevelRowCase{"TeamBLevel3", kGameABTeamB, 3}),
-                         [](const ::testing::TestParamInfo<LevelRowCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    LevelRows, DealStatisticsTest,
+    ::testing::Values(LevelRowCase{"TeamALevel1", kGameABTeamA, 1}, LevelRowCase{"TeamALevel2", kGameABTeamA, 2},
+                      LevelRowCase{"TeamALevel3", kGameABTeamA, 3}, LevelRowCase{"TeamBLevel1", kGameABTeamB, 1},
+                      LevelRowCase{"TeamBLevel2", kGameABTeamB, 2}, LevelRowCase{"TeamBLevel3", kGameABTeamB, 3}),
+    [](const ::testing::TestParamInfo<LevelRowCase>& info) { return std::string(info.param.name); });
 
-TEST_F(PiecesTest, APieceThatFitsNowhereTurnsGreyAndBackWhenRoomAppears)
-{
+TEST_F(PiecesTest, APieceThatFitsNowhereTurnsGreyAndBackWhenRoomAppears) {
     BlockLayer* piece = dealShape("Shape004", 2, 1);
     for (int x = 0; x < 10; ++x) {
         for (int y = 0; y < 10; ++y) {

@@ -18,8 +18,7 @@ using Calls = std::vector<std::string>;
 
 bool near(const Vec2& a, const Vec2& b) { return std::fabs(a.x - b.x) < 1e-3f && std::fabs(a.y - b.y) < 1e-3f; }
 
-std::set<std::pair<int, int>> occupiedTiles()
-{
+std::set<std::pair<int, int>> occupiedTiles() {
     std::set<std::pair<int, int>> tiles;
     for (int x = 0; x < 10; ++x) {
         for (int y = 0; y < 10; ++y) {
@@ -32,8 +31,7 @@ std::set<std::pair<int, int>> occupiedTiles()
 }
 
 // The tiles whose hint sprite is visible.
-std::set<std::pair<int, int>> visibleHints()
-{
+std::set<std::pair<int, int>> visibleHints() {
     std::set<std::pair<int, int>> tiles;
     for (int x = 0; x < 10; ++x) {
         for (int y = 0; y < 10; ++y) {
@@ -47,8 +45,7 @@ std::set<std::pair<int, int>> visibleHints()
 }
 
 // The board sprites now in the change-colour state.
-std::set<std::pair<int, int>> recolouredTiles()
-{
+std::set<std::pair<int, int>> recolouredTiles() {
     std::set<std::pair<int, int>> tiles;
     for (int x = 0; x < 10; ++x) {
         for (int y = 0; y < 10; ++y) {
@@ -64,9 +61,8 @@ std::set<std::pair<int, int>> recolouredTiles()
 
 } // namespace
 
-TEST_F(PiecesTest, AFittingDropSnapsEveryCellOntoItsTileAndScoresOnePointPerCell)
-{
-    BlockLayer* piece = dealShape("Shape023", 2, 2);  // the 3 x 3 square
+TEST_F(PiecesTest, AFittingDropSnapsEveryCellOntoItsTileAndScoresOnePointPerCell) {
+    BlockLayer* piece = dealShape("Shape023", 2, 2); // the 3 x 3 square
     ASSERT_TRUE(piece);
     ASSERT_EQ(piece->getCells().size(), 9u);
     const int placedBefore = PUtils::getCostTiledNumber();
@@ -110,21 +106,20 @@ TEST_F(PiecesTest, AFittingDropSnapsEveryCellOntoItsTileAndScoresOnePointPerCell
 
 struct MissCase {
     const char* name;
-    Vec2 target;        // the tile under the piece's offset-(0, 0) cell
-    bool occupyTarget;  // a board cell sprite already on the target tile
+    Vec2 target;       // the tile under the piece's offset-(0, 0) cell
+    bool occupyTarget; // a board cell sprite already on the target tile
 };
 
 void PrintTo(const MissCase& c, std::ostream* os) { *os << c.name; }
 
 class MissedDropTest : public PiecesTest, public ::testing::WithParamInterface<MissCase> {};
 
-TEST_P(MissedDropTest, FliesBackToItsSlotInThreeTenthsOfASecond)
-{
+TEST_P(MissedDropTest, FliesBackToItsSlotInThreeTenthsOfASecond) {
     const MissCase& c = GetParam();
     if (c.occupyTarget) {
         scene->fill(c.target, 1);
     }
-    BlockLayer* piece = dealShape("Shape011", 4, 1);  // horizontal line of four, offsets -2..1
+    BlockLayer* piece = dealShape("Shape011", 4, 1); // horizontal line of four, offsets -2..1
     ASSERT_TRUE(piece);
     const auto boardBefore = occupiedTiles();
     drop(1, piece, c.target);
@@ -154,17 +149,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, MissedDropTest,
                                            MissCase{"OntoAnOccupiedCell", Vec2(4, 5), true}),
                          [](const ::testing::TestParamInfo<MissCase>& info) { return std::string(info.param.name); });
 
-TEST_F(PiecesTest, APickUpWithin300MsOfTheLastIsRefused)
-{
+TEST_F(PiecesTest, APickUpWithin300MsOfTheLastIsRefused) {
     BlockLayer* first = dealShape("Shape001", 1, 1);
     BlockLayer* second = dealShape("Shape001", 3, 3);
     down(grabPoint(1));
-    up(grabPoint(1));  // back to the slot
+    up(grabPoint(1)); // back to the slot
     run(0.4f);
     ASSERT_EQ(scene->calls, (Calls{"touchAble", "moveBack"}));
     scene->calls.clear();
 
-    advanceMs(300);  // exactly 300 ms later: still refused
+    advanceMs(300); // exactly 300 ms later: still refused
     down(grabPoint(3));
     move(grabPoint(3) + Vec2(50, 50));
     up(grabPoint(3) + Vec2(50, 50));
@@ -181,8 +175,7 @@ TEST_F(PiecesTest, APickUpWithin300MsOfTheLastIsRefused)
     EXPECT_EQ(first->getPosition(), PieceTestScene::slotPosition(1));
 }
 
-TEST_F(PiecesTest, ThePreviewShowsTheLandingAndRecoloursExactlyTheLinesTheDropWouldComplete)
-{
+TEST_F(PiecesTest, ThePreviewShowsTheLandingAndRecoloursExactlyTheLinesTheDropWouldComplete) {
     // Row 9 lacks (0, 9), column 0 lacks (0, 8) and (0, 9); one stray cell.
     for (int x = 1; x <= 9; ++x) {
         scene->fill(tile(x, 9), 1);
@@ -191,7 +184,7 @@ TEST_F(PiecesTest, ThePreviewShowsTheLandingAndRecoloursExactlyTheLinesTheDropWo
         scene->fill(tile(0, y), 3);
     }
     BlockSprite* stray = scene->fill(tile(5, 5), 4);
-    BlockLayer* piece = dealShape("Shape002", 5, 2);  // vertical pair, offsets (0, -1) and (0, 0)
+    BlockLayer* piece = dealShape("Shape002", 5, 2); // vertical pair, offsets (0, -1) and (0, 0)
     const std::string pieceFile = BlockSprite::textureFileOfColor(5);
 
     // Over (0, 8) and (0, 9): both lines would be complete.
@@ -240,10 +233,9 @@ TEST_F(PiecesTest, ThePreviewShowsTheLandingAndRecoloursExactlyTheLinesTheDropWo
     EXPECT_EQ(scene->calls, (Calls{"touchAble", "putInto"}));
 }
 
-TEST_F(PiecesTest, ACellCentreOnTheLeftOrUpperEdgeLandsOnTheBoardAndOnTheRightOrLowerEdgeDoesNot)
-{
+TEST_F(PiecesTest, ACellCentreOnTheLeftOrUpperEdgeLandsOnTheBoardAndOnTheRightOrLowerEdgeDoesNot) {
     struct EdgeCase {
-        Vec2 offset;  // from the centre of the piece's tile to its cell centre
+        Vec2 offset; // from the centre of the piece's tile to its cell centre
         bool accepted;
     };
     // A single cell over tile (0, 0), moved onto the board's left, upper,
@@ -255,10 +247,10 @@ TEST_F(PiecesTest, ACellCentreOnTheLeftOrUpperEdgeLandsOnTheBoardAndOnTheRightOr
     const Vec2 lowerLeft = MapManager::getInstance()->getLimitLeftWorldPos();
     const Vec2 upperRight = MapManager::getInstance()->getLimitRightWorldPos();
     const EdgeCase cases[] = {
-        {Vec2(lowerLeft.x, upperRight.y - half), true},   // left edge
-        {Vec2(lowerLeft.x + half, upperRight.y), true},   // upper edge
-        {Vec2(upperRight.x, lowerLeft.y + half), false},  // right edge
-        {Vec2(upperRight.x - half, lowerLeft.y), false},  // lower edge
+        {Vec2(lowerLeft.x, upperRight.y - half), true},  // left edge
+        {Vec2(lowerLeft.x + half, upperRight.y), true},  // upper edge
+        {Vec2(upperRight.x, lowerLeft.y + half), false}, // right edge
+        {Vec2(upperRight.x - half, lowerLeft.y), false}, // lower edge
     };
     for (const EdgeCase& c : cases) {
         const Vec2 cellWorld = cell->getParent()->convertToWorldSpace(cell->getPosition());

@@ -8,8 +8,7 @@
 #include "Classes/board/TiledGrid.h"
 #include "Classes/board/TiledMap.h"
 
-PieceTestScene* PieceTestScene::create()
-{
+PieceTestScene* PieceTestScene::create() {
     auto* scene = new PieceTestScene();
     if (!scene->init() || !scene->initBoard()) {
         delete scene;
@@ -19,8 +18,7 @@ PieceTestScene* PieceTestScene::create()
     return scene;
 }
 
-bool PieceTestScene::initBoard()
-{
+bool PieceTestScene::initBoard() {
     layout = engine::Node::create();
     addChild(layout);
     map = TiledMap::create("game/tmx/game_day.tmx");
@@ -42,8 +40,7 @@ bool PieceTestScene::initBoard()
 
 engine::Vec2 PieceTestScene::slotPosition(int slot) { return engine::Vec2(134.0f + 250.0f * (slot - 1), kTrayY); }
 
-BlockLayer* PieceTestScene::deal(BlockLayer* piece, int slot)
-{
+BlockLayer* PieceTestScene::deal(BlockLayer* piece, int slot) {
     piece->setLayerIndex(slot);
     piece->setMoveAble(true);
     piece->setMoveEffect(false);
@@ -64,8 +61,7 @@ BlockLayer* PieceTestScene::deal(BlockLayer* piece, int slot)
     return piece;
 }
 
-BlockSprite* PieceTestScene::fill(const engine::Vec2& tile, int color)
-{
+BlockSprite* PieceTestScene::fill(const engine::Vec2& tile, int color) {
     MapManager* board = MapManager::getInstance();
     BlockSprite* sprite = BlockSprite::create(color);
     sprite->setIgnoreAnchorPointForPosition(false);
@@ -77,19 +73,16 @@ BlockSprite* PieceTestScene::fill(const engine::Vec2& tile, int color)
     return sprite;
 }
 
-engine::Vec2 PieceTestScene::tileCentre(const engine::Vec2& tile)
-{
+engine::Vec2 PieceTestScene::tileCentre(const engine::Vec2& tile) {
     return MapManager::getInstance()->getCenterWorldPosFromTileCoordinate(tile);
 }
 
-void PieceTestScene::addGameScore(int points, float delay)
-{
+void PieceTestScene::addGameScore(int points, float delay) {
     score += points;
     scoreCalls.emplace_back(points, delay);
 }
 
-std::vector<SavedPiece> PieceTestScene::getSavedTrayPieces()
-{
+std::vector<SavedPiece> PieceTestScene::getSavedTrayPieces() {
     std::vector<SavedPiece> pieces;
     for (const auto& piece : tray) {
         pieces.push_back(SavedPiece{piece->getShapeKey(), piece->getBlockLevel(), piece->getLevelKey(),

@@ -27,13 +27,9 @@ std::unique_ptr<GameFilesScope> s_files;
 
 class PiecesEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override
-    {
-        s_files = std::make_unique<GameFilesScope>();
-    }
+    void SetUp() override { s_files = std::make_unique<GameFilesScope>(); }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         engine::Director::getInstance()->reset();
         emptyTable<ItemTemplate>();
         emptyTable<LevelTemplate>();
@@ -49,8 +45,7 @@ const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new PiecesE
 
 // Each test starts its clock a day after the last one, so that the pick-up
 // throttle, which remembers the last accepted pick-up, never refuses the first.
-int64_t nextClockStart()
-{
+int64_t nextClockStart() {
     static int64_t start = 1'700'000'000'000;
     start += 86'400'000;
     return start;
@@ -58,8 +53,7 @@ int64_t nextClockStart()
 
 } // namespace
 
-void PiecesTest::SetUp()
-{
+void PiecesTest::SetUp() {
     clock.set(nextClockStart());
     srand48(kSeed);
     engine::Director* director = engine::Director::getInstance();
@@ -77,8 +71,7 @@ void PiecesTest::SetUp()
         BlockLayer::kCheckCanPutEvent, [this](engine::EventCustom*) { checkEvents.push_back(now); });
 }
 
-void PiecesTest::TearDown()
-{
+void PiecesTest::TearDown() {
     engine::Director* director = engine::Director::getInstance();
     if (checkListener) {
         director->getEventDispatcher()->removeEventListener(checkListener);
@@ -92,29 +85,25 @@ void PiecesTest::TearDown()
     YKBase::globalMovingTouchId = -1;
 }
 
-void PiecesTest::step()
-{
+void PiecesTest::step() {
     now += kFrame;
     engine::Director::getInstance()->step(kFrame);
 }
 
-void PiecesTest::run(float seconds)
-{
+void PiecesTest::run(float seconds) {
     for (float t = 0; t < seconds - 1e-4f; t += kFrame) {
         step();
     }
 }
 
-BlockLayer* PiecesTest::dealShape(const std::string& shapeKey, int color, int slot)
-{
+BlockLayer* PiecesTest::dealShape(const std::string& shapeKey, int color, int slot) {
     BlockLayer* piece = BlockLayer::create(shapeKey.c_str(), 1, "Level001", 1, slot, color);
     return piece ? scene->deal(piece, slot) : nullptr;
 }
 
 engine::Vec2 PiecesTest::grabPoint(int slot) { return PieceTestScene::slotPosition(slot) + engine::Vec2(0, 60); }
 
-engine::Vec2 PiecesTest::fingerFor(BlockLayer* piece, const engine::Vec2& target) const
-{
+engine::Vec2 PiecesTest::fingerFor(BlockLayer* piece, const engine::Vec2& target) const {
     // The offset-(0, 0) cell is the centre tile (2, 2) of the shape map:
     // 182 points right of and above the piece's lower-left corner; the
     // finger holds the middle of the lower edge.
@@ -124,23 +113,20 @@ engine::Vec2 PiecesTest::fingerFor(BlockLayer* piece, const engine::Vec2& target
     return PieceTestScene::tileCentre(target) - (cellInPiece - anchor) * scale;
 }
 
-void PiecesTest::pickUpAndMove(int slot, BlockLayer* piece, const engine::Vec2& target)
-{
+void PiecesTest::pickUpAndMove(int slot, BlockLayer* piece, const engine::Vec2& target) {
     advanceMs(1000);
     down(grabPoint(slot));
     move(fingerFor(piece, target));
 }
 
-void PiecesTest::drop(int slot, BlockLayer* piece, const engine::Vec2& target)
-{
+void PiecesTest::drop(int slot, BlockLayer* piece, const engine::Vec2& target) {
     pickUpAndMove(slot, piece, target);
     up(fingerFor(piece, target));
 }
 
 std::string PiecesTest::savePath() { return SavedGameFile::path(); }
 
-void PiecesTest::send(void (engine::GLView::*entry)(int, intptr_t[], float[], float[]), float x, float y)
-{
+void PiecesTest::send(void (engine::GLView::*entry)(int, intptr_t[], float[], float[]), float x, float y) {
     intptr_t id = 0;
     float xs[] = {x};
     float ys[] = {kHeight - y};

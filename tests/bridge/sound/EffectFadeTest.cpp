@@ -102,9 +102,8 @@ TEST_F(Fades, AFadeOfNoTrackLeavesTheMusicAlone) {
 
 TEST_F(Fades, TheCompletionMayStartAnotherFade) {
     const int id = YKUtils::playEffect("click", true, 1.0f);
-    YKUtils::setEffectVolumeFadeTo(id, 0.0f, 0.5f, 0.0f, false, [id] {
-        YKUtils::setEffectVolumeFadeTo(id, 0.0f, 0.1f, 0.0f, false, nullptr);
-    });
+    YKUtils::setEffectVolumeFadeTo(id, 0.0f, 0.5f, 0.0f, false,
+                                   [id] { YKUtils::setEffectVolumeFadeTo(id, 0.0f, 0.1f, 0.0f, false, nullptr); });
     frame(0.1f);
     EXPECT_FLOAT_EQ(AudioEngine::getVolume(id), 0.5f);
     frame(0.1f);

@@ -23,7 +23,7 @@ TEST(EffectKey, IsTheFileNameWithoutFolderAndExtension) {
         {"sound/game/click.mp3", "click"},
         {"click", "click"},
         {"click.wav", "click"},
-        {"a.b/click", "click"},     // the last dot lies in a folder name
+        {"a.b/click", "click"}, // the last dot lies in a folder name
         {"sound/click.tar.gz", "click.tar"},
         {"sound/", ""},
         {".hidden", ""},

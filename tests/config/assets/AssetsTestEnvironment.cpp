@@ -10,8 +10,7 @@ namespace {
 
 class AssetsEnvironment : public ::testing::Environment {
 public:
-    void TearDown() override
-    {
+    void TearDown() override {
         emptyTable<ItemTemplate>();
         ConfigLanguageSetting::release();
     }
@@ -19,4 +18,4 @@ public:
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new AssetsEnvironment);
 
-}  // namespace
+} // namespace

@@ -20,8 +20,7 @@ using engine::AudioEngine;
 
 // The files of every row of the sound table ("a:b" lists several), plus the
 // sound of the local notifications, which is not in the table.
-std::set<std::string> gameSoundFiles()
-{
+std::set<std::string> gameSoundFiles() {
     std::set<std::string> files = {"sound/notifi.mp3"};
     SoundTemplate::InitData();
     for (const auto& [key, row] : SoundTemplate::mapdata) {
@@ -36,14 +35,13 @@ std::set<std::string> gameSoundFiles()
             }
         }
     }
-    emptyTable<SoundTemplate>();  // rows are kept until exit otherwise
+    emptyTable<SoundTemplate>(); // rows are kept until exit otherwise
     return files;
 }
 
-}  // namespace
+} // namespace
 
-TEST(SoundAssets, EverySoundDecodesThroughTheMixer)
-{
+TEST(SoundAssets, EverySoundDecodesThroughTheMixer) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     auto backend = engine::SdlAudioBackend::create();
     ASSERT_NE(backend, nullptr);
@@ -55,5 +53,5 @@ TEST(SoundAssets, EverySoundDecodesThroughTheMixer)
     for (const std::string& file : files) {
         EXPECT_NE(AudioEngine::play2d(resourcePath(file)), AudioEngine::INVALID_AUDIO_ID) << file;
     }
-    AudioEngine::end();  // closes the device
+    AudioEngine::end(); // closes the device
 }

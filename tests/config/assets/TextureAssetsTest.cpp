@@ -18,19 +18,17 @@ struct Decoded {
     engine::Image image;
 };
 
-Decoded decode(const std::string& relative)
-{
+Decoded decode(const std::string& relative) {
     Decoded d;
     std::string bytes = readResource(relative);
-    d.ok = !bytes.empty() &&
-           d.image.initWithImageData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    d.ok =
+        !bytes.empty() && d.image.initWithImageData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     return d;
 }
 
-}  // namespace
+} // namespace
 
-TEST(TextureAssets, CellAndHintTexturesAre73PixelSquares)
-{
+TEST(TextureAssets, CellAndHintTexturesAre73PixelSquares) {
     const char* const patterns[] = {"game/tmx/s%02d.png", "game/icon_day/s_%02d.png"};
     for (const char* pattern : patterns) {
         // s00 is the board's hint texture; the place hints start at colour 1.
@@ -46,8 +44,7 @@ TEST(TextureAssets, CellAndHintTexturesAre73PixelSquares)
     }
 }
 
-TEST(TextureAssets, SixCellColoursDiffer)
-{
+TEST(TextureAssets, SixCellColoursDiffer) {
     engine::PremultiplyOffScope straightColours;
     std::set<std::tuple<int, int, int>> centres;
     for (int colour = 1; colour <= 6; ++colour) {
@@ -62,8 +59,7 @@ TEST(TextureAssets, SixCellColoursDiffer)
     EXPECT_EQ(centres.size(), 6u);
 }
 
-TEST(TextureAssets, PlaceholderAndTilesetDecode)
-{
+TEST(TextureAssets, PlaceholderAndTilesetDecode) {
     Decoded none = decode("base/none.png");
     ASSERT_TRUE(none.ok);
     EXPECT_EQ(none.image.getWidth(), 8);

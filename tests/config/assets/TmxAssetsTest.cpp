@@ -27,11 +27,10 @@ constexpr float kTile = 73.0f;
 struct LoadedMap {
     bool ok = false;
     TMXMapInfo info;
-    const TMXLayerInfo* layer = nullptr;  // the layer "layer"
+    const TMXLayerInfo* layer = nullptr; // the layer "layer"
 };
 
-LoadedMap loadMap(const std::string& relative)
-{
+LoadedMap loadMap(const std::string& relative) {
     LoadedMap map;
     std::string error;
     std::string folder = resourcePath(relative.substr(0, relative.find_last_of('/') + 1));
@@ -44,15 +43,13 @@ LoadedMap loadMap(const std::string& relative)
     return map;
 }
 
-uint32_t gidAt(const TMXLayerInfo& layer, int x, int y)
-{
+uint32_t gidAt(const TMXLayerInfo& layer, int x, int y) {
     return layer.tiles[size_t(x + int(layer.layerSize.width) * y)] & engine::TMXFlippedMask;
 }
 
 // The common frame of every map: orthogonal, 73-point tiles, the layer filling
 // the map, and a 73-point tileset whose picture exists.
-void expectMapFrame(const LoadedMap& map, const std::string& name, int width, int height)
-{
+void expectMapFrame(const LoadedMap& map, const std::string& name, int width, int height) {
     ASSERT_TRUE(map.ok && map.layer) << name;
     EXPECT_EQ(map.info.orientation, engine::TMXOrientationOrtho) << name;
     EXPECT_EQ(map.info.tileSize.width, kTile) << name;
@@ -69,8 +66,7 @@ void expectMapFrame(const LoadedMap& map, const std::string& name, int width, in
 }
 
 // Cells of a shape map as offsets from its tile (2, 2), the way a piece reads them.
-std::vector<std::pair<int, int>> shapeOffsets(const TMXLayerInfo& layer)
-{
+std::vector<std::pair<int, int>> shapeOffsets(const TMXLayerInfo& layer) {
     std::vector<std::pair<int, int>> cells;
     for (int y = 0; y < int(layer.layerSize.height); ++y) {
         for (int x = 0; x < int(layer.layerSize.width); ++x) {
@@ -80,32 +76,29 @@ std::vector<std::pair<int, int>> shapeOffsets(const TMXLayerInfo& layer)
     return cells;
 }
 
-bool isConnected(const std::vector<std::pair<int, int>>& cells)
-{
+bool isConnected(const std::vector<std::pair<int, int>>& cells) {
     if (cells.empty()) return false;
     std::set<std::pair<int, int>> all(cells.begin(), cells.end()), reached{cells[0]};
     std::vector<std::pair<int, int>> open{cells[0]};
     while (!open.empty()) {
         auto [x, y] = open.back();
         open.pop_back();
-        for (auto next : {std::make_pair(x + 1, y), std::make_pair(x - 1, y), std::make_pair(x, y + 1),
-                          std::make_pair(x, y - 1)}) {
+        for (auto next :
+             {std::make_pair(x + 1, y), std::make_pair(x - 1, y), std::make_pair(x, y + 1), std::make_pair(x, y - 1)}) {
             if (all.count(next) && reached.insert(next).second) open.push_back(next);
         }
     }
     return reached.size() == all.size();
 }
 
-std::string shapeMapOf(const std::string& shapeKey)
-{
+std::string shapeMapOf(const std::string& shapeKey) {
     const ItemTemplate* row = ItemTemplate::Tem(shapeKey);
     return row ? "game/tmx/" + row->tmxFile : "";
 }
 
-}  // namespace
+} // namespace
 
-TEST(BoardMapAsset, IsTenByTenBoardCellsOf73Points)
-{
+TEST(BoardMapAsset, IsTenByTenBoardCellsOf73Points) {
     LoadedMap map = loadMap("game/tmx/game_day.tmx");
     expectMapFrame(map, "game_day.tmx", kBoardSide, kBoardSide);
     ASSERT_TRUE(map.layer);
@@ -116,8 +109,7 @@ TEST(BoardMapAsset, IsTenByTenBoardCellsOf73Points)
     EXPECT_EQ(cells, 100);
 }
 
-TEST(ShapeMapAssets, EachRowHasItsGroupsCellCountInOneDistinctConnectedShape)
-{
+TEST(ShapeMapAssets, EachRowHasItsGroupsCellCountInOneDistinctConnectedShape) {
     // Cells per shape group: groups 1 to 5 hold shapes of that many cells,
     // group 6 the 3 x 3 square.
     const std::map<int, size_t> cellsOfGroup = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 9}};
@@ -141,8 +133,7 @@ TEST(ShapeMapAssets, EachRowHasItsGroupsCellCountInOneDistinctConnectedShape)
 // Each tutorial board must leave room for its step's piece dropped with the
 // piece's centre tile on the step's target, and that drop must complete a line
 // through the piece (a blocked tile, id 7, never completes one).
-TEST(TutorialMapAssets, StepPieceFitsAtTargetAndCompletesLines)
-{
+TEST(TutorialMapAssets, StepPieceFitsAtTargetAndCompletesLines) {
     struct Step {
         const char* board;
         const char* shapeKey;

@@ -36,21 +36,20 @@ protected:
 };
 
 TEST_F(XmlTableTest, RowsAreKeyedByTheFirstAttributeFirstOneWinning) {
-    auto table = parse(
-        R"(<?xml version="1.0"?><XML_TABLE>)"
-        R"(<row Key="b" Text="first b" n="1"/>)"
-        R"(<other Key="a" Text="x &amp; y"/>)"
-        R"(<row Key="b" Text="second b"/>)"
-        R"(<row/>)"
-        R"(<row Text="no key"/>)"
-        R"(</XML_TABLE>)");
+    auto table = parse(R"(<?xml version="1.0"?><XML_TABLE>)"
+                       R"(<row Key="b" Text="first b" n="1"/>)"
+                       R"(<other Key="a" Text="x &amp; y"/>)"
+                       R"(<row Key="b" Text="second b"/>)"
+                       R"(<row/>)"
+                       R"(<row Text="no key"/>)"
+                       R"(</XML_TABLE>)");
     const auto& rows = table->queryAttributes();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(table->queryAttribute("b")->convertToString("Text"), "first b");
     EXPECT_EQ(table->queryAttribute("a")->convertToString("Text"), "x & y");
     EXPECT_EQ(table->queryAttribute("no key")->convertToString("Key"), "");
     EXPECT_EQ(table->queryAttribute("missing"), nullptr);
-    EXPECT_EQ(rows.size(), 3u);  // the failed query added nothing
+    EXPECT_EQ(rows.size(), 3u); // the failed query added nothing
 }
 
 TEST_F(XmlTableTest, FilesWithoutATableGiveNoRows) {
@@ -58,13 +57,13 @@ TEST_F(XmlTableTest, FilesWithoutATableGiveNoRows) {
         "",
         R"(<OTHER_TABLE><row Key="a"/></OTHER_TABLE>)",
         R"(<XML_TABLE><row Key="a" Text="unclosed"></XML_TABLE>)",
-        R"(<XML_TABLE><row Key="a" Key="b"/></XML_TABLE>)",  // a repeated attribute is malformed XML
+        R"(<XML_TABLE><row Key="a" Key="b"/></XML_TABLE>)", // a repeated attribute is malformed XML
         "\xff\xfe<not xml",
     };
     for (const char* xml : files) {
         EXPECT_TRUE(parse(xml)->queryAttributes().empty()) << xml;
     }
-    XmlTableAttributes row;  // what the reader does with a name it meets twice
+    XmlTableAttributes row; // what the reader does with a name it meets twice
     row.add("a", "first");
     row.add("a", "second");
     EXPECT_EQ(row.convertToString("a"), "first");
@@ -75,9 +74,8 @@ TEST_F(XmlTableTest, FilesWithoutATableGiveNoRows) {
 }
 
 TEST_F(XmlTableTest, ConversionsOfValues) {
-    auto table = parse(
-        R"(<XML_TABLE><r k="r" one="1" zero="0" t="true" T="True" word="yes" digits="12abc" )"
-        R"(neg="-7" big="99999999999" f="2.5x" huge="1e300" empty=""/></XML_TABLE>)");
+    auto table = parse(R"(<XML_TABLE><r k="r" one="1" zero="0" t="true" T="True" word="yes" digits="12abc" )"
+                       R"(neg="-7" big="99999999999" f="2.5x" huge="1e300" empty=""/></XML_TABLE>)");
     const XmlTableAttributes* row = table->queryAttribute("r");
     ASSERT_NE(row, nullptr);
     struct Case {
@@ -86,9 +84,8 @@ TEST_F(XmlTableTest, ConversionsOfValues) {
         int asInt;
     };
     const Case cases[] = {
-        {"one", true, 1},    {"zero", false, 0},     {"t", true, 0},     {"T", false, 0},
-        {"word", false, 0},  {"digits", true, 12},   {"neg", true, -7},  {"empty", false, 0},
-        {"absent", false, 0}, {"big", true, 2147483647},
+        {"one", true, 1},     {"zero", false, 0}, {"t", true, 0},      {"T", false, 0},      {"word", false, 0},
+        {"digits", true, 12}, {"neg", true, -7},  {"empty", false, 0}, {"absent", false, 0}, {"big", true, 2147483647},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(row->convertToBool(c.name), c.asBool) << c.name;
@@ -124,14 +121,14 @@ protected:
 TEST_F(MessageTableTest, LookupsAndReloadOnALanguageChange) {
     EXPECT_EQ(text("notifi:nextday"), "Come back|||Play");
     EXPECT_EQ(text("info:rate_us"), "Rate us");
-    EXPECT_EQ(text(""), "keyless");  // a row without "Key" sits under the empty key
+    EXPECT_EQ(text(""), "keyless"); // a row without "Key" sits under the empty key
     EXPECT_EQ(text("notifi:thirdday"), "<null>");
 
     ConfigLanguageSetting::instance()->setCurLanguage(engine::LanguageType::FRENCH);
     EXPECT_EQ(text("info:rate_us"), "Notez-nous");
     EXPECT_EQ(text("notifi:nextday"), "<null>");
 
-    ConfigLanguageSetting::instance()->setCurLanguage(engine::LanguageType::GERMAN);  // no file of its own
+    ConfigLanguageSetting::instance()->setCurLanguage(engine::LanguageType::GERMAN); // no file of its own
     EXPECT_EQ(text("info:rate_us"), "Rate us");
 }
 
@@ -151,9 +148,8 @@ TEST_F(MessageTableTest, MissingFileGivesAnEmptyTable) {
 TEST_F(MessageTableTest, TheGameMessageFileHasEveryKeyTheGameLooksUp) {
     engine::FileUtils::getInstance()->setSearchPaths({std::string(YK_RESOURCES_DIR) + "/"});
     engine::FileUtils::getInstance()->purgeCachedEntries();
-    for (const char* key : {"notifi:nextday", "notifi:thirdday", "notifi:fourthday", "snapshot:share",
-                            "snapshot:email", "snapshot:photos", "info:contact_us", "info:like_us",
-                            "info:rate_us"}) {
+    for (const char* key : {"notifi:nextday", "notifi:thirdday", "notifi:fourthday", "snapshot:share", "snapshot:email",
+                            "snapshot:photos", "info:contact_us", "info:like_us", "info:rate_us"}) {
         EXPECT_NE(text(key), "<null>") << key;
         EXPECT_NE(text(key), "") << key;
     }

@@ -24,23 +24,21 @@ private:
 
 struct SelfRemovalCase {
     std::string name;
-    std::function<FiniteTimeAction*(Node*)> remover;  // an action that removes its node
+    std::function<FiniteTimeAction*(Node*)> remover; // an action that removes its node
 };
 // Test names and failures show the case by its name.
 void PrintTo(const SelfRemovalCase& c, std::ostream* os) { *os << c.name; }
 
-class TargetRemovedByItsOwnAction : public ActionTest,
-                                    public ::testing::WithParamInterface<SelfRemovalCase> {};
+class TargetRemovedByItsOwnAction : public ActionTest, public ::testing::WithParamInterface<SelfRemovalCase> {};
 
 TEST_P(TargetRemovedByItsOwnAction, LivesToTheEndOfTheStepThenGoes) {
     bool destroyed = false;
     Node* node = WatchedNode::create(&destroyed);
-    _scene->addChild(node);  // the scene holds the only reference
+    _scene->addChild(node); // the scene holds the only reference
     int after = 0;
-    node->runAction(Sequence::create(GetParam().remover(node),
-                                     CallFuncN::create([&](Node* n) {
+    node->runAction(Sequence::create(GetParam().remover(node), CallFuncN::create([&](Node* n) {
                                          ++after;
-                                         n->setPosition(1, 1);  // still a live node
+                                         n->setPosition(1, 1); // still a live node
                                      }),
                                      nullptr));
     node->runAction(MoveBy::create(1, {5, 5}));
@@ -52,25 +50,23 @@ TEST_P(TargetRemovedByItsOwnAction, LivesToTheEndOfTheStepThenGoes) {
     step(0.1f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, TargetRemovedByItsOwnAction,
-    ::testing::Values(
-        SelfRemovalCase{"CallFunc",
-                        [](Node* n) {
-                            return CallFunc::create([n] { n->removeFromParentAndCleanup(true); });
-                        }},
-        SelfRemovalCase{"RemoveSelf", [](Node*) { return RemoveSelf::create(); }}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Ways, TargetRemovedByItsOwnAction,
+                         ::testing::Values(SelfRemovalCase{"CallFunc",
+                                                           [](Node* n) {
+                                                               return CallFunc::create(
+                                                                   [n] { n->removeFromParentAndCleanup(true); });
+                                                           }},
+                                           SelfRemovalCase{"RemoveSelf", [](Node*) { return RemoveSelf::create(); }}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(ActionTest, AnActionMayStopItselfOrTheOthersOfItsNodeDuringItsStep) {
     Node* node = addNode();
     int laterRuns = 0;
     RefPtr<Action> self;
-    self = Sequence::create(CallFunc::create([&] { node->stopAction(self); }),
-                            DelayTime::create(1), nullptr);
+    self = Sequence::create(CallFunc::create([&] { node->stopAction(self); }), DelayTime::create(1), nullptr);
     node->runAction(self);
     node->runAction(CallFunc::create([&] { node->stopAllActions(); }));
-    node->runAction(CallFunc::create([&] { ++laterRuns; }));  // removed before its turn
+    node->runAction(CallFunc::create([&] { ++laterRuns; })); // removed before its turn
     step(0.1f);
     EXPECT_EQ(laterRuns, 0);
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
@@ -191,7 +187,7 @@ TEST_F(ActionTest, TagsFindCountAndRemoveActions) {
     EXPECT_EQ(node->getNumberOfRunningActionsByTag(7), 3u);
     EXPECT_EQ(node->getActionByTag(9), nullptr);
 
-    node->stopActionByTag(7);  // the first only
+    node->stopActionByTag(7); // the first only
     EXPECT_EQ(node->getNumberOfRunningActionsByTag(7), 2u);
     EXPECT_NE(node->getActionByTag(7), nullptr);
     node->stopAllActionsByTag(7);
@@ -220,8 +216,7 @@ TEST_F(ActionTest, AddActionRefusesNullsAndAnActionAlreadyRunningOnTheTarget) {
 TEST_F(ActionTest, InstantsChangeTheTargetOnce) {
     Node* node = addNode();
     Node* seen = nullptr;
-    node->runAction(Sequence::create(Hide::create(), ToggleVisibility::create(),
-                                     Place::create({7, 8}),
+    node->runAction(Sequence::create(Hide::create(), ToggleVisibility::create(), Place::create({7, 8}),
                                      CallFuncN::create([&](Node* n) { seen = n; }), nullptr));
     step(0);
     EXPECT_TRUE(node->isVisible());

@@ -13,8 +13,7 @@ using Journal = std::vector<std::string>;
 // runs a hook at its first step.
 class NamedStep : public ActionInterval {
 public:
-    static NamedStep* create(const std::string& name, Journal* journal,
-                             std::function<void()> firstStep = nullptr) {
+    static NamedStep* create(const std::string& name, Journal* journal, std::function<void()> firstStep = nullptr) {
         auto* action = new NamedStep();
         action->initWithDuration(1000);
         action->_name = name;
@@ -68,7 +67,7 @@ TEST_F(ActionOrderTest, ActionsAddedDuringAnUpdateJoinTheEndOfTheirTargetsAtTheN
     a->runAction(named("a1", [&] {
         c->runAction(named("c2"));
         a->runAction(named("a3"));
-        b->runAction(named("b1"));  // a target new to the manager
+        b->runAction(named("b1")); // a target new to the manager
     }));
     a->runAction(named("a2"));
     c->runAction(named("c1"));
@@ -85,9 +84,9 @@ TEST_F(ActionOrderTest, RemovalsDuringAnUpdateSkipTheRemovedAndKeepTheRestInOrde
     b1 = named("b1");
     a->runAction(a1);
     a->runAction(named("a2", [&] {
-        a->stopAction(a1);  // already stepped this frame
-        a->stopAction(a3);  // not yet: it misses this frame
-        b->stopAction(b1);  // the whole of b goes
+        a->stopAction(a1); // already stepped this frame
+        a->stopAction(a3); // not yet: it misses this frame
+        b->stopAction(b1); // the whole of b goes
     }));
     a->runAction(a3);
     a->runAction(named("a4"));

@@ -20,14 +20,13 @@ using Events = std::vector<std::string>;
 TEST_F(ActionTest, SequenceRunsZeroLengthStepsAtTheirPointInTimeOnce) {
     Node* node = addNode();
     Journal j;
-    node->runAction(Sequence::create(j.note("a"), DelayTime::create(0.5f), j.note("b"),
-                                     DelayTime::create(0.0f), j.note("c"),
-                                     MoveBy::create(0.5f, {10, 0}), j.note("d"), nullptr));
+    node->runAction(Sequence::create(j.note("a"), DelayTime::create(0.5f), j.note("b"), DelayTime::create(0.0f),
+                                     j.note("c"), MoveBy::create(0.5f, {10, 0}), j.note("d"), nullptr));
     step(0.0f);
     EXPECT_EQ(j.events, Events{"a"});
     step(0.25f);
     EXPECT_EQ(j.events, Events{"a"});
-    step(0.25f);  // exactly at the end of the delay
+    step(0.25f); // exactly at the end of the delay
     EXPECT_EQ(j.events, (Events{"a", "b", "c"}));
     EXPECT_EQ(node->getPosition(), Vec2(0, 0));
     step(0.25f);
@@ -41,8 +40,8 @@ TEST_F(ActionTest, SequenceRunsZeroLengthStepsAtTheirPointInTimeOnce) {
 TEST_F(ActionTest, SequenceOfOnlyInstantsRunsThemAllInTheFirstStepInOrder) {
     Node* node = addNode();
     Journal j;
-    node->runAction(Sequence::create(j.note("a"), Hide::create(), j.note("b"),
-                                     Place::create({3, 4}), j.note("c"), nullptr));
+    node->runAction(
+        Sequence::create(j.note("a"), Hide::create(), j.note("b"), Place::create({3, 4}), j.note("c"), nullptr));
     step(0.016f);
     EXPECT_EQ(j.events, (Events{"a", "b", "c"}));
     EXPECT_FALSE(node->isVisible());
@@ -59,7 +58,7 @@ TEST_F(ActionTest, SequenceGivesEachStepExactlyOneUpdateAtOneEvenWhenOneStepSkip
     RefPtr<ProbeInterval> third = ProbeInterval::create(0.2f);
     node->runAction(Sequence::create(first.get(), second.get(), third.get(), nullptr));
     step(0.1f);
-    step(0.45f);  // passes the whole second step
+    step(0.45f); // passes the whole second step
     step(1.0f);
     for (ProbeInterval* p : {first.get(), second.get(), third.get()}) {
         EXPECT_EQ(p->updatesAtOne(), 1);
@@ -90,8 +89,8 @@ TEST_F(ActionTest, SequenceFollowsTimeForwardAndBackWithinAndAcrossSteps) {
 
 TEST_F(ActionTest, SequenceStartsEachByStepWhereThePreviousOneLeftTheTarget) {
     Node* node = addNode();
-    node->runAction(Sequence::create(MoveBy::create(1, {10, 0}), MoveBy::create(1, {0, 10}),
-                                     MoveTo::create(1, {0, 0}), nullptr));
+    node->runAction(
+        Sequence::create(MoveBy::create(1, {10, 0}), MoveBy::create(1, {0, 10}), MoveTo::create(1, {0, 0}), nullptr));
     steps({1.0f});
     EXPECT_EQ(node->getPosition(), Vec2(10, 0));
     steps({0.5f});
@@ -119,8 +118,7 @@ TEST_F(ActionTest, SpawnEndsShortAndZeroLengthActionsOnTheirOwnTime) {
     Journal j;
     RefPtr<ProbeInterval> shortOne = ProbeInterval::create(0.5f);
     RefPtr<ProbeInterval> longOne = ProbeInterval::create(1.0f);
-    node->runAction(Spawn::create(j.note("now"), shortOne.get(), longOne.get(),
-                                  FadeTo::create(0.0f, 10), nullptr));
+    node->runAction(Spawn::create(j.note("now"), shortOne.get(), longOne.get(), FadeTo::create(0.0f, 10), nullptr));
     step(0.25f);
     EXPECT_EQ(j.events, Events{"now"});
     EXPECT_EQ(node->getOpacity(), 10);
@@ -157,21 +155,19 @@ TEST_P(RepeatCount, CallsTheInnerActionOncePerPass) {
     Node* node = addNode();
     int calls = 0;
     node->runAction(Repeat::create(
-        Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++calls; }), nullptr),
-        c.times));
+        Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++calls; }), nullptr), c.times));
     steps(c.dts);
     EXPECT_EQ(calls, c.expectedCalls);
     EXPECT_EQ(node->getNumberOfRunningActions() == 0, c.expectedDone);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RepeatCount,
-    ::testing::Values(RepeatCase{"ThreeByTenths", 3, {0.1f, 0.1f, 0.1f}, 3, true},
-                      RepeatCase{"ThreeInOneBigStep", 3, {5.0f}, 3, true},
-                      RepeatCase{"ThreeHalfway", 3, {0.15f}, 1, false},
-                      RepeatCase{"OnePass", 1, {0.05f, 0.05f}, 1, true},
-                      RepeatCase{"Zero", 0, {0.1f}, 0, true}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, RepeatCount,
+                         ::testing::Values(RepeatCase{"ThreeByTenths", 3, {0.1f, 0.1f, 0.1f}, 3, true},
+                                           RepeatCase{"ThreeInOneBigStep", 3, {5.0f}, 3, true},
+                                           RepeatCase{"ThreeHalfway", 3, {0.15f}, 1, false},
+                                           RepeatCase{"OnePass", 1, {0.05f, 0.05f}, 1, true},
+                                           RepeatCase{"Zero", 0, {0.1f}, 0, true}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(ActionTest, RepeatOfAnInstantRunsItEveryTimeInOneStep) {
     Node* node = addNode();
@@ -185,8 +181,8 @@ TEST_F(ActionTest, RepeatOfAnInstantRunsItEveryTimeInOneStep) {
 TEST_F(ActionTest, RepeatRestartsByActionsSoTheyAddUp) {
     Node* node = addNode();
     RefPtr<ProbeInterval> probe = ProbeInterval::create(0.5f);
-    node->runAction(Spawn::create(Repeat::create(MoveBy::create(0.5f, {10, 0}), 4),
-                                  Repeat::create(probe.get(), 4), nullptr));
+    node->runAction(
+        Spawn::create(Repeat::create(MoveBy::create(0.5f, {10, 0}), 4), Repeat::create(probe.get(), 4), nullptr));
     steps({0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f});
     EXPECT_EQ(node->getPosition(), Vec2(40, 0));
     EXPECT_EQ(probe->updatesAtOne(), 4);
@@ -198,12 +194,11 @@ TEST_F(ActionTest, RepeatForeverNeverEndsAndCarriesLeftOverTimeIntoTheNextPass) 
     Node* node = addNode();
     int calls = 0;
     RefPtr<ProbeInterval> probe = ProbeInterval::create(0.25f);
-    node->runAction(RepeatForever::create(Sequence::create(
-        probe.get(), CallFunc::create([&] { ++calls; }), nullptr)));
-    steps(std::vector<float>(10, 0.1f));  // 1.0 s: four passes
+    node->runAction(RepeatForever::create(Sequence::create(probe.get(), CallFunc::create([&] { ++calls; }), nullptr)));
+    steps(std::vector<float>(10, 0.1f)); // 1.0 s: four passes
     EXPECT_EQ(calls, 4);
     EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
-    step(1.0f);  // four more passes within one step
+    step(1.0f); // four more passes within one step
     EXPECT_EQ(calls, 8);
     EXPECT_EQ(probe->updatesAtOne(), 8);
     EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
@@ -212,8 +207,7 @@ TEST_F(ActionTest, RepeatForeverNeverEndsAndCarriesLeftOverTimeIntoTheNextPass) 
 TEST_F(ActionTest, RepeatForeverOfAZeroLengthActionRunsItOncePerStep) {
     Node* node = addNode();
     int count = 0;
-    node->runAction(RepeatForever::create(
-        Sequence::create(CountingInstant::create(&count), nullptr)));
+    node->runAction(RepeatForever::create(Sequence::create(CountingInstant::create(&count), nullptr)));
     steps({0.1f, 0.1f, 0.1f});
     EXPECT_EQ(count, 3);
 }
@@ -221,15 +215,11 @@ TEST_F(ActionTest, RepeatForeverOfAZeroLengthActionRunsItOncePerStep) {
 TEST(ActionClone, CompositesHoldingAPlainInstantCloneToNull) {
     int count = 0;
     EXPECT_EQ(CountingInstant::create(&count)->clone(), nullptr);
-    EXPECT_EQ(Sequence::create(DelayTime::create(1), CountingInstant::create(&count), nullptr)->clone(),
-              nullptr);
-    EXPECT_EQ(Spawn::create(CountingInstant::create(&count), MoveBy::create(1, {1, 1}), nullptr)->clone(),
-              nullptr);
+    EXPECT_EQ(Sequence::create(DelayTime::create(1), CountingInstant::create(&count), nullptr)->clone(), nullptr);
+    EXPECT_EQ(Spawn::create(CountingInstant::create(&count), MoveBy::create(1, {1, 1}), nullptr)->clone(), nullptr);
     EXPECT_EQ(Repeat::create(CountingInstant::create(&count), 2)->clone(), nullptr);
-    EXPECT_EQ(RepeatForever::create(Sequence::create(CountingInstant::create(&count), nullptr))->clone(),
-              nullptr);
-    EXPECT_NE(Sequence::create(DelayTime::create(1), CallFunc::create([] {}), Show::create(), nullptr)
-                  ->clone(),
+    EXPECT_EQ(RepeatForever::create(Sequence::create(CountingInstant::create(&count), nullptr))->clone(), nullptr);
+    EXPECT_NE(Sequence::create(DelayTime::create(1), CallFunc::create([] {}), Show::create(), nullptr)->clone(),
               nullptr);
     AutoreleasePool::getInstance()->clear();
 }

@@ -24,8 +24,8 @@ INSTANTIATE_TEST_SUITE_P(Types, EveryEase, ::testing::Range(0, 31));
 
 struct Family {
     std::string name;
-    int in;           // the in type; out and in-out follow it
-    float inAtHalf;   // the in curve at 0.5
+    int in;         // the in type; out and in-out follow it
+    float inAtHalf; // the in curve at 0.5
 };
 // Test names and failures show the case by its name.
 void PrintTo(const Family& c, std::ostream* os) { *os << c.name; }
@@ -46,16 +46,11 @@ TEST_P(EaseFamily, InOutAndInOutAgreeAtTheMiddleAndMirrorEachOther) {
 
 INSTANTIATE_TEST_SUITE_P(
     Curves, EaseFamily,
-    ::testing::Values(Family{"Sine", ease::SINE_IN, 0.29289322f},
-                      Family{"Quad", ease::QUAD_IN, 0.25f},
-                      Family{"Cubic", ease::CUBIC_IN, 0.125f},
-                      Family{"Quart", ease::QUART_IN, 0.0625f},
-                      Family{"Quint", ease::QUINT_IN, 0.03125f},
-                      Family{"Expo", ease::EXPO_IN, 0.03125f},
-                      Family{"Circ", ease::CIRC_IN, 0.1339746f},
-                      Family{"Elastic", ease::ELASTIC_IN, -0.015625f},
-                      Family{"Back", ease::BACK_IN, -0.0876975f},
-                      Family{"Bounce", ease::BOUNCE_IN, 0.234375f}),
+    ::testing::Values(Family{"Sine", ease::SINE_IN, 0.29289322f}, Family{"Quad", ease::QUAD_IN, 0.25f},
+                      Family{"Cubic", ease::CUBIC_IN, 0.125f}, Family{"Quart", ease::QUART_IN, 0.0625f},
+                      Family{"Quint", ease::QUINT_IN, 0.03125f}, Family{"Expo", ease::EXPO_IN, 0.03125f},
+                      Family{"Circ", ease::CIRC_IN, 0.1339746f}, Family{"Elastic", ease::ELASTIC_IN, -0.015625f},
+                      Family{"Back", ease::BACK_IN, -0.0876975f}, Family{"Bounce", ease::BOUNCE_IN, 0.234375f}),
     [](const auto& info) { return info.param.name; });
 
 TEST(EaseApply, CustomBezierUsesTheFourControlValuesOfTheFrame) {

@@ -16,8 +16,7 @@ struct Look {
 };
 
 Look lookOf(const Node* n) {
-    return {n->getPosition(), n->getScaleX(), n->getScaleY(), n->getRotation(), n->getOpacity(),
-            n->getColor()};
+    return {n->getPosition(), n->getScaleX(), n->getScaleY(), n->getRotation(), n->getOpacity(), n->getColor()};
 }
 
 void setLook(Node* n, const Look& look) {
@@ -35,7 +34,7 @@ const Look kStart{{0.1f, 0.7f}, 0.3f, 1.7f, 350.0f, 200, Color3B(10, 250, 128)};
 struct EndCase {
     std::string name;
     std::function<FiniteTimeAction*()> make;
-    std::function<void(Look&)> expect;  // turns kStart into the expected end look
+    std::function<void(Look&)> expect; // turns kStart into the expected end look
 };
 // Test names and failures show the case by its name.
 void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
@@ -48,7 +47,7 @@ TEST_P(ActionEnds, LandExactlyOnTheEndValueWhenTheLastStepOvershoots) {
     node->runAction(GetParam().make());
     steps({0.3f, 0.3f, 0.3f});
     EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
-    step(0.3f);  // 1.2 s in all: clamped to the end
+    step(0.3f); // 1.2 s in all: clamped to the end
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 
     Look want = kStart;
@@ -70,53 +69,56 @@ INSTANTIATE_TEST_SUITE_P(
     AllIntervals, ActionEnds,
     ::testing::Values(
         EndCase{"MoveTo", [] { return MoveTo::create(1, kTo); }, [](Look& l) { l.position = kTo; }},
-        EndCase{"MoveBy", [] { return MoveBy::create(1, kBy); },
-                [](Look& l) { l.position = kStart.position + kBy; }},
-        EndCase{"JumpTo", [] { return JumpTo::create(1, kTo, 40, 3); },
-                [](Look& l) { l.position = kTo; }},
+        EndCase{"MoveBy", [] { return MoveBy::create(1, kBy); }, [](Look& l) { l.position = kStart.position + kBy; }},
+        EndCase{"JumpTo", [] { return JumpTo::create(1, kTo, 40, 3); }, [](Look& l) { l.position = kTo; }},
         EndCase{"JumpBy", [] { return JumpBy::create(1, kBy, 40, 3); },
                 [](Look& l) { l.position = kStart.position + kBy; }},
         EndCase{"BezierTo", [] { return BezierTo::create(1, kCurve); },
                 [](Look& l) { l.position = kCurve.endPosition; }},
         EndCase{"BezierBy", [] { return BezierBy::create(1, kCurve); },
                 [](Look& l) { l.position = kStart.position + kCurve.endPosition; }},
-        EndCase{"ScaleToUniform", [] { return ScaleTo::create(1, 0.7f); },
-                [](Look& l) { l.scaleX = l.scaleY = 0.7f; }},
+        EndCase{"ScaleToUniform", [] { return ScaleTo::create(1, 0.7f); }, [](Look& l) { l.scaleX = l.scaleY = 0.7f; }},
         EndCase{"ScaleToXY", [] { return ScaleTo::create(1, 0.7f, 1.1f); },
-                [](Look& l) { l.scaleX = 0.7f; l.scaleY = 1.1f; }},
+                [](Look& l) {
+                    l.scaleX = 0.7f;
+                    l.scaleY = 1.1f;
+                }},
         EndCase{"ScaleBy", [] { return ScaleBy::create(1, 1.3f, 0.9f); },
-                [](Look& l) { l.scaleX = 0.3f * 1.3f; l.scaleY = 1.7f * 0.9f; }},
+                [](Look& l) {
+                    l.scaleX = 0.3f * 1.3f;
+                    l.scaleY = 1.7f * 0.9f;
+                }},
         // The short way from 350 to 10 passes 360, and still ends on 10.
-        EndCase{"RotateTo", [] { return RotateTo::create(1, 10.0f); },
-                [](Look& l) { l.rotation = 10.0f; }},
-        EndCase{"RotateBy", [] { return RotateBy::create(1, -33.3f); },
-                [](Look& l) { l.rotation = 350.0f - 33.3f; }},
+        EndCase{"RotateTo", [] { return RotateTo::create(1, 10.0f); }, [](Look& l) { l.rotation = 10.0f; }},
+        EndCase{"RotateBy", [] { return RotateBy::create(1, -33.3f); }, [](Look& l) { l.rotation = 350.0f - 33.3f; }},
         EndCase{"FadeTo", [] { return FadeTo::create(1, 77); }, [](Look& l) { l.opacity = 77; }},
         EndCase{"FadeIn", [] { return FadeIn::create(1); }, [](Look& l) { l.opacity = 255; }},
         EndCase{"FadeOut", [] { return FadeOut::create(1); }, [](Look& l) { l.opacity = 0; }},
-        EndCase{"TintTo", [] { return TintTo::create(1, 1, 2, 3); },
-                [](Look& l) { l.color = Color3B(1, 2, 3); }},
+        EndCase{"TintTo", [] { return TintTo::create(1, 1, 2, 3); }, [](Look& l) { l.color = Color3B(1, 2, 3); }},
         // Channels are held in 0..255.
         EndCase{"TintBy", [] { return TintBy::create(1, -20, 20, -28); },
                 [](Look& l) { l.color = Color3B(0, 255, 100); }},
         EndCase{"EaseBackOutMoveTo", [] { return EaseBackOut::create(MoveTo::create(1, kTo)); },
                 [](Look& l) { l.position = kTo; }},
-        EndCase{"EaseElasticInScaleTo",
-                [] { return EaseElasticIn::create(ScaleTo::create(1, 0.7f), 0.45f); },
+        EndCase{"EaseElasticInScaleTo", [] { return EaseElasticIn::create(ScaleTo::create(1, 0.7f), 0.45f); },
                 [](Look& l) { l.scaleX = l.scaleY = 0.7f; }},
         EndCase{"SequenceOfTos",
-                [] { return Sequence::create(MoveTo::create(0.5f, {9, 9}), MoveTo::create(0.5f, kTo), nullptr); },
+                [] {
+                    return Sequence::create(MoveTo::create(0.5f, {9, 9}), MoveTo::create(0.5f, kTo), nullptr);
+                },
                 [](Look& l) { l.position = kTo; }},
-        EndCase{"SpawnOfTos",
-                [] { return Spawn::create(FadeTo::create(0.4f, 9), RotateTo::create(1, 10), nullptr); },
-                [](Look& l) { l.opacity = 9; l.rotation = 10; }}),
+        EndCase{"SpawnOfTos", [] { return Spawn::create(FadeTo::create(0.4f, 9), RotateTo::create(1, 10), nullptr); },
+                [](Look& l) {
+                    l.opacity = 9;
+                    l.rotation = 10;
+                }}),
     [](const auto& info) { return info.param.name; });
 
 struct TimingCase {
     std::string name;
     float duration;
     std::vector<float> dts;
-    size_t expectedSteps;  // steps until done
+    size_t expectedSteps; // steps until done
 };
 // Test names and failures show the case by its name.
 void PrintTo(const TimingCase& c, std::ostream* os) { *os << c.name; }
@@ -149,20 +151,19 @@ TEST_P(IntervalTiming, GivesRisingTimesInZeroOneAndEndsWithExactlyOneUpdateAtOne
     EXPECT_EQ(probe->stops, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, IntervalTiming,
-    ::testing::Values(TimingCase{"ExactQuarters", 1.0f, {0.25f, 0.25f, 0.25f, 0.25f, 0.25f}, 4},
-                      TimingCase{"SixtiethsAddUpDespiteRounding", 1.0f,
-                                 std::vector<float>(70, 1.0f / 60.0f), 60},
-                      TimingCase{"TenthsOfThreeSeconds", 3.0f, std::vector<float>(40, 0.1f), 30},
-                      TimingCase{"OvershootingStep", 1.0f, {0.7f, 0.7f, 0.7f}, 2},
-                      TimingCase{"ZeroDuration", 0.0f, {0.016f, 0.016f}, 1},
-                      TimingCase{"ZeroDtFirst", 0.5f, {0.0f, 0.5f, 0.5f}, 2}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, IntervalTiming,
+                         ::testing::Values(TimingCase{"ExactQuarters", 1.0f, {0.25f, 0.25f, 0.25f, 0.25f, 0.25f}, 4},
+                                           TimingCase{"SixtiethsAddUpDespiteRounding", 1.0f,
+                                                      std::vector<float>(70, 1.0f / 60.0f), 60},
+                                           TimingCase{"TenthsOfThreeSeconds", 3.0f, std::vector<float>(40, 0.1f), 30},
+                                           TimingCase{"OvershootingStep", 1.0f, {0.7f, 0.7f, 0.7f}, 2},
+                                           TimingCase{"ZeroDuration", 0.0f, {0.016f, 0.016f}, 1},
+                                           TimingCase{"ZeroDtFirst", 0.5f, {0.0f, 0.5f, 0.5f}, 2}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(ActionTest, AnActionRunsAgainAfterItFinished) {
     Node* node = addNode();
-    RefPtr<MoveBy> move = MoveBy::create(0.5f, {10, 0});  // kept for the second run
+    RefPtr<MoveBy> move = MoveBy::create(0.5f, {10, 0}); // kept for the second run
     node->runAction(move);
     steps({0.5f});
     ASSERT_EQ(node->getPosition(), Vec2(10, 0));
@@ -191,7 +192,7 @@ TEST_F(ActionTest, ByMovesAddUpWithOtherMovesOfTheTarget) {
     node->runAction(MoveBy::create(1, {10, 0}));
     node->runAction(MoveBy::create(1, {0, 20}));
     steps({0.5f});
-    node->setPosition(node->getPosition() + Vec2(100, 0));  // a drag meanwhile
+    node->setPosition(node->getPosition() + Vec2(100, 0)); // a drag meanwhile
     steps({0.5f});
     EXPECT_EQ(node->getPosition(), Vec2(110, 20));
 }
@@ -240,19 +241,35 @@ TEST_P(ReverseOfBy, UndoesTheAction) {
 INSTANTIATE_TEST_SUITE_P(
     ByActions, ReverseOfBy,
     ::testing::Values(
-        ReverseCase{"MoveBy", [] { return MoveBy::create(1, {3, -7}); }},
-        ReverseCase{"JumpBy", [] { return JumpBy::create(1, {3, -7}, 50, 3); }},
+        ReverseCase{"MoveBy",
+                    [] {
+                        return MoveBy::create(1, {3, -7});
+                    }},
+        ReverseCase{"JumpBy",
+                    [] {
+                        return JumpBy::create(1, {3, -7}, 50, 3);
+                    }},
         ReverseCase{"BezierBy", [] { return BezierBy::create(1, kCurve); }},
         ReverseCase{"ScaleBy", [] { return ScaleBy::create(1, 4.0f, 0.25f); }},
         ReverseCase{"RotateBy", [] { return RotateBy::create(1, 725.0f); }},
         ReverseCase{"TintBy", [] { return TintBy::create(1, 50, -60, 0); }},
         ReverseCase{"FadeOut", [] { return FadeOut::create(1); }},
         ReverseCase{"SequenceOfBys",
-                    [] { return Sequence::create(MoveBy::create(0.5f, {1, 2}), RotateBy::create(0.5f, 90), nullptr); }},
+                    [] {
+                        return Sequence::create(MoveBy::create(0.5f, {1, 2}), RotateBy::create(0.5f, 90), nullptr);
+                    }},
         ReverseCase{"SpawnOfBys",
-                    [] { return Spawn::create(MoveBy::create(1, {1, 2}), ScaleBy::create(0.5f, 2), nullptr); }},
-        ReverseCase{"EasedBy", [] { return EaseSineIn::create(MoveBy::create(1, {30, 0})); }},
-        ReverseCase{"RepeatOfBy", [] { return Repeat::create(MoveBy::create(0.25f, {2, 0}), 4); }}),
+                    [] {
+                        return Spawn::create(MoveBy::create(1, {1, 2}), ScaleBy::create(0.5f, 2), nullptr);
+                    }},
+        ReverseCase{"EasedBy",
+                    [] {
+                        return EaseSineIn::create(MoveBy::create(1, {30, 0}));
+                    }},
+        ReverseCase{"RepeatOfBy",
+                    [] {
+                        return Repeat::create(MoveBy::create(0.25f, {2, 0}), 4);
+                    }}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ActionReverse, ToActionsAndPlainInstantsHaveNone) {
@@ -261,8 +278,7 @@ TEST(ActionReverse, ToActionsAndPlainInstantsHaveNone) {
     EXPECT_EQ(JumpTo::create(1, {1, 1}, 1, 1)->reverse(), nullptr);
     EXPECT_EQ(BezierTo::create(1, kCurve)->reverse(), nullptr);
     EXPECT_EQ(CountingInstant::create(&count)->reverse(), nullptr);
-    EXPECT_EQ(Sequence::create(MoveBy::create(1, {1, 1}), MoveTo::create(1, {0, 0}), nullptr)->reverse(),
-              nullptr);
+    EXPECT_EQ(Sequence::create(MoveBy::create(1, {1, 1}), MoveTo::create(1, {0, 0}), nullptr)->reverse(), nullptr);
     EXPECT_NE(dynamic_cast<Hide*>(Show::create()->reverse()), nullptr);
     EXPECT_NE(dynamic_cast<FadeIn*>(FadeOut::create(1)->reverse()), nullptr);
     AutoreleasePool::getInstance()->clear();

@@ -13,9 +13,7 @@ namespace {
 using engine::AudioEngine;
 using engine::RecordingAudioBackend;
 
-void tick() {
-    engine::Director::getInstance()->step(1.0f / 60);
-}
+void tick() { engine::Director::getInstance()->step(1.0f / 60); }
 
 class AudioEngineTest : public ::testing::Test {
 protected:

@@ -32,8 +32,12 @@ public:
     static std::string wav(int milliseconds, int rate = 22050) {
         const uint32_t samples = static_cast<uint32_t>(rate) * milliseconds / 1000;
         std::string out;
-        auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) out += static_cast<char>(v >> (8 * i)); };
-        auto u16 = [&](uint16_t v) { for (int i = 0; i < 2; ++i) out += static_cast<char>(v >> (8 * i)); };
+        auto u32 = [&](uint32_t v) {
+            for (int i = 0; i < 4; ++i) out += static_cast<char>(v >> (8 * i));
+        };
+        auto u16 = [&](uint16_t v) {
+            for (int i = 0; i < 2; ++i) out += static_cast<char>(v >> (8 * i));
+        };
         out += "RIFF";
         u32(36 + samples * 2);
         out += "WAVEfmt ";

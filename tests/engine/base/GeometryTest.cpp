@@ -19,9 +19,12 @@ constexpr float kPi = 3.14159265358979f;
 
 TEST(RectTest, ContainsPointIncludesEdges) {
     const Rect r(10, 20, 30, 40);
-    struct Case { Vec2 p; bool inside; };
+    struct Case {
+        Vec2 p;
+        bool inside;
+    };
     const Case cases[] = {
-        {{10, 20}, true}, {{40, 60}, true}, {{10, 60}, true}, {{40, 20}, true}, {{25, 40}, true},
+        {{10, 20}, true},     {{40, 60}, true},      {{10, 60}, true},      {{40, 20}, true},      {{25, 40}, true},
         {{9.99f, 40}, false}, {{40.01f, 40}, false}, {{25, 19.99f}, false}, {{25, 60.01f}, false},
     };
     for (const auto& c : cases) {
@@ -32,8 +35,8 @@ TEST(RectTest, ContainsPointIncludesEdges) {
 
 TEST(RectTest, IntersectAndUnion) {
     const Rect a(0, 0, 10, 10);
-    EXPECT_TRUE(a.intersectsRect(Rect(10, 10, 5, 5)));   // touching corner
-    EXPECT_TRUE(a.intersectsRect(Rect(2, 2, 1, 1)));     // inside
+    EXPECT_TRUE(a.intersectsRect(Rect(10, 10, 5, 5))); // touching corner
+    EXPECT_TRUE(a.intersectsRect(Rect(2, 2, 1, 1)));   // inside
     EXPECT_FALSE(a.intersectsRect(Rect(10.5f, 0, 5, 5)));
     EXPECT_FALSE(a.intersectsRect(Rect(0, -6, 5, 5)));
     EXPECT_EQ(a.unionWithRect(Rect(-5, 5, 2, 20)), Rect(-5, 0, 15, 25));
@@ -79,7 +82,7 @@ TEST(Mat4Test, ColumnMajorLayoutAndComposition) {
     EXPECT_NEAR(p.y, 2, 1e-5);
 
     Vec3 v(1, 0, 0);
-    m.transformVector(&v);  // no translation for vectors
+    m.transformVector(&v); // no translation for vectors
     EXPECT_NEAR(v.x, 0, 1e-5);
     EXPECT_NEAR(v.y, 2, 1e-5);
 
@@ -119,13 +122,11 @@ TEST(AffineTransformTest, ConcatInvertAndApply) {
     EXPECT_NEAR(back.b, 0, 1e-6);
     EXPECT_NEAR(back.tx, 0, 1e-5);
     EXPECT_NEAR(back.ty, 0, 1e-5);
-    EXPECT_EQ(engine::AffineTransformInvert(engine::AffineTransformMake(0, 0, 0, 0, 1, 1)),
-              AffineTransform::IDENTITY);
+    EXPECT_EQ(engine::AffineTransformInvert(engine::AffineTransformMake(0, 0, 0, 0, 1, 1)), AffineTransform::IDENTITY);
 
     Rect bounds = engine::RectApplyAffineTransform(Rect(0, 0, 4, 2), both);
     EXPECT_TRUE(bounds.equals(Rect(8, 20, 2, 4))) << bounds.origin.x << " " << bounds.origin.y;
-    engine::Size s = engine::SizeApplyAffineTransform(engine::Size(3, 5),
-                                                      engine::AffineTransformScale(move, 2, 3));
+    engine::Size s = engine::SizeApplyAffineTransform(engine::Size(3, 5), engine::AffineTransformScale(move, 2, 3));
     EXPECT_EQ(s, engine::Size(6, 15));
 
     Mat4 m = engine::AffineTransformToMat4(both);

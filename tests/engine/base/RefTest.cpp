@@ -91,7 +91,7 @@ TEST_F(RefTest, RefPtrHoldsOneReference) {
         EXPECT_EQ(object->getReferenceCount(), 3u);
         EXPECT_FALSE(b);
         engine::RefPtr<Tracked>& alias = a;
-        a = alias;  // self-assignment keeps the object alive
+        a = alias; // self-assignment keeps the object alive
         EXPECT_EQ(object->getReferenceCount(), 3u);
         c.reset();
         EXPECT_EQ(object->getReferenceCount(), 2u);
@@ -120,7 +120,7 @@ TEST_F(RefTest, VectorRetainsWhatItHolds) {
         copy.clear();
         EXPECT_EQ(a->getReferenceCount(), 3u);
 
-        v.eraseObject(a);  // first occurrence only
+        v.eraseObject(a); // first occurrence only
         EXPECT_EQ(v.size(), 3u);
         EXPECT_EQ(v.back(), a);
         v.replace(0, b);
@@ -134,7 +134,7 @@ TEST_F(RefTest, VectorRetainsWhatItHolds) {
         EXPECT_TRUE(v.contains(b));
         EXPECT_FALSE(v.contains(a));
         EXPECT_EQ(v.getIndex(a), -1);
-        v.erase(size_t{7});  // out of range is ignored
+        v.erase(size_t{7}); // out of range is ignored
         EXPECT_EQ(v.size(), 1u);
         EXPECT_EQ(v.at(1), nullptr);
     }

@@ -61,7 +61,7 @@ TEST(ValueTest, TypesAndNull) {
 
 // The 64-bit kind keeps every value exactly; narrower reads saturate.
 TEST(ValueTest, SixtyFourBitIntegers) {
-    constexpr int64_t big = 9007199254740993;  // 2^53 + 1: no double holds it
+    constexpr int64_t big = 9007199254740993; // 2^53 + 1: no double holds it
     const Value v(big);
     EXPECT_EQ(v.getType(), Value::Type::INT64);
     EXPECT_EQ(v.asInt64(), big);

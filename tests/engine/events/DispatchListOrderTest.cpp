@@ -54,10 +54,10 @@ TEST_F(DispatchListOrderTest, ChangesOfTheGraphBetweenEventsReorderTheNextEvent)
     inner->release();
     EXPECT_EQ(tap(), (Calls{"fixed-1:began", "n1:began", "n0:began", "n2:began", "inner:began", "fixed+1:began"}));
 
-    Node* n3 = addNode(nullptr, 2);  // equal z, added later: in front of n2
+    Node* n3 = addNode(nullptr, 2); // equal z, added later: in front of n2
     recordTouches("n3", false, false, n3);
-    EXPECT_EQ(tap(), (Calls{"fixed-1:began", "n1:began", "n0:began", "n3:began", "n2:began", "inner:began",
-                            "fixed+1:began"}));
+    EXPECT_EQ(tap(),
+              (Calls{"fixed-1:began", "n1:began", "n0:began", "n3:began", "n2:began", "inner:began", "fixed+1:began"}));
 
     n0->removeFromParent();
     EXPECT_EQ(tap(), (Calls{"fixed-1:began", "n1:began", "n3:began", "n2:began", "inner:began", "fixed+1:began"}));

@@ -23,10 +23,10 @@ TEST_F(EventsTest, AdditionsDuringADispatchWaitForTheNextEvent) {
     first->onTouchBegan = [&](Touch*, Event*) {
         calls.push_back("first");
         if (!std::exchange(added, true)) {
-            recordTouches("earlier", false, false, nullptr, -5);  // in front of "first"
-            recordTouches("later", false, false, nullptr, 5);     // behind it
+            recordTouches("earlier", false, false, nullptr, -5); // in front of "first"
+            recordTouches("later", false, false, nullptr, 5);    // behind it
             dispatcher()->addCustomEventListener("nested", [&](EventCustom*) { calls.push_back("nested"); });
-            dispatcher()->dispatchCustomEvent("nested");  // a new event: the new listener hears it
+            dispatcher()->dispatchCustomEvent("nested"); // a new event: the new listener hears it
         }
         return false;
     };
@@ -49,7 +49,7 @@ TEST_F(EventsTest, RemovalsDuringADispatchActAtOnce) {
     frontListener->onTouchBegan = [&](Touch*, Event*) {
         calls.push_back("front");
         dispatcher()->removeEventListener(backListener);
-        dispatcher()->removeEventListener(frontListener);  // itself
+        dispatcher()->removeEventListener(frontListener); // itself
         return true;
     };
     dispatcher()->addEventListenerWithSceneGraphPriority(frontListener, front);
@@ -80,9 +80,9 @@ TEST_F(EventsTest, AHandlerMayDestroyItsNode) {
     listener->onTouchBegan = [&](Touch*, Event* event) {
         Node* self = event->getCurrentTarget();
         EXPECT_EQ(self, node);
-        later->removeFromParent();  // cleans up: its listener goes before it is reached
+        later->removeFromParent(); // cleans up: its listener goes before it is reached
         self->removeFromParent();
-        calls.push_back("tag " + std::to_string(self->getTag()));  // still alive here
+        calls.push_back("tag " + std::to_string(self->getTag())); // still alive here
         return true;
     };
     dispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
@@ -111,7 +111,7 @@ TEST_F(EventsTest, NodeListenersArePausedOffStageAndRemovedAtCleanup) {
     EXPECT_EQ(takeCalls(), Calls{"node:began"});
 
     node->retain();
-    node->removeFromParent(false);  // off stage, no clean-up: paused
+    node->removeFromParent(false); // off stage, no clean-up: paused
     EXPECT_TRUE(listener->isPaused());
     EXPECT_TRUE(listener->isRegistered());
     down(0, 1, 1);

@@ -21,7 +21,10 @@ protected:
         switch (GetParam()) {
         case Kind::Touch: {
             auto* t = EventListenerTouchOneByOne::create();
-            t->onTouchBegan = [this, name](Touch*, Event*) { calls.push_back(name); return false; };
+            t->onTouchBegan = [this, name](Touch*, Event*) {
+                calls.push_back(name);
+                return false;
+            };
             l = t;
             break;
         }
@@ -46,12 +49,8 @@ protected:
             down(1, 10, 10);
             up(1, 10, 10);
             break;
-        case Kind::Key:
-            view->handleKey(EventKeyboard::KeyCode::KEY_BACK);
-            break;
-        case Kind::Custom:
-            dispatcher()->dispatchCustomEvent("order");
-            break;
+        case Kind::Key: view->handleKey(EventKeyboard::KeyCode::KEY_BACK); break;
+        case Kind::Custom: dispatcher()->dispatchCustomEvent("order"); break;
         }
         return takeCalls();
     }
@@ -83,21 +82,29 @@ TEST_P(DispatchOrderTest, NegativeFixedThenSceneFrontMostFirstThenPositiveFixed)
 
     listen("+7", nullptr, 7);
     listen("-1", nullptr, -1);
-    for (auto [name, node] : std::vector<std::pair<const char*, Node*>>{
-             {"a", a}, {"a1", a1}, {"a2", a2}, {"b", b}, {"c", c}, {"d", d},
-             {"e", e}, {"q1", q1}, {"q2", q2}, {"r1", r1}, {"r2", r2}}) {
+    for (auto [name, node] : std::vector<std::pair<const char*, Node*>>{{"a", a},
+                                                                        {"a1", a1},
+                                                                        {"a2", a2},
+                                                                        {"b", b},
+                                                                        {"c", c},
+                                                                        {"d", d},
+                                                                        {"e", e},
+                                                                        {"q1", q1},
+                                                                        {"q2", q2},
+                                                                        {"r1", r1},
+                                                                        {"r2", r2}}) {
         listen(name, node);
     }
     listen("+1", nullptr, 1);
     listen("-10", nullptr, -10);
 
-    EXPECT_EQ(dispatchOne(), (std::vector<std::string>{"-10", "-1", "d", "r2", "q2", "e", "r1", "q1", "b", "c",
-                                                       "a2", "a", "a1", "+1", "+7"}));
+    EXPECT_EQ(dispatchOne(), (std::vector<std::string>{"-10", "-1", "d", "r2", "q2", "e", "r1", "q1", "b", "c", "a2",
+                                                       "a", "a1", "+1", "+7"}));
 
     // The order follows the scene graph as it is now, without a draw.
     scene->reorderChild(a, 10);
-    EXPECT_EQ(dispatchOne(), (std::vector<std::string>{"-10", "-1", "d", "a2", "a", "a1", "r2", "q2", "e", "r1",
-                                                       "q1", "b", "c", "+1", "+7"}));
+    EXPECT_EQ(dispatchOne(), (std::vector<std::string>{"-10", "-1", "d", "a2", "a", "a1", "r2", "q2", "e", "r1", "q1",
+                                                       "b", "c", "+1", "+7"}));
 }
 
 TEST_P(DispatchOrderTest, EqualZKeepsInsertionOrderAndOneNodeKeepsAdditionOrder) {
@@ -155,19 +162,24 @@ TEST_F(EventsTest, KeysReachEveryListenerAndNeverSwallow) {
     view->handleKey(EventKeyboard::KeyCode::KEY_BACK);
     view->handleKey(EventKeyboard::KeyCode::KEY_MENU, true);
     using P = std::pair<std::string, int>;
-    EXPECT_EQ(heard, (std::vector<P>{{"front:down", 6}, {"back:down", 6}, {"fixed:down", 6},
-                                     {"front:up", 6}, {"back:up", 6}, {"fixed:up", 6},
-                                     {"front:down", 18}, {"back:down", 18}, {"fixed:down", 18}}));
+    EXPECT_EQ(heard, (std::vector<P>{{"front:down", 6},
+                                     {"back:down", 6},
+                                     {"fixed:down", 6},
+                                     {"front:up", 6},
+                                     {"back:up", 6},
+                                     {"fixed:up", 6},
+                                     {"front:down", 18},
+                                     {"back:down", 18},
+                                     {"fixed:down", 18}}));
 }
 
 TEST_F(EventsTest, CustomEventsCarryTheirDataToListenersOfThatName) {
     int other = 0;
     std::vector<void*> data;
-    EventListenerCustom* listener =
-        dispatcher()->addCustomEventListener("checkCanPutBlockLayer", [&](EventCustom* e) {
-            EXPECT_EQ(e->getEventName(), "checkCanPutBlockLayer");
-            data.push_back(e->getUserData());
-        });
+    EventListenerCustom* listener = dispatcher()->addCustomEventListener("checkCanPutBlockLayer", [&](EventCustom* e) {
+        EXPECT_EQ(e->getEventName(), "checkCanPutBlockLayer");
+        data.push_back(e->getUserData());
+    });
     ASSERT_NE(listener, nullptr);
     EXPECT_TRUE(listener->isRegistered());
     dispatcher()->addCustomEventListener("other", [&](EventCustom*) { ++other; });

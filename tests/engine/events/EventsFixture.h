@@ -26,7 +26,7 @@ protected:
     // A one-by-one listener on node (or at a fixed priority) that records
     // "<name>:began|moved|ended|cancelled" and claims when `claim` is set.
     engine::EventListenerTouchOneByOne* recordTouches(const std::string& name, bool claim, bool swallow,
-                                                       engine::Node* node, int fixedPriority = 0) {
+                                                      engine::Node* node, int fixedPriority = 0) {
         auto* l = engine::EventListenerTouchOneByOne::create();
         l->setSwallowTouches(swallow);
         l->onTouchBegan = [this, name, claim](engine::Touch*, engine::Event*) {

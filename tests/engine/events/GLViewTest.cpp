@@ -17,7 +17,7 @@ struct PolicyCase {
     Size visible;
     Vec2 origin;
     Rect viewport;
-    Size design;  // after the policy (FIXED_* adjust one side)
+    Size design; // after the policy (FIXED_* adjust one side)
 };
 // Test names and failures show the case by its name.
 void PrintTo(const PolicyCase& c, std::ostream* os) { *os << c.name; }
@@ -44,27 +44,82 @@ TEST_P(ResolutionPolicyTest, SizesFollowThePolicy) {
     EXPECT_EQ(view->getDesignResolutionSize(), c.design);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Design768x1363, ResolutionPolicyTest,
-    ::testing::Values(
-        // The frame is filled; the design area is cropped on the axis whose ratio is smaller.
-        PolicyCase{"NoBorder1080x1920", {1080, 1920}, ResolutionPolicy::NO_BORDER, 1.408657f, 1.408657f,
-                   {766.6875f, 1363}, {0.65625f, 0}, {-0.92443f, 0, 1081.84886f, 1920}, {768, 1363}},
-        PolicyCase{"NoBorder1080x2400", {1080, 2400}, ResolutionPolicy::NO_BORDER, 1.760822f, 1.760822f,
-                   {613.35f, 1363}, {77.325f, 0}, {-136.15554f, 0, 1352.31108f, 2400}, {768, 1363}},
-        PolicyCase{"NoBorder1536x2048", {1536, 2048}, ResolutionPolicy::NO_BORDER, 2, 2,
-                   {768, 1024}, {0, 169.5f}, {0, -339, 1536, 2726}, {768, 1363}},
-        PolicyCase{"NoBorderExactShape", {768, 1363}, ResolutionPolicy::NO_BORDER, 1, 1,
-                   {768, 1363}, {0, 0}, {0, 0, 768, 1363}, {768, 1363}},
-        PolicyCase{"ShowAll1080x2400", {1080, 2400}, ResolutionPolicy::SHOW_ALL, 1.40625f, 1.40625f,
-                   {768, 1363}, {0, 0}, {0, 241.640625f, 1080, 1916.71875f}, {768, 1363}},
-        PolicyCase{"ExactFit1080x2400", {1080, 2400}, ResolutionPolicy::EXACT_FIT, 1.40625f, 1.760822f,
-                   {768, 1363}, {0, 0}, {0, 0, 1080, 2400}, {768, 1363}},
-        PolicyCase{"FixedWidth1080x2400", {1080, 2400}, ResolutionPolicy::FIXED_WIDTH, 1.40625f, 1.40625f,
-                   {768, 1707}, {0, 0}, {0, -0.234375f, 1080, 2400.46875f}, {768, 1707}},
-        PolicyCase{"FixedHeight1080x2400", {1080, 2400}, ResolutionPolicy::FIXED_HEIGHT, 1.760822f, 1.760822f,
-                   {614, 1363}, {0, 0}, {-0.57227f, 0, 1081.14453f, 2400}, {614, 1363}}),
-    [](const ::testing::TestParamInfo<PolicyCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Design768x1363, ResolutionPolicyTest,
+                         ::testing::Values(
+                             // The frame is filled; the design area is cropped on the axis whose ratio is smaller.
+                             PolicyCase{"NoBorder1080x1920",
+                                        {1080, 1920},
+                                        ResolutionPolicy::NO_BORDER,
+                                        1.408657f,
+                                        1.408657f,
+                                        {766.6875f, 1363},
+                                        {0.65625f, 0},
+                                        {-0.92443f, 0, 1081.84886f, 1920},
+                                        {768, 1363}},
+                             PolicyCase{"NoBorder1080x2400",
+                                        {1080, 2400},
+                                        ResolutionPolicy::NO_BORDER,
+                                        1.760822f,
+                                        1.760822f,
+                                        {613.35f, 1363},
+                                        {77.325f, 0},
+                                        {-136.15554f, 0, 1352.31108f, 2400},
+                                        {768, 1363}},
+                             PolicyCase{"NoBorder1536x2048",
+                                        {1536, 2048},
+                                        ResolutionPolicy::NO_BORDER,
+                                        2,
+                                        2,
+                                        {768, 1024},
+                                        {0, 169.5f},
+                                        {0, -339, 1536, 2726},
+                                        {768, 1363}},
+                             PolicyCase{"NoBorderExactShape",
+                                        {768, 1363},
+                                        ResolutionPolicy::NO_BORDER,
+                                        1,
+                                        1,
+                                        {768, 1363},
+                                        {0, 0},
+                                        {0, 0, 768, 1363},
+                                        {768, 1363}},
+                             PolicyCase{"ShowAll1080x2400",
+                                        {1080, 2400},
+                                        ResolutionPolicy::SHOW_ALL,
+                                        1.40625f,
+                                        1.40625f,
+                                        {768, 1363},
+                                        {0, 0},
+                                        {0, 241.640625f, 1080, 1916.71875f},
+                                        {768, 1363}},
+                             PolicyCase{"ExactFit1080x2400",
+                                        {1080, 2400},
+                                        ResolutionPolicy::EXACT_FIT,
+                                        1.40625f,
+                                        1.760822f,
+                                        {768, 1363},
+                                        {0, 0},
+                                        {0, 0, 1080, 2400},
+                                        {768, 1363}},
+                             PolicyCase{"FixedWidth1080x2400",
+                                        {1080, 2400},
+                                        ResolutionPolicy::FIXED_WIDTH,
+                                        1.40625f,
+                                        1.40625f,
+                                        {768, 1707},
+                                        {0, 0},
+                                        {0, -0.234375f, 1080, 2400.46875f},
+                                        {768, 1707}},
+                             PolicyCase{"FixedHeight1080x2400",
+                                        {1080, 2400},
+                                        ResolutionPolicy::FIXED_HEIGHT,
+                                        1.760822f,
+                                        1.760822f,
+                                        {614, 1363},
+                                        {0, 0},
+                                        {-0.57227f, 0, 1081.14453f, 2400},
+                                        {614, 1363}}),
+                         [](const ::testing::TestParamInfo<PolicyCase>& info) { return std::string(info.param.name); });
 
 TEST(GLViewTest, WithoutDesignResolutionEverythingIsTheFrame) {
     RefPtr<GLView> view(GLView::createHeadless(Size(480, 320)));
@@ -102,7 +157,10 @@ TEST(GLViewTest, WindowPixelsBecomeWorldPoints) {
     RefPtr<GLView> view(GLView::createHeadless(Size(1080, 2400)));
     view->setDesignResolutionSize(768, 1363, ResolutionPolicy::NO_BORDER);
     const Rect visible = view->getVisibleRect();
-    struct Case { float x, y; Vec2 world; } cases[] = {
+    struct Case {
+        float x, y;
+        Vec2 world;
+    } cases[] = {
         {0, 0, {visible.getMinX(), visible.getMaxY()}},
         {1080, 2400, {visible.getMaxX(), visible.getMinY()}},
         {540, 1200, {384, 681.5f}},
@@ -116,7 +174,11 @@ TEST(GLViewTest, WindowPixelsBecomeWorldPoints) {
 }
 
 TEST(GLViewTest, ScissorFloorsTheMinimumAndCeilsTheMaximum) {
-    struct Case { Size frame; Rect points; int box[4]; } cases[] = {
+    struct Case {
+        Size frame;
+        Rect points;
+        int box[4];
+    } cases[] = {
         // Scale 1.5, no offset.
         {{150, 150}, {0, 0, 10, 10}, {0, 0, 15, 15}},
         {{150, 150}, {1, 1, 1, 1}, {1, 1, 2, 2}},
@@ -134,8 +196,8 @@ TEST(GLViewTest, ScissorFloorsTheMinimumAndCeilsTheMaximum) {
         const float sx = view->getScaleX(), sy = view->getScaleY();
         const Rect& vp = view->getViewPortRect();
         Rect r = view->getScissorRect();
-        SCOPED_TRACE(testing::Message() << c.points.origin.x << "," << c.points.origin.y << " "
-                                        << c.points.size.width << "x" << c.points.size.height);
+        SCOPED_TRACE(testing::Message() << c.points.origin.x << "," << c.points.origin.y << " " << c.points.size.width
+                                        << "x" << c.points.size.height);
         EXPECT_FLOAT_EQ(r.origin.x * sx + vp.origin.x, c.box[0]);
         EXPECT_FLOAT_EQ(r.origin.y * sy + vp.origin.y, c.box[1]);
         EXPECT_FLOAT_EQ(r.size.width * sx, c.box[2]);

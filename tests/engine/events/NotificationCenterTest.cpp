@@ -26,10 +26,14 @@ protected:
 };
 
 TEST_F(NotificationCenterTest, PostsReachObserversOfTheNameInOrder) {
-    center->addObserver(&a, [&](Ref*) { calls.push_back("a"); }, "goldChanged");
-    center->addObserver(&b, [&](Ref*) { calls.push_back("b"); }, "goldChanged");
-    center->addObserver(&a, [&](Ref*) { calls.push_back("a again"); }, "goldChanged");  // ignored
-    center->addObserver(&c, [&](Ref*) { calls.push_back("c"); }, "other");
+    center->addObserver(
+        &a, [&](Ref*) { calls.push_back("a"); }, "goldChanged");
+    center->addObserver(
+        &b, [&](Ref*) { calls.push_back("b"); }, "goldChanged");
+    center->addObserver(
+        &a, [&](Ref*) { calls.push_back("a again"); }, "goldChanged"); // ignored
+    center->addObserver(
+        &c, [&](Ref*) { calls.push_back("c"); }, "other");
     center->postNotification("goldChanged");
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "b"}));
 
@@ -44,7 +48,13 @@ TEST_F(NotificationCenterTest, PostsReachObserversOfTheNameInOrder) {
 TEST_F(NotificationCenterTest, ASenderFiltersPostsWithAnotherObject) {
     Ref* got = nullptr;
     int heard = 0;
-    center->addObserver(&a, [&](Ref* object) { got = object; ++heard; }, "n", &b);
+    center->addObserver(
+        &a,
+        [&](Ref* object) {
+            got = object;
+            ++heard;
+        },
+        "n", &b);
     center->postNotification("n", &c);
     EXPECT_EQ(heard, 0);
     center->postNotification("n", &b);
@@ -54,13 +64,18 @@ TEST_F(NotificationCenterTest, ASenderFiltersPostsWithAnotherObject) {
 }
 
 TEST_F(NotificationCenterTest, ObserversChangedDuringAPost) {
-    center->addObserver(&a, [&](Ref*) {
-        calls.push_back("a");
-        center->removeObserver(&b, "n");
-        center->addObserver(&c, [&](Ref*) { calls.push_back("c"); }, "n");
-        center->removeObserver(&a, "n");  // itself, while its callback runs
-    }, "n");
-    center->addObserver(&b, [&](Ref*) { calls.push_back("b"); }, "n");
+    center->addObserver(
+        &a,
+        [&](Ref*) {
+            calls.push_back("a");
+            center->removeObserver(&b, "n");
+            center->addObserver(
+                &c, [&](Ref*) { calls.push_back("c"); }, "n");
+            center->removeObserver(&a, "n"); // itself, while its callback runs
+        },
+        "n");
+    center->addObserver(
+        &b, [&](Ref*) { calls.push_back("b"); }, "n");
 
     center->postNotification("n");
     EXPECT_EQ(calls, std::vector<std::string>{"a"});

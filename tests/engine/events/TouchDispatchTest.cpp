@@ -9,8 +9,8 @@ using Calls = std::vector<std::string>;
 struct SwallowCase {
     const char* name;
     bool frontClaims, frontSwallows;
-    Calls expected;      // one-by-one calls over down, move, up
-    int allAtOnceCalls;  // began + moved + ended calls of the all-at-once listener
+    Calls expected;     // one-by-one calls over down, move, up
+    int allAtOnceCalls; // began + moved + ended calls of the all-at-once listener
 };
 // Test names and failures show the case by its name.
 void PrintTo(const SwallowCase& c, std::ostream* os) { *os << c.name; }
@@ -28,7 +28,7 @@ TEST_P(SwallowTest, ASwallowedTouchIsHiddenFromLaterListeners) {
     all->onTouchesBegan = [&](const std::vector<Touch*>&, Event*) { ++allAtOnce; };
     all->onTouchesMoved = [&](const std::vector<Touch*>&, Event*) { ++allAtOnce; };
     all->onTouchesEnded = [&](const std::vector<Touch*>&, Event*) { ++allAtOnce; };
-    dispatcher()->addEventListenerWithFixedPriority(all, -1);  // still after every one-by-one listener
+    dispatcher()->addEventListenerWithFixedPriority(all, -1); // still after every one-by-one listener
 
     down(0, 5, 5);
     move(0, 6, 6);
@@ -41,8 +41,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SwallowTest,
     ::testing::Values(
         SwallowCase{"ClaimedAndSwallowed", true, true, {"front:began", "front:moved", "front:ended"}, 0},
-        SwallowCase{"ClaimedNotSwallowed", true, false,
-                    {"front:began", "back:began", "front:moved", "back:moved", "front:ended", "back:ended"}, 3},
+        SwallowCase{"ClaimedNotSwallowed",
+                    true,
+                    false,
+                    {"front:began", "back:began", "front:moved", "back:moved", "front:ended", "back:ended"},
+                    3},
         // Not claiming stops nothing, whatever the swallow setting.
         SwallowCase{"RefusedWithSwallow", false, true, {"front:began", "back:began", "back:moved", "back:ended"}, 3}),
     [](const ::testing::TestParamInfo<SwallowCase>& info) { return std::string(info.param.name); });
@@ -78,7 +81,7 @@ TEST_F(EventsTest, OnlyTheClaimerHearsMovesEndsAndCancels) {
     down(3, 1, 1);
     move(3, 2, 2);
     cancel(3, 2, 2);
-    up(3, 2, 2);  // already gone
+    up(3, 2, 2); // already gone
     EXPECT_EQ(takeCalls(), (Calls{"b:began", "a:began", "a:moved", "a:cancelled"}));
 }
 
@@ -137,17 +140,20 @@ TEST_F(EventsTest, TouchIdsAreTheSmallestFreeAndAllTouchesKeepDownOrder) {
 }
 
 TEST_F(EventsTest, TouchLocationsAreWorldPointsAndViewPixels) {
-    view->setDesignResolutionSize(240, 160, ResolutionPolicy::SHOW_ALL);  // 2 pixels per point
+    view->setDesignResolutionSize(240, 160, ResolutionPolicy::SHOW_ALL); // 2 pixels per point
     Node* node = addNode(nullptr);
     std::vector<Touch> snapshots;
     auto* l = EventListenerTouchOneByOne::create();
-    l->onTouchBegan = [&](Touch* t, Event*) { snapshots.push_back(*t); return true; };
+    l->onTouchBegan = [&](Touch* t, Event*) {
+        snapshots.push_back(*t);
+        return true;
+    };
     l->onTouchMoved = [&](Touch* t, Event*) { snapshots.push_back(*t); };
     l->onTouchEnded = [&](Touch* t, Event*) { snapshots.push_back(*t); };
     dispatcher()->addEventListenerWithSceneGraphPriority(l, node);
 
     intptr_t id = 5;
-    float x = 20, y = 300;  // window pixels, y down
+    float x = 20, y = 300; // window pixels, y down
     view->handleTouchesBegin(1, &id, &x, &y);
     x = 40, y = 280;
     view->handleTouchesMove(1, &id, &x, &y);
@@ -191,7 +197,7 @@ TEST_F(EventsTest, TouchesAreIgnoredWhileATransitionRuns) {
 
     Director::getInstance()->replaceScene(Scene::create());
     Director::getInstance()->step(0);
-    move(1, 7, 7);  // went down during the transition: stays ignored
+    move(1, 7, 7); // went down during the transition: stays ignored
     up(1, 7, 7);
     down(2, 5, 5);
     up(2, 5, 5);

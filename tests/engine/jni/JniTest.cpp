@@ -65,8 +65,8 @@ int countLocalRefs() {
     caps.can_tag_objects = 1;
     if (jvmti->AddCapabilities(&caps) != JVMTI_ERROR_NONE) return -1;
     jvmtiHeapCallbacks callbacks{};
-    callbacks.heap_reference_callback = [](jvmtiHeapReferenceKind kind, const jvmtiHeapReferenceInfo*, jlong,
-                                           jlong, jlong, jlong*, jlong*, jint, void* count) -> jint {
+    callbacks.heap_reference_callback = [](jvmtiHeapReferenceKind kind, const jvmtiHeapReferenceInfo*, jlong, jlong,
+                                           jlong, jlong*, jlong*, jint, void* count) -> jint {
         if (kind == JVMTI_HEAP_REFERENCE_JNI_LOCAL) ++*static_cast<int*>(count);
         return 0; // roots only
     };
@@ -155,7 +155,8 @@ TEST_F(JniBridge, SettingsFileAndLogFile) {
 
 TEST_F(JniBridge, RawMethodInfoCallsLikeTheBridge) {
     jni::MethodInfo info;
-    ASSERT_TRUE(jni::getStaticMethodInfo(info, kBridge, "cpp_action_retstring", "(ILjava/lang/String;)Ljava/lang/String;"));
+    ASSERT_TRUE(
+        jni::getStaticMethodInfo(info, kBridge, "cpp_action_retstring", "(ILjava/lang/String;)Ljava/lang/String;"));
     jstring arg = jni::stringToJstring(info.env, "x");
     auto result = static_cast<jstring>(info.env->CallStaticObjectMethod(info.classID, info.methodID, 107, arg));
     EXPECT_FALSE(jni::checkException(info.env, "test"));
@@ -215,7 +216,9 @@ TEST_F(JniBridge, ExceptionThrownByJavaIsLoggedAndCleared) {
 }
 
 TEST_F(JniBridge, FourByteCharactersSurviveEveryDirection) {
-    const std::string text = "a\xF0\x9F\x98\x80\xE4\xB8\xAD" "b"; // a, U+1F600, U+4E2D, b
+    const std::string text =
+        "a\xF0\x9F\x98\x80\xE4\xB8\xAD"
+        "b"; // a, U+1F600, U+4E2D, b
     JNIEnv* env = jni::getEnv();
     jni::LocalRef<jstring> java(env, jni::stringToJstring(env, text));
     EXPECT_EQ(env->GetStringLength(java.get()), 5); // the emoji is a surrogate pair

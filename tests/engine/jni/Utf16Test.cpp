@@ -19,7 +19,11 @@ TEST(Utf16, ConvertsOneToFourByteCharactersBothWays) {
         {"ascii", "Desktop", u"Desktop"},
         {"two bytes", "\xC3\xA9t\xC3\xA9", u"\u00E9t\u00E9"},
         {"three bytes", "\xE4\xB8\xAD\xE6\x96\x87", u"\u4E2D\u6587"},
-        {"four bytes", "a\xF0\x9F\x98\x80" "b", u"a\xD83D\xDE00" "b"},
+        {"four bytes",
+         "a\xF0\x9F\x98\x80"
+         "b",
+         u"a\xD83D\xDE00"
+         "b"},
         {"highest code point", "\xF4\x8F\xBF\xBF", u"\xDBFF\xDFFF"},
         {"embedded nul", std::string("a\0b", 3), std::u16string(u"a\0b", 3)},
     };
@@ -31,9 +35,17 @@ TEST(Utf16, ConvertsOneToFourByteCharactersBothWays) {
 
 TEST(Utf16, MalformedInputBecomesReplacementCharacters) {
     const Case cases[] = {
-        {"stray continuation", "a\x80" "b", u"a\uFFFD" "b"},
+        {"stray continuation",
+         "a\x80"
+         "b",
+         u"a\uFFFD"
+         "b"},
         {"cut sequence at the end", "a\xF0\x9F\x98", u"a\uFFFD"},
-        {"cut sequence before ascii", "\xE4\xB8" "x", u"\uFFFD" "x"},
+        {"cut sequence before ascii",
+         "\xE4\xB8"
+         "x",
+         u"\uFFFD"
+         "x"},
         {"overlong slash", "\xC0\xAF", u"\uFFFD"},
         {"encoded surrogate", "\xED\xA0\x80", u"\uFFFD"},
         {"beyond U+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD"},

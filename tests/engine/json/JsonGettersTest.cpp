@@ -19,7 +19,7 @@ using Expected = std::variant<std::string, int, float, bool, std::nullptr_t>;
 
 struct GetterCase {
     const char* label;
-    char kind;  // 's' string, 'i' int, 'f' float, 'b' bool
+    char kind; // 's' string, 'i' int, 'f' float, 'b' bool
     const char* key;
     Expected expected;
 };
@@ -64,29 +64,20 @@ INSTANTIATE_TEST_SUITE_P(
         GetterCase{"StringFromNumberIsEmpty", 's', "int", std::string("")},
         GetterCase{"StringFromNullIsEmpty", 's', "nothing", std::string("")},
         GetterCase{"StringFromObjectIsEmpty", 's', "object", std::string("")},
-        GetterCase{"StringKeyIgnoresCase", 's', "TEXT", std::string("hello")},
-        GetterCase{"IntPresent", 'i', "int", 42},
-        GetterCase{"IntNegative", 'i', "negative", -7},
-        GetterCase{"IntFromFloatTruncates", 'i', "float", 1},
+        GetterCase{"StringKeyIgnoresCase", 's', "TEXT", std::string("hello")}, GetterCase{"IntPresent", 'i', "int", 42},
+        GetterCase{"IntNegative", 'i', "negative", -7}, GetterCase{"IntFromFloatTruncates", 'i', "float", 1},
         GetterCase{"IntFromNegativeFloatTruncatesTowardZero", 'i', "down", -2},
         GetterCase{"IntSaturatesBigDouble", 'i', "big", INT_MAX},
         GetterCase{"IntSaturatesBigInteger", 'i', "huge", INT_MAX},
-        GetterCase{"IntAbsentGivesDefault", 'i', "missing", -99},
-        GetterCase{"IntFromStringIsZero", 'i', "text", 0},
-        GetterCase{"IntFromTrueIsZero", 'i', "yes", 0},
-        GetterCase{"IntKeyIgnoresCase", 'i', "mixedcase", 5},
-        GetterCase{"FloatPresent", 'f', "float", 1.75f},
-        GetterCase{"FloatFromInteger", 'f', "int", 42.0f},
+        GetterCase{"IntAbsentGivesDefault", 'i', "missing", -99}, GetterCase{"IntFromStringIsZero", 'i', "text", 0},
+        GetterCase{"IntFromTrueIsZero", 'i', "yes", 0}, GetterCase{"IntKeyIgnoresCase", 'i', "mixedcase", 5},
+        GetterCase{"FloatPresent", 'f', "float", 1.75f}, GetterCase{"FloatFromInteger", 'f', "int", 42.0f},
         GetterCase{"FloatAbsentGivesDefault", 'f', "missing", -9.5f},
-        GetterCase{"FloatFromStringIsZero", 'f', "text", 0.0f},
-        GetterCase{"FloatFromListIsZero", 'f', "list", 0.0f},
-        GetterCase{"BoolTrue", 'b', "yes", true},
-        GetterCase{"BoolFalse", 'b', "no", false},
+        GetterCase{"FloatFromStringIsZero", 'f', "text", 0.0f}, GetterCase{"FloatFromListIsZero", 'f', "list", 0.0f},
+        GetterCase{"BoolTrue", 'b', "yes", true}, GetterCase{"BoolFalse", 'b', "no", false},
         GetterCase{"BoolAbsentGivesDefault", 'b', "missing", true},
-        GetterCase{"BoolFromNumberIsFalse", 'b', "int", false},
-        GetterCase{"BoolFromStringIsFalse", 'b', "text", false},
-        GetterCase{"BoolFromNullIsFalse", 'b', "nothing", false},
-        GetterCase{"BoolKeyIgnoresCase", 'b', "YeS", true}),
+        GetterCase{"BoolFromNumberIsFalse", 'b', "int", false}, GetterCase{"BoolFromStringIsFalse", 'b', "text", false},
+        GetterCase{"BoolFromNullIsFalse", 'b', "nothing", false}, GetterCase{"BoolKeyIgnoresCase", 'b', "YeS", true}),
     [](const ::testing::TestParamInfo<GetterCase>& info) { return std::string(info.param.label); });
 
 TEST(JsonLookup, NullObjectAndScalarsHaveNoMembers) {
@@ -102,9 +93,9 @@ TEST(JsonLookup, CaseIsIgnoredForAsciiLettersOnly) {
     ASSERT_TRUE(tree);
     EXPECT_EQ(getInt(tree.get(), "nAME", 0), 1);
     EXPECT_EQ(getInt(tree.get(), "KEY_1", 0), 2);
-    EXPECT_EQ(getInt(tree.get(), "key-1", -1), -1);  // '_' and '-' are different characters
+    EXPECT_EQ(getInt(tree.get(), "key-1", -1), -1); // '_' and '-' are different characters
     EXPECT_EQ(getInt(tree.get(), "\xc3\x89t\xc3\xa9", 0), 3);
-    EXPECT_EQ(getInt(tree.get(), "Nam", -1), -1);    // no prefix matches
+    EXPECT_EQ(getInt(tree.get(), "Nam", -1), -1); // no prefix matches
 }
 
 TEST(JsonLookup, DuplicateKeysStayInOrderAndTheFirstWins) {

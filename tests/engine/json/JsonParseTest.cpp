@@ -26,8 +26,8 @@ TEST(JsonParse, BuildsTheTreeInDocumentOrder) {
         types.push_back(item->type);
         EXPECT_EQ(item->name, "");
     }
-    EXPECT_EQ(types, (std::vector<Type>{Type::True, Type::False, Type::Null, Type::Number, Type::String,
-                                        Type::Array, Type::Object}));
+    EXPECT_EQ(types, (std::vector<Type>{Type::True, Type::False, Type::Null, Type::Number, Type::String, Type::Array,
+                                        Type::Object}));
     Item* number = list->child->next->next->next;
     EXPECT_DOUBLE_EQ(number->valueFloat, 2.5);
     EXPECT_EQ(number->valueInt, 2);
@@ -52,7 +52,7 @@ TEST(JsonParse, SkipsAByteOrderMark) {
     ASSERT_TRUE(tree) << error.message;
     EXPECT_EQ(getInt(tree.get(), "a", 0), 1);
     EXPECT_FALSE(parse("\xEF\xBB\xBF{", &error));
-    EXPECT_EQ(error.offset, 4u);  // counted from the start of the text, mark included
+    EXPECT_EQ(error.offset, 4u); // counted from the start of the text, mark included
 }
 
 TEST(JsonParse, ScalarRootsAreDocuments) {
@@ -104,21 +104,22 @@ TEST_P(JsonParseErrors, GiveNullWithMessageAndOffset) {
     EXPECT_FALSE(parse(c.text, &error));
     EXPECT_FALSE(error.message.empty());
     EXPECT_EQ(error.offset, c.offset) << error.message;
-    EXPECT_FALSE(parse(c.text));  // no error sink needed
+    EXPECT_FALSE(parse(c.text)); // no error sink needed
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, JsonParseErrors,
-    ::testing::Values(ErrorCase{"Empty", "", 0}, ErrorCase{"Blank", "   ", 3},
-                      ErrorCase{"MissingValue", R"({"a":})", 5}, ErrorCase{"MissingColon", R"({"a" 1})", 5},
-                      ErrorCase{"UnclosedArray", "[1,2", 4}, ErrorCase{"TrailingComma", "[1,]", 3},
-                      ErrorCase{"TrailingText", "{} x", 3}, ErrorCase{"BadLiteral", "[tru]", 4},
-                      ErrorCase{"UnterminatedString", "[\"abc", 5}, ErrorCase{"EmbeddedNul", std::string("[1,\0]", 5), 3},
-                      ErrorCase{"NumberTooBig", "[1e400]", 1},
-                      ErrorCase{"NulAfterTheDocument", std::string("[1]\0[2]", 7), 3},
-                      ErrorCase{"NulAtTheEnd", std::string("{}\0", 3), 2},
-                      ErrorCase{"NulAfterSpaces", std::string("[1]  \0", 6), 5}),
-    [](const ::testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Table, JsonParseErrors,
+                         ::testing::Values(ErrorCase{"Empty", "", 0}, ErrorCase{"Blank", "   ", 3},
+                                           ErrorCase{"MissingValue", R"({"a":})", 5},
+                                           ErrorCase{"MissingColon", R"({"a" 1})", 5},
+                                           ErrorCase{"UnclosedArray", "[1,2", 4}, ErrorCase{"TrailingComma", "[1,]", 3},
+                                           ErrorCase{"TrailingText", "{} x", 3}, ErrorCase{"BadLiteral", "[tru]", 4},
+                                           ErrorCase{"UnterminatedString", "[\"abc", 5},
+                                           ErrorCase{"EmbeddedNul", std::string("[1,\0]", 5), 3},
+                                           ErrorCase{"NumberTooBig", "[1e400]", 1},
+                                           ErrorCase{"NulAfterTheDocument", std::string("[1]\0[2]", 7), 3},
+                                           ErrorCase{"NulAtTheEnd", std::string("{}\0", 3), 2},
+                                           ErrorCase{"NulAfterSpaces", std::string("[1]  \0", 6), 5}),
+                         [](const ::testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.label); });
 
 TEST(JsonDepth, AcceptsTheCapAndRefusesOneMore) {
     Error error;
@@ -130,7 +131,7 @@ TEST(JsonDepth, AcceptsTheCapAndRefusesOneMore) {
 
     EXPECT_FALSE(parse(nested(kMaxDepth + 1), &error));
     EXPECT_NE(error.message.find("512"), std::string::npos) << error.message;
-    EXPECT_EQ(error.offset, static_cast<size_t>(kMaxDepth));  // the bracket opening level 513
+    EXPECT_EQ(error.offset, static_cast<size_t>(kMaxDepth)); // the bracket opening level 513
 }
 
 TEST(JsonDepth, VeryDeepInputIsRefusedWithoutExhaustingTheStack) {
@@ -183,7 +184,8 @@ TEST(JsonThreads, ThreeThreadsParseAtOnce) {
                 Tree tree = parse(document);
                 if (!tree) return;
                 int sum = 0;
-                for (Item* item = getItem(tree.get(), "ITEMS")->child; item; item = item->next) sum += getInt(item, "id", 0);
+                for (Item* item = getItem(tree.get(), "ITEMS")->child; item; item = item->next)
+                    sum += getInt(item, "id", 0);
                 sums[t] += sum;
                 Error error;
                 if (parse("[1,", &error) || error.offset != 3) return;

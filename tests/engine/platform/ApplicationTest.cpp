@@ -20,15 +20,15 @@ TEST(ApplicationTest, LanguageFromLocale) {
         LanguageType language;
         const char* code;
     } cases[] = {
-        {"en_US.UTF-8", LanguageType::ENGLISH, "en"},   {"zh_CN.UTF-8", LanguageType::CHINESE, "zh"},
-        {"zh_TW", LanguageType::CHINESE, "zh"},         {"fr_FR", LanguageType::FRENCH, "fr"},
-        {"it", LanguageType::ITALIAN, "it"},            {"de_DE@euro", LanguageType::GERMAN, "de"},
-        {"es_ES.UTF-8", LanguageType::SPANISH, "es"},   {"nl_NL", LanguageType::DUTCH, "nl"},
-        {"ru_RU", LanguageType::RUSSIAN, "ru"},         {"ko_KR", LanguageType::KOREAN, "ko"},
-        {"ja_JP.UTF-8", LanguageType::JAPANESE, "ja"},  {"hu_HU", LanguageType::HUNGARIAN, "hu"},
-        {"pt-BR", LanguageType::PORTUGUESE, "pt"},      {"AR_EG", LanguageType::ARABIC, "ar"},
-        {"pl_PL", LanguageType::POLISH, "pl"},          {"C", LanguageType::ENGLISH, "en"},
-        {"POSIX", LanguageType::ENGLISH, "en"},         {"", LanguageType::ENGLISH, "en"},
+        {"en_US.UTF-8", LanguageType::ENGLISH, "en"},  {"zh_CN.UTF-8", LanguageType::CHINESE, "zh"},
+        {"zh_TW", LanguageType::CHINESE, "zh"},        {"fr_FR", LanguageType::FRENCH, "fr"},
+        {"it", LanguageType::ITALIAN, "it"},           {"de_DE@euro", LanguageType::GERMAN, "de"},
+        {"es_ES.UTF-8", LanguageType::SPANISH, "es"},  {"nl_NL", LanguageType::DUTCH, "nl"},
+        {"ru_RU", LanguageType::RUSSIAN, "ru"},        {"ko_KR", LanguageType::KOREAN, "ko"},
+        {"ja_JP.UTF-8", LanguageType::JAPANESE, "ja"}, {"hu_HU", LanguageType::HUNGARIAN, "hu"},
+        {"pt-BR", LanguageType::PORTUGUESE, "pt"},     {"AR_EG", LanguageType::ARABIC, "ar"},
+        {"pl_PL", LanguageType::POLISH, "pl"},         {"C", LanguageType::ENGLISH, "en"},
+        {"POSIX", LanguageType::ENGLISH, "en"},        {"", LanguageType::ENGLISH, "en"},
         {"sv_SE", LanguageType::ENGLISH, "sv"},
     };
     for (const auto& c : cases) {

@@ -191,7 +191,7 @@ TEST_F(FileUtilsTest, ConcurrentLookupsWhilePathsChange) {
             }
         });
     }
-    engine::LogCapture quiet;  // misses while b is briefly absent are expected
+    engine::LogCapture quiet; // misses while b is briefly absent are expected
     for (int i = 0; i < 300; ++i) {
         files->setSearchPaths(i % 2 ? std::vector<std::string>{a, b} : std::vector<std::string>{b});
         files->addSearchPath(a, i % 3 == 0);

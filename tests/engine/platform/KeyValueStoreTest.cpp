@@ -57,7 +57,7 @@ TEST_F(KeyValueStoreTest, FlushedValuesSurviveARestart) {
     store->deleteValueForKey("gone");
     ASSERT_TRUE(store->flush());
 
-    store->setIntegerForKey("gold", 1);  // not flushed: lost on restart
+    store->setIntegerForKey("gold", 1); // not flushed: lost on restart
     store->reload();
     EXPECT_TRUE(store->getBoolForKey("isFirstPlay"));
     EXPECT_EQ(store->getIntegerForKey("gold"), 2147483647);

@@ -18,7 +18,7 @@ using engine::ValueVector;
 struct RoundTripCase {
     const char* name;
     Value written;
-    Value expected;  // what reading the file back yields
+    Value expected; // what reading the file back yields
 };
 
 // Every kind a plist holds survives a write and a read.
@@ -43,14 +43,17 @@ TEST(PlistTest, MapRoundTrips) {
         {"empty string", Value(""), Value("")},
         {"xml specials", Value("<a href=\"x\">&amp; 'q' ]]> </a>"), Value("<a href=\"x\">&amp; 'q' ]]> </a>")},
         {"spaces and lines", Value("  two\n lines  "), Value("  two\n lines  ")},
-        {"utf-8", Value("h\xC3\xA9llo \xE4\xB8\xAD \xF0\x9F\x98\x80"), Value("h\xC3\xA9llo \xE4\xB8\xAD \xF0\x9F\x98\x80")},
+        {"utf-8", Value("h\xC3\xA9llo \xE4\xB8\xAD \xF0\x9F\x98\x80"),
+         Value("h\xC3\xA9llo \xE4\xB8\xAD \xF0\x9F\x98\x80")},
         {"numeric text stays text", Value("42"), Value("42")},
         {"array", Value(ValueVector{Value(1), Value("two"), Value(ValueVector{}), Value(false)}),
          Value(ValueVector{Value(1), Value("two"), Value(ValueVector{}), Value(false)})},
-        {"nested dict", Value(ValueMap{{"inner", Value(ValueMap{{"deep", Value(ValueVector{Value(ValueMap{{"k", Value(3)}})})}})}}),
+        {"nested dict",
+         Value(ValueMap{{"inner", Value(ValueMap{{"deep", Value(ValueVector{Value(ValueMap{{"k", Value(3)}})})}})}}),
          Value(ValueMap{{"inner", Value(ValueMap{{"deep", Value(ValueVector{Value(ValueMap{{"k", Value(3)}})})}})}})},
         {"empty dict", Value(ValueMap{}), Value(ValueMap{})},
-        {"int keys become text", Value(engine::ValueMapIntKey{{7, Value("seven")}}), Value(ValueMap{{"7", Value("seven")}})},
+        {"int keys become text", Value(engine::ValueMapIntKey{{7, Value("seven")}}),
+         Value(ValueMap{{"7", Value("seven")}})},
     };
     TempDir dir;
     FileUtils* files = FileUtils::getInstance();
@@ -159,7 +162,8 @@ TEST(PlistTest, ReadsSixtyFourBitIntegersExactly) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const std::string text = std::string("<plist><dict><key>n</key><integer>") + c.text + "</integer></dict></plist>";
+        const std::string text =
+            std::string("<plist><dict><key>n</key><integer>") + c.text + "</integer></dict></plist>";
         ValueMap map = FileUtils::getInstance()->getValueMapFromData(text.data(), text.size());
         EXPECT_EQ(map["n"], c.expected);
         EXPECT_NE(engine::plist::serialize(Value(map)).find(std::string("<integer>") + c.text + "</integer>"),
@@ -171,8 +175,8 @@ TEST(PlistTest, ReadsSixtyFourBitIntegersExactly) {
 bool onlyXmlCharacters(const std::string& text) {
     std::string clean;
     return engine::utf8::sanitize(text, clean, [](char32_t c) {
-               return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
-                      (c >= 0xE000 && c <= 0xFFFD) || c >= 0x10000;
+               return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+                      c >= 0x10000;
            }) == 0;
 }
 
@@ -185,7 +189,10 @@ TEST(PlistTest, TextXmlCannotCarryIsWrittenAsReplacementCharacters) {
         std::string expected;
     } cases[] = {
         {"nul inside", std::string("ab\0cd", 5), "ab" + fffd + "cd"},
-        {"control characters", "a\x01" "b\x1F", "a" + fffd + "b" + fffd},
+        {"control characters",
+         "a\x01"
+         "b\x1F",
+         "a" + fffd + "b" + fffd},
         {"U+FFFE and U+FFFF", "\xEF\xBF\xBE.\xEF\xBF\xBF", fffd + "." + fffd},
         {"cut sequence", "\xC3(", fffd + "("},
         {"lone continuation byte", "x\x80", "x" + fffd},

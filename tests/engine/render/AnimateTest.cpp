@@ -30,8 +30,8 @@ struct Fixture {
         Vector<AnimationFrame*> frames;
         const float units[] = {1, 2, 1};
         for (int i = 0; i < 3; ++i)
-            frames.pushBack(AnimationFrame::create(SpriteFrame::createWithTexture(texture.get(), Rect(i, 0, 1, 1)),
-                                                   units[i]));
+            frames.pushBack(
+                AnimationFrame::create(SpriteFrame::createWithTexture(texture.get(), Rect(i, 0, 1, 1)), units[i]));
         animation = Animation::create(frames, 0.1f, loops);
         animation->setRestoreOriginalFrame(restore);
     }

@@ -76,11 +76,10 @@ Color4B pixelAt(const Image& image, int x, int y) {
     std::filesystem::create_directories(dir);
     std::string path = dir + name + ".png";
     image.saveToFile(path);
-    return ::testing::AssertionFailure() << "pixel (" << x << "," << y << ") is (" << int(got.r) << ","
-                                         << int(got.g) << "," << int(got.b) << "," << int(got.a)
-                                         << "), expected (" << int(expected.r) << "," << int(expected.g) << ","
-                                         << int(expected.b) << "," << int(expected.a) << ") ±" << tolerance
-                                         << "; frame saved to " << path;
+    return ::testing::AssertionFailure() << "pixel (" << x << "," << y << ") is (" << int(got.r) << "," << int(got.g)
+                                         << "," << int(got.b) << "," << int(got.a) << "), expected (" << int(expected.r)
+                                         << "," << int(expected.g) << "," << int(expected.b) << "," << int(expected.a)
+                                         << ") ±" << tolerance << "; frame saved to " << path;
 }
 
 std::string tempDir() {

@@ -54,10 +54,10 @@ engine::RefPtr<engine::Texture2D> solidTexture(engine::Color4B c, bool premultip
 
 // Pixel tests need the headless GL context; without one they fail, unless
 // ENGINE_ALLOW_NO_GL=1 lets them skip.
-#define REQUIRE_GL()                                                                    \
-    do {                                                                                \
-        if (!render_test::view()) {                                                     \
-            if (render_test::allowNoGL()) GTEST_SKIP() << "no EGL context";             \
-            FAIL() << "no EGL context; set ENGINE_ALLOW_NO_GL=1 to skip pixel tests";   \
-        }                                                                               \
+#define REQUIRE_GL()                                                                  \
+    do {                                                                              \
+        if (!render_test::view()) {                                                   \
+            if (render_test::allowNoGL()) GTEST_SKIP() << "no EGL context";           \
+            FAIL() << "no EGL context; set ENGINE_ALLOW_NO_GL=1 to skip pixel tests"; \
+        }                                                                             \
     } while (0)

@@ -81,8 +81,8 @@ TEST(RenderTexturePixels, QueuedContentIsReadableBeforeTheFrameRenders) {
 
 TEST(RenderTexturePixels, ImageWrittenBackLeavesTheContentUnchanged) {
     REQUIRE_GL();
-    RefPtr<RenderTexture> rt = RenderTexture::create(kSide, kSide, RenderTexture::PixelFormat::RGBA8888,
-                                                     RenderTexture::DEPTH24_STENCIL8);
+    RefPtr<RenderTexture> rt =
+        RenderTexture::create(kSide, kSide, RenderTexture::PixelFormat::RGBA8888, RenderTexture::DEPTH24_STENCIL8);
     ASSERT_TRUE(rt);
     auto square = redSquare();
     drawInto(rt.get(), square.get(), false);

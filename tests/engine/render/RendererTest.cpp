@@ -78,16 +78,20 @@ TEST(Renderer, BatchesQuadsThatShareTextureProgramAndBlend) {
     };
     const BlendFunc pm = BlendFunc::ALPHA_PREMULTIPLIED;
     const Case cases[] = {
-        {"same everything", {{texA.get(), shared, pm, false}, {texA.get(), shared, pm, false},
-                             {texA.get(), shared, pm, false}}, 1},
-        {"texture changes", {{texA.get(), shared, pm, false}, {texB.get(), shared, pm, false},
-                             {texA.get(), shared, pm, false}}, 3},
+        {"same everything",
+         {{texA.get(), shared, pm, false}, {texA.get(), shared, pm, false}, {texA.get(), shared, pm, false}},
+         1},
+        {"texture changes",
+         {{texA.get(), shared, pm, false}, {texB.get(), shared, pm, false}, {texA.get(), shared, pm, false}},
+         3},
         {"program changes", {{texA.get(), shared, pm, false}, {texA.get(), sharedOther, pm, false}}, 2},
         {"blend changes", {{texA.get(), shared, pm, false}, {texA.get(), shared, BlendFunc::ADDITIVE, false}}, 2},
-        {"own uniforms never batch", {{texA.get(), withUniform.get(), pm, false},
-                                      {texA.get(), withUniform.get(), pm, false}}, 2},
-        {"custom command flushes", {{texA.get(), shared, pm, false}, {texA.get(), shared, pm, true},
-                                    {texA.get(), shared, pm, false}}, 2},
+        {"own uniforms never batch",
+         {{texA.get(), withUniform.get(), pm, false}, {texA.get(), withUniform.get(), pm, false}},
+         2},
+        {"custom command flushes",
+         {{texA.get(), shared, pm, false}, {texA.get(), shared, pm, true}, {texA.get(), shared, pm, false}},
+         2},
     };
     const V3F_C4B_T2F_Quad quad = unitQuad();
     for (const auto& c : cases) {

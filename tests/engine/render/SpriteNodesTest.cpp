@@ -162,7 +162,7 @@ TEST(NineSlicePixels, CornerKeepsItsSizeAndGrayStateGreys) {
     nine->setAnchorPoint(Vec2::ZERO);
     nine->setPosition(2, 2);
     Image frame = render_test::drawFrame({nine.get()});
-    EXPECT_TRUE(pixelNear(frame, 2 + 5, 2 + 35, {255, 0, 0, 255}));   // inside the corner
+    EXPECT_TRUE(pixelNear(frame, 2 + 5, 2 + 35, {255, 0, 0, 255}));      // inside the corner
     EXPECT_TRUE(pixelNear(frame, 2 + 15, 2 + 35, {255, 255, 255, 255})); // top edge
     EXPECT_TRUE(pixelNear(frame, 2 + 5, 2 + 25, {255, 255, 255, 255}));  // left edge
     nine->setState(NineSliceSprite::State::GRAY);

@@ -59,7 +59,11 @@ TEST(SpritePixels, ColourOpacityAndTint) {
     const Case cases[] = {
         {"plain red", {255, 0, 0, 255}, Color3B::WHITE, 255, {0, 0, 0, 255}, {255, 0, 0, 255}},
         {"tinted white", {255, 255, 255, 255}, {255, 128, 0}, 255, {0, 0, 0, 255}, {255, 128, 0, 255}},
-        {"half opacity over grey", {255, 255, 255, 255}, Color3B::WHITE, 128, {100, 100, 100, 255},
+        {"half opacity over grey",
+         {255, 255, 255, 255},
+         Color3B::WHITE,
+         128,
+         {100, 100, 100, 255},
          {178, 178, 178, 255}},
         {"tint times texel", {200, 100, 50, 255}, {128, 255, 0}, 255, {0, 0, 0, 255}, {100, 100, 0, 255}},
     };

@@ -85,8 +85,7 @@ std::string dataElement(const std::string& kind, const std::vector<uint32_t>& ti
 std::string cutStream(const std::string& kind, size_t cut) {
     auto packed = deflateBytes(littleEndian(kTiles), kind == "gzip");
     packed.resize(packed.size() - cut);
-    return "<data encoding=\"base64\" compression=\"" + kind + "\">" + base64(packed.data(), packed.size()) +
-           "</data>";
+    return "<data encoding=\"base64\" compression=\"" + kind + "\">" + base64(packed.data(), packed.size()) + "</data>";
 }
 
 std::vector<uint32_t> tilesOfCount(size_t n) {
@@ -98,8 +97,11 @@ std::vector<uint32_t> tilesOfCount(size_t n) {
 std::string mapXml(const std::string& data, const std::string& image = "tiles.png") {
     return "<?xml version=\"1.0\"?>\n<map orientation=\"orthogonal\" width=\"4\" height=\"3\" tilewidth=\"8\" "
            "tileheight=\"8\">\n<tileset firstgid=\"1\" name=\"t\" tilewidth=\"8\" tileheight=\"8\">"
-           "<image source=\"" + image + "\" width=\"16\" height=\"8\"/></tileset>\n"
-           "<layer name=\"ground\" width=\"4\" height=\"3\">" + data + "</layer>\n</map>\n";
+           "<image source=\"" +
+           image +
+           "\" width=\"16\" height=\"8\"/></tileset>\n"
+           "<layer name=\"ground\" width=\"4\" height=\"3\">" +
+           data + "</layer>\n</map>\n";
 }
 
 // The tileset picture: a red 8x8 tile, then a green one.
@@ -146,14 +148,10 @@ TEST(TMX, GidLookupMasksFlipFlags) {
         uint32_t flags;
     };
     const Case cases[] = {
-        {{0, 0}, 1, 0},
-        {{1, 0}, 2, 0},
-        {{1, 1}, 1, TMXTileHorizontalFlag},
-        {{2, 0}, 0, 0},
-        {{3, 2}, 2, 0},
-        {{4, 0}, 0, 0},  // outside
-        {{-1, 0}, 0, 0}, // outside
-        {{0, 3}, 0, 0},  // outside
+        {{0, 0}, 1, 0},  {{1, 0}, 2, 0}, {{1, 1}, 1, TMXTileHorizontalFlag},
+        {{2, 0}, 0, 0},  {{3, 2}, 2, 0}, {{4, 0}, 0, 0}, // outside
+        {{-1, 0}, 0, 0},                                 // outside
+        {{0, 3}, 0, 0},                                  // outside
     };
     for (const auto& c : cases) {
         uint32_t flags = 99;
@@ -185,7 +183,8 @@ TEST(TMX, DamagedMapsFailWithOneLogLine) {
         {"csv gid beyond 32 bits", mapXml("<data encoding=\"csv\">4294967296,2,0,1,2,1,2,0,0,0,1,2</data>")},
         {"empty csv value", mapXml("<data encoding=\"csv\">1,,0,1,2,1,2,0,0,0,1,2</data>")},
         {"negative xml gid", mapXml(dataElement("xml", tilesOfCount(11)).insert(6, "<tile gid=\"-1\"/>"))},
-        {"xml gid beyond 32 bits", mapXml(dataElement("xml", tilesOfCount(11)).insert(6, "<tile gid=\"99999999999\"/>"))},
+        {"xml gid beyond 32 bits",
+         mapXml(dataElement("xml", tilesOfCount(11)).insert(6, "<tile gid=\"99999999999\"/>"))},
         {"infinite map without chunks",
          "<map infinite=\"1\" width=\"4\" height=\"3\" tilewidth=\"8\" tileheight=\"8\">"
          "<layer name=\"a\"><data encoding=\"csv\"/></layer></map>"},
@@ -196,7 +195,8 @@ TEST(TMX, DamagedMapsFailWithOneLogLine) {
                                            s += "<layer name=\"a\">" + dataElement("csv") + "</layer>";
                                            for (int i = 0; i < 40; ++i) s += "</group>";
                                            return s;
-                                       }() + "</map>"},
+                                       }() +
+                                       "</map>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -215,8 +215,9 @@ TEST(TMX, LayersWithTooFewOrTooManyTilesFailWithOneLogLine) {
         for (size_t count : {size_t(0), size_t(11), size_t(13)}) {
             SCOPED_TRACE(std::string(kind) + " " + std::to_string(count));
             LogCapture capture;
-            EXPECT_EQ(TMXTiledMap::createWithXML(mapXml(dataElement(kind, tilesOfCount(count))), render_test::tempDir()),
-                      nullptr);
+            EXPECT_EQ(
+                TMXTiledMap::createWithXML(mapXml(dataElement(kind, tilesOfCount(count))), render_test::tempDir()),
+                nullptr);
             EXPECT_EQ(capture.lines().size(), 1u);
         }
     }
@@ -237,13 +238,20 @@ TEST(TMX, LayersInsideGroupsLoadInDocumentOrder) {
     const std::string layer = dataElement("csv");
     const std::string xml =
         "<map width=\"4\" height=\"3\" tilewidth=\"8\" tileheight=\"8\">"
-        "<layer name=\"first\">" + layer + "</layer>"
+        "<layer name=\"first\">" +
+        layer +
+        "</layer>"
         "<group name=\"g\" offsetx=\"4\" opacity=\"0.5\">"
-        "<layer name=\"second\" offsety=\"2\">" + layer + "</layer>"
+        "<layer name=\"second\" offsety=\"2\">" +
+        layer +
+        "</layer>"
         "<objectgroup name=\"objects\"/>"
-        "<group visible=\"0\"><layer name=\"third\" opacity=\"0.5\">" + layer + "</layer></group>"
+        "<group visible=\"0\"><layer name=\"third\" opacity=\"0.5\">" +
+        layer +
+        "</layer></group>"
         "</group>"
-        "<layer name=\"fourth\">" + layer + "</layer></map>";
+        "<layer name=\"fourth\">" +
+        layer + "</layer></map>";
     RefPtr<TMXTiledMap> map = TMXTiledMap::createWithXML(xml, render_test::tempDir());
     ASSERT_TRUE(map);
     const char* names[] = {"first", "second", "third", "fourth"};
@@ -267,17 +275,24 @@ TEST(TMX, InfiniteMapChunksArePlacedAtTheirCoordinates) {
         Encoded a = encode(kind, upLeft), b = encode(kind, atOrigin);
         const std::string xml =
             "<map infinite=\"1\" width=\"4\" height=\"3\" tilewidth=\"8\" tileheight=\"8\">"
-            "<group><layer name=\"ground\"><data" + a.attributes + ">"
-            "<chunk x=\"-2\" y=\"-2\" width=\"2\" height=\"2\">" + a.content + "</chunk>"
-            "<chunk x=\"0\" y=\"0\" width=\"2\" height=\"2\">" + b.content + "</chunk>"
+            "<group><layer name=\"ground\"><data" +
+            a.attributes +
+            ">"
+            "<chunk x=\"-2\" y=\"-2\" width=\"2\" height=\"2\">" +
+            a.content +
+            "</chunk>"
+            "<chunk x=\"0\" y=\"0\" width=\"2\" height=\"2\">" +
+            b.content +
+            "</chunk>"
             "</data></layer></group>"
-            "<layer name=\"empty\"><data" + a.attributes + "/></layer></map>";
+            "<layer name=\"empty\"><data" +
+            a.attributes + "/></layer></map>";
         RefPtr<TMXTiledMap> map = TMXTiledMap::createWithXML(xml, render_test::tempDir());
         ASSERT_TRUE(map);
         EXPECT_EQ(map->getMapSize(), Size(4, 4));
-        const std::vector<uint32_t> expected = {1, 2, 0, 0,  //
-                                                2, 1, 0, 0,  //
-                                                0, 0, 2, 2,  //
+        const std::vector<uint32_t> expected = {1, 2, 0, 0, //
+                                                2, 1, 0, 0, //
+                                                0, 0, 2, 2, //
                                                 0, 0, 0, 1};
         TMXLayer* ground = map->getLayer("ground");
         ASSERT_TRUE(ground);

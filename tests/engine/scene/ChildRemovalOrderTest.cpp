@@ -67,7 +67,7 @@ TEST_F(ChildRemovalOrderTest, RemovingALaterSiblingWhileDrawnSkipsIt) {
 }
 
 TEST_F(ChildRemovalOrderTest, ChildrenRemovedBetweenFramesLeaveTheOthersInOrder) {
-    RefPtr<Node> removed(children[3]);  // kept alive to be removed again below
+    RefPtr<Node> removed(children[3]); // kept alive to be removed again below
     parent->removeChild(children[3]);
     parent->removeChild(children[0]);
     parent->removeChild(children[4]);
@@ -75,7 +75,7 @@ TEST_F(ChildRemovalOrderTest, ChildrenRemovedBetweenFramesLeaveTheOthersInOrder)
     EXPECT_EQ(parent->getChildrenCount(), 2u);
     EXPECT_EQ(parent->getChildren().at(0), children[1]);
     EXPECT_EQ(parent->getChildren().at(1), children[2]);
-    parent->removeChild(removed);  // no longer a child: nothing happens
+    parent->removeChild(removed); // no longer a child: nothing happens
     EXPECT_EQ(parent->getChildrenCount(), 2u);
 }
 

@@ -19,7 +19,7 @@ TEST_F(DirectorServicesTest, EndDropsTheScenesAtTheNextFrameInsteadOfDrawing) {
 
     director->end();
     EXPECT_TRUE(director->isEnding());
-    EXPECT_NE(director->getRunningScene(), nullptr);  // until the next frame
+    EXPECT_NE(director->getRunningScene(), nullptr); // until the next frame
     director->step(0.1f);
     EXPECT_EQ(journal, (Journal{"scene:exitStart", "scene:exit", "scene:cleanup"}));
     EXPECT_EQ(director->getRunningScene(), nullptr);
@@ -50,7 +50,7 @@ TEST_F(DirectorServicesTest, MatrixStacksPushPopAndMultiply) {
     EXPECT_EQ(director->getMatrix(MATRIX_STACK_MODELVIEW), Mat4::IDENTITY);
 
     LogCapture log;
-    director->popMatrix(MATRIX_STACK_MODELVIEW);  // the top always stays
+    director->popMatrix(MATRIX_STACK_MODELVIEW); // the top always stays
     EXPECT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(director->getMatrix(MATRIX_STACK_MODELVIEW), Mat4::IDENTITY);
 }
@@ -59,7 +59,7 @@ TEST_F(DirectorServicesTest, SizesAndProjectionFollowTheDesignResolution) {
     GLView* view = director->getOpenGLView();
     view->setDesignResolutionSize(240, 240, ResolutionPolicy::NO_BORDER);
     EXPECT_EQ(director->getWinSize(), Size(240, 240));
-    director->step(0.0f);  // the projection follows at the next frame
+    director->step(0.0f); // the projection follows at the next frame
     const Mat4& projection = director->getMatrix(MATRIX_STACK_PROJECTION);
     const Vec3 topRight = projection.transformPoint(Vec3(240, 240, 0));
     EXPECT_FLOAT_EQ(topRight.x, 1.0f);

@@ -33,8 +33,7 @@ TEST_F(DrawOrderTest, NegativeZIsBehindTheParentEqualZKeepsInsertionOrder) {
     parent->addChild(quiet("z0b", &journal));
     director->runWithScene(scene);
 
-    const Journal expected = {"z-1a:draw", "z-1b:draw", "parent:draw", "z0a:draw",
-                              "z0b:draw",  "z2:draw"};
+    const Journal expected = {"z-1a:draw", "z-1b:draw", "parent:draw", "z0a:draw", "z0b:draw", "z2:draw"};
     EXPECT_EQ(drawOnce(director, journal), expected);
 }
 
@@ -48,9 +47,9 @@ TEST_F(DrawOrderTest, ReorderingMovesANodeBehindItsEqualZSiblings) {
     scene->addChild(c, 0);
     director->runWithScene(scene);
 
-    a->setLocalZOrder(0);  // now after c, which has z 0 already
+    a->setLocalZOrder(0); // now after c, which has z 0 already
     EXPECT_EQ(drawOnce(director, journal), (Journal{"c:draw", "a:draw", "b:draw"}));
-    scene->reorderChild(c, 0);  // same z, newest arrival
+    scene->reorderChild(c, 0); // same z, newest arrival
     EXPECT_EQ(drawOnce(director, journal), (Journal{"a:draw", "c:draw", "b:draw"}));
 }
 
@@ -77,10 +76,10 @@ TEST_F(DrawOrderTest, ProtectedChildrenInterleaveWithChildrenByZ) {
     widget->addProtectedChild(quiet("prot0", &journal), 0, 42);
     director->runWithScene(scene);
 
-    const Journal expected = {"prot-1:draw", "child-1:draw", "widget:draw",  "prot0:draw",
-                              "prot+1:draw", "child+1:draw"};
+    const Journal expected = {"prot-1:draw", "child-1:draw", "widget:draw",
+                              "prot0:draw",  "prot+1:draw",  "child+1:draw"};
     EXPECT_EQ(drawOnce(director, journal), expected);
-    EXPECT_EQ(widget->getChildrenCount(), 2u);  // protected ones are hidden
+    EXPECT_EQ(widget->getChildrenCount(), 2u); // protected ones are hidden
     EXPECT_NE(widget->getProtectedChildByTag(42), nullptr);
     EXPECT_EQ(widget->getChildByTag(42), nullptr);
 }

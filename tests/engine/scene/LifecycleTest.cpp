@@ -17,7 +17,7 @@ using LifecycleTest = DirectorTest;
 TEST_F(LifecycleTest, RunWithSceneEntersAtOnceThenTheChildrenInOrder) {
     auto* scene = RecordingScene::make("scene", &journal);
     scene->addChild(RecordingNode::make("child", &journal));
-    EXPECT_TRUE(journal.empty());  // not running: no hooks
+    EXPECT_TRUE(journal.empty()); // not running: no hooks
     director->runWithScene(scene);
     const Journal expected = {"scene:enter", "child:enter", "scene:finish", "child:finish"};
     EXPECT_EQ(journal, expected);
@@ -50,12 +50,12 @@ TEST_F(LifecycleTest, ReplaceSceneSwitchesNextFrameOldSceneExitsFirst) {
     EXPECT_EQ(director->getRunningScene(), first);
 
     director->step(0.1f);
-    const Journal expected = {"first:exitStart", "first:exit", "first:cleanup", "second:enter",
-                              "second:finish", "second:draw"};
+    const Journal expected = {"first:exitStart", "first:exit",    "first:cleanup",
+                              "second:enter",    "second:finish", "second:draw"};
     EXPECT_EQ(journal, expected);
     EXPECT_EQ(director->getRunningScene(), second);
     EXPECT_FALSE(first->isRunning());
-    EXPECT_EQ(first->getReferenceCount(), 1u);  // the Director let go
+    EXPECT_EQ(first->getReferenceCount(), 1u); // the Director let go
 }
 
 TEST_F(LifecycleTest, OnlyTheLastOfTwoReplacementsInOneFrameEnters) {
@@ -82,9 +82,9 @@ TEST_F(LifecycleTest, TransitionScenesTakeOverTheHandover) {
     director->step(0.1f);
     director->replaceScene(RecordingScene::make("second", &journal));
     director->step(0.1f);
-    const Journal expected = {"first:enter",          "first:finish",     "transition:enter",
-                              "transition:finish",    "transition:draw",  "transition:exitStart",
-                              "transition:exit",      "transition:cleanup", "second:draw"};
+    const Journal expected = {"first:enter",       "first:finish",       "transition:enter",
+                              "transition:finish", "transition:draw",    "transition:exitStart",
+                              "transition:exit",   "transition:cleanup", "second:draw"};
     EXPECT_EQ(journal, expected);
 }
 
@@ -116,7 +116,7 @@ TEST_F(LifecycleTest, RemovingWithoutCleanupKeepsActionsPausedAndCleanupStopsThe
     node->removeFromParent(false);
     director->step(0.1f);
     EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
-    EXPECT_EQ(steps, 1);  // paused off stage
+    EXPECT_EQ(steps, 1); // paused off stage
     EXPECT_EQ(ticks, 1);
 
     other->addChild(node);
@@ -171,7 +171,7 @@ TEST_F(LifecycleTest, ANodeDestroyedWhileScheduledIsForgotten) {
     director->getRunningScene()->addChild(node);
     node->schedule([](float) {}, "tick");
     const void* address = node;
-    node->removeFromParent(false);  // paused; the pool's reference goes with the frame
+    node->removeFromParent(false); // paused; the pool's reference goes with the frame
     EXPECT_TRUE(director->getScheduler()->isTargetPaused(address));
     director->step(0.1f);
     // A later object at the same address must not inherit the entry or its pause.
@@ -197,8 +197,7 @@ TEST_F(LifecycleTest, ThePoolDrainsAfterTheFrameIsDrawn) {
 
     bool aliveInTick = false;
     int target = 0;
-    director->getScheduler()->schedule([&](float) { aliveInTick = alive; }, &target, 0, 0, 0,
-                                       false, "check");
+    director->getScheduler()->schedule([&](float) { aliveInTick = alive; }, &target, 0, 0, 0, false, "check");
     director->step(0.1f);
     EXPECT_TRUE(aliveInTick);
     EXPECT_EQ(journal, Journal{"scene:draw"});
@@ -212,8 +211,8 @@ TEST_F(LifecycleTest, AddChildRefusesBadChildren) {
     parent->addChild(nullptr);
     parent->addChild(child);
     RefPtr<Node> other(Node::create());
-    other->addChild(child);     // already has a parent
-    child->addChild(parent);    // would make a cycle
+    other->addChild(child);  // already has a parent
+    child->addChild(parent); // would make a cycle
     parent->addChild(parent);
     EXPECT_EQ(log.lines().size(), 4u);
     EXPECT_EQ(parent->getChildrenCount(), 1u);

@@ -65,8 +65,7 @@ public:
 
 private:
     void note(const char* event) {
-        if (journal && (recordHooks || std::string(event) == "draw"))
-            journal->push_back(this->getName() + ":" + event);
+        if (journal && (recordHooks || std::string(event) == "draw")) journal->push_back(this->getName() + ":" + event);
     }
 };
 

@@ -47,7 +47,11 @@ const PropertyCase kPropertyCases[] = {
     {"SkewX", [](Node* n) { n->setSkewX(20); }},
     {"SkewY", [](Node* n) { n->setSkewY(-20); }},
     // A position change after a rotation change, both since the last read.
-    {"RotationThenPosition", [](Node* n) { n->setRotation(90); n->setPosition(1, 2); }},
+    {"RotationThenPosition",
+     [](Node* n) {
+         n->setRotation(90);
+         n->setPosition(1, 2);
+     }},
 };
 
 class TransformCacheProperty : public testing::TestWithParam<PropertyCase> {
@@ -58,7 +62,7 @@ protected:
 TEST_P(TransformCacheProperty, AChangeGivesTheMatrixOfANodeBuiltWithIt) {
     RefPtr<Node> cached(Node::create());
     baseSetup(cached.get());
-    cached->getNodeToParentTransform();  // fills the cache
+    cached->getNodeToParentTransform(); // fills the cache
     cached->getParentToNodeTransform();
     GetParam().change(cached.get());
 
@@ -121,9 +125,7 @@ public:
         node->autorelease();
         return node;
     }
-    void draw(Renderer* renderer, const Mat4&, uint32_t) override {
-        target->visit(renderer, transform, 0);
-    }
+    void draw(Renderer* renderer, const Mat4&, uint32_t) override { target->visit(renderer, transform, 0); }
     Node* target = nullptr;
     Mat4 transform;
 };
@@ -154,7 +156,7 @@ TEST_F(TransformCacheTest, MovingAnAncestorMovesTheDrawnModelViewAndFlagsIt) {
     EXPECT_NE(probe->transforms[1], probe->transforms[0]);
     EXPECT_TRUE(probe->flags[1] & FLAGS_TRANSFORM_DIRTY);
 
-    director->step(0);  // nothing changed
+    director->step(0); // nothing changed
     ASSERT_EQ(probe->transforms.size(), 3u);
     EXPECT_EQ(probe->transforms[2], probe->transforms[1]);
     EXPECT_FALSE(probe->flags[2] & FLAGS_TRANSFORM_DIRTY);
@@ -173,9 +175,9 @@ TEST_F(TransformCacheTest, AChildNotVisitedWhileItsParentMovedCatchesUpAtItsNext
 
     gate->open = false;
     gate->setPosition(50, 60);
-    director->step(0);  // the gate takes its new model-view, the child is not visited
+    director->step(0); // the gate takes its new model-view, the child is not visited
     gate->open = true;
-    director->step(0);  // the gate itself is unchanged this frame
+    director->step(0); // the gate itself is unchanged this frame
     ASSERT_EQ(probe->transforms.size(), 2u);
     expectNear(probe->transforms[1], probe->getNodeToWorldTransform());
     EXPECT_NEAR(probe->transforms[1].m[12], 51.0f, 1e-4f);
@@ -193,7 +195,7 @@ TEST_F(TransformCacheTest, ANodeVisitedUnderAnotherMatrixTooGetsTheRightOneEachT
     scene->addChild(ForeignVisitor::create(probe, Mat4::createTranslation(0, 1000, 0)));
     director->runWithScene(scene);
     director->step(0);
-    director->step(0);  // nothing changed: the same two matrices again
+    director->step(0); // nothing changed: the same two matrices again
 
     const Mat4 underParent = probe->getNodeToWorldTransform();
     const Mat4 underForeign = Mat4::createTranslation(0, 1000, 0) * probe->getNodeToParentTransform();

@@ -45,8 +45,8 @@ RefPtr<Node> makeNode(const NodeSetup& s) {
 struct ConversionCase {
     const char* name;
     NodeSetup node;
-    Vec2 nodePoint;   // in the node's space
-    Vec2 worldPoint;  // the same point in world space
+    Vec2 nodePoint;  // in the node's space
+    Vec2 worldPoint; // the same point in world space
 };
 // Test names and failures show the case by its name.
 void PrintTo(const ConversionCase& c, std::ostream* os) { *os << c.name; }
@@ -144,7 +144,7 @@ TEST_F(NodeTransformTest, ParentToNodeIsTheInverse) {
     RefPtr<Node> node = makeNode({{30, 40}, {0.25f, 0.75f}, {80, 60}, 1.5f, 0.5f, 30});
     const Mat4 product = node->getNodeToParentTransform() * node->getParentToNodeTransform();
     for (int i = 0; i < 16; ++i) EXPECT_NEAR(product.m[i], Mat4::IDENTITY.m[i], 1e-5f) << i;
-    node->setPosition(0, 0);  // the cached inverse follows
+    node->setPosition(0, 0); // the cached inverse follows
     const Vec2 p = PointApplyAffineTransform(Vec2(0, 0), node->getParentToNodeAffineTransform());
     EXPECT_NEAR(p.x, 20.0f, 1e-4f);
     EXPECT_NEAR(p.y, 45.0f, 1e-4f);
@@ -156,7 +156,7 @@ TEST_F(NodeCascadeTest, OpacityAndColourCascadeOnlyWhenEnabled) {
     parent->addChild(child);
     parent->setOpacity(128);
     parent->setColor(Color3B(255, 0, 128));
-    EXPECT_EQ(child->getDisplayedOpacity(), 255);  // off by default
+    EXPECT_EQ(child->getDisplayedOpacity(), 255); // off by default
     EXPECT_EQ(child->getDisplayedColor(), Color3B::WHITE);
 
     parent->setCascadeOpacityEnabled(true);

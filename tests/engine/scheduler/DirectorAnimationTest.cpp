@@ -18,8 +18,7 @@ protected:
         director->reset();
         director->setOpenGLView(GLView::createHeadless(Size(480, 320)));
         director->runWithScene(Scene::create());
-        director->getScheduler()->schedule([this](float dt) { ticks.push_back(dt); }, this, 0,
-                                           false, "record");
+        director->getScheduler()->schedule([this](float dt) { ticks.push_back(dt); }, this, 0, false, "record");
     }
     void TearDown() override { director->reset(); }
 
@@ -52,7 +51,7 @@ TEST_F(DirectorAnimationTest, NoTicksWhileStoppedAndTheFirstFrameAfterARestartIs
 TEST_F(DirectorAnimationTest, MainLoopTakesDtFromTheMonotonicClock) {
     ManualClock clock(0, 1000.0);
     ClockScope scope(&clock);
-    director->mainLoop();  // first frame: nothing to measure against
+    director->mainLoop(); // first frame: nothing to measure against
     clock.advance(250.0);
     director->mainLoop();
     director->stopAnimation();
@@ -70,12 +69,11 @@ TEST_F(DirectorAnimationTest, DelayedEventsScheduledWhileStoppedWaitForTheRestar
     int target = 0;
     int fired = 0;
     director->stopAnimation();
-    director->getScheduler()->schedule([&](float) { ++fired; }, &target, 0, 0, 0.25f, false,
-                                       "deferred");
+    director->getScheduler()->schedule([&](float) { ++fired; }, &target, 0, 0, 0.25f, false, "deferred");
     for (int i = 0; i < 10; ++i) director->step(0.25f);
     EXPECT_EQ(fired, 0);
     director->startAnimation();
-    director->step(0.25f);  // dt 0
+    director->step(0.25f); // dt 0
     EXPECT_EQ(fired, 0);
     director->step(0.25f);
     EXPECT_EQ(fired, 1);

@@ -26,8 +26,8 @@ protected:
             &target, 0, false, key);
     }
     void once(int& target, const std::string& key) {
-        scheduler.schedule([this, &target, key](float) { journal.push_back(name(target) + "." + key); },
-                           &target, 0, 0, 0, false, key);
+        scheduler.schedule([this, &target, key](float) { journal.push_back(name(target) + "." + key); }, &target, 0, 0,
+                           0, false, key);
     }
     Journal tick() {
         journal.clear();
@@ -55,11 +55,11 @@ TEST_F(SchedulerOrderTest, AKeyUnscheduledFromInsideItselfLeavesTheOthersInOrder
     every(a, "1");
     every(a, "2", [&] { scheduler.unschedule("2", &a); });
     every(a, "3");
-    every(b, "1", [&] { scheduler.unschedule("1", &b); });  // b's only key
+    every(b, "1", [&] { scheduler.unschedule("1", &b); }); // b's only key
     every(c, "1");
     EXPECT_EQ(tick(), (Journal{"A.1", "A.2", "A.3", "B.1", "C.1"}));
     EXPECT_EQ(tick(), (Journal{"A.1", "A.3", "C.1"}));
-    every(b, "1");  // b comes back as a new target, after c
+    every(b, "1"); // b comes back as a new target, after c
     EXPECT_EQ(tick(), (Journal{"A.1", "A.3", "C.1", "B.1"}));
 }
 
@@ -132,8 +132,8 @@ TEST_F(SchedulerOrderTest, UpdatesRescheduledOrRemovedInsideATickKeepPriorityThe
         p1{&journal, "1", nullptr}, pm1{&journal, "-1", nullptr};
     p0a.hook = [&] {
         scheduler.scheduleUpdate(&p0a, 0, false);  // replaced: behind 0c from the next tick
-        scheduler.unscheduleUpdate(&p0b);           // not yet run: skipped now
-        scheduler.scheduleUpdate(&pm1, -1, false);  // new: from the next tick
+        scheduler.unscheduleUpdate(&p0b);          // not yet run: skipped now
+        scheduler.scheduleUpdate(&pm1, -1, false); // new: from the next tick
     };
     scheduler.scheduleUpdate(&p1, 1, false);
     scheduler.scheduleUpdate(&p0a, 0, false);

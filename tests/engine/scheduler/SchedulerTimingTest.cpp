@@ -38,11 +38,14 @@ class SchedulerTiming : public testing::TestWithParam<TimingCase> {};
 
 // Binary fractions keep the float sums exact.
 const TimingCase kTimingCases[] = {
-    {"EveryTick", 0.0f, Scheduler::REPEAT_FOREVER, 0.0f, 0.25f, 3,
-     {{1, 0.25f}, {2, 0.25f}, {3, 0.25f}}},
-    {"Interval", 0.5f, Scheduler::REPEAT_FOREVER, 0.0f, 0.25f, 6,
-     {{2, 0.5f}, {4, 0.5f}, {6, 0.5f}}},
-    {"IntervalShorterThanTickFiresOncePerTick", 0.125f, Scheduler::REPEAT_FOREVER, 0.0f, 0.5f, 3,
+    {"EveryTick", 0.0f, Scheduler::REPEAT_FOREVER, 0.0f, 0.25f, 3, {{1, 0.25f}, {2, 0.25f}, {3, 0.25f}}},
+    {"Interval", 0.5f, Scheduler::REPEAT_FOREVER, 0.0f, 0.25f, 6, {{2, 0.5f}, {4, 0.5f}, {6, 0.5f}}},
+    {"IntervalShorterThanTickFiresOncePerTick",
+     0.125f,
+     Scheduler::REPEAT_FOREVER,
+     0.0f,
+     0.5f,
+     3,
      {{1, 0.5f}, {2, 0.5f}, {3, 0.5f}}},
     {"OneShotNoDelay", 0.0f, 0, 0.0f, 0.25f, 4, {{1, 0.25f}}},
     {"OneShotAfterDelay", 0.0f, 0, 0.5f, 0.25f, 6, {{2, 0.5f}}},
@@ -56,8 +59,11 @@ TEST_P(SchedulerTiming, RunsAtTheExpectedTicksWithTheTimeSinceTheLastRun) {
     int target = 0;
     int tick = 0;
     std::vector<TimerRun> runs;
-    scheduler.schedule([&](float dt) { runs.push_back({tick, dt}); }, &target, c.interval,
-                       c.repeat, c.delay, false, "timer");
+    scheduler.schedule(
+        [&](float dt) {
+            runs.push_back({tick, dt});
+        },
+        &target, c.interval, c.repeat, c.delay, false, "timer");
     for (tick = 1; tick <= c.ticks; ++tick) scheduler.update(c.dt);
     EXPECT_EQ(runs, c.expected);
     const bool finite = c.repeat != Scheduler::REPEAT_FOREVER;
@@ -108,8 +114,7 @@ TEST(SchedulerTest, CallbackMayUnscheduleAnEntryDueLaterInTheSameTick) {
     Scheduler scheduler;
     int target = 0;
     int laterRuns = 0;
-    scheduler.schedule([&](float) { scheduler.unschedule("later", &target); }, &target, 0, 0, 0,
-                       false, "first");
+    scheduler.schedule([&](float) { scheduler.unschedule("later", &target); }, &target, 0, 0, 0, false, "first");
     scheduler.schedule([&](float) { ++laterRuns; }, &target, 0, false, "later");
     scheduler.update(0.1f);
     scheduler.update(0.1f);
@@ -146,10 +151,8 @@ TEST(SchedulerTest, EntriesAddedDuringATickFirstRunAtTheNextTick) {
     scheduler.schedule(
         [&](float) {
             runs.push_back({"adder", tick});
-            scheduler.schedule([&](float) { runs.push_back({"same target", tick}); }, &target, 0,
-                               0, 0, false, "added");
-            scheduler.schedule([&](float) { runs.push_back({"new target", tick}); }, &other, 0, 0,
-                               0, false, "added");
+            scheduler.schedule([&](float) { runs.push_back({"same target", tick}); }, &target, 0, 0, 0, false, "added");
+            scheduler.schedule([&](float) { runs.push_back({"new target", tick}); }, &other, 0, 0, 0, false, "added");
             scheduler.scheduleUpdate(&updatable, 0, false);
         },
         &target, 0, 0, 0, false, "adder");
@@ -168,8 +171,7 @@ TEST(SchedulerTest, UpdatesRunByPriorityBeforeKeyedEntries) {
         std::string name;
         void update(float) { order->push_back(name); }
     };
-    Named five{&order, "5"}, minusOne{&order, "-1"}, zeroA{&order, "0a"}, zeroB{&order, "0b"},
-        system{&order, "system"};
+    Named five{&order, "5"}, minusOne{&order, "-1"}, zeroA{&order, "0a"}, zeroB{&order, "0b"}, system{&order, "system"};
     int timerTarget = 0;
     scheduler.schedule([&](float) { order.push_back("timer"); }, &timerTarget, 0, false, "t");
     scheduler.scheduleUpdate(&five, 5, false);

@@ -57,10 +57,10 @@ TEST_F(StateTest, EventsFireOncePerPassWhateverTheStepSize) {
         std::vector<float> steps;
         size_t events;
     } cases[] = {
-        {{0.4f, 0.2f}, 1},            // jumps over 0.5 in one step
-        {{0.5f}, 1},                  // lands on it
-        {{0.5f, 0.0f, 0.0f}, 1},      // standing still repeats nothing
-        {{0.4f, 1.2f}, 2},            // 0.5 and 1.5 in one step
+        {{0.4f, 0.2f}, 1},       // jumps over 0.5 in one step
+        {{0.5f}, 1},             // lands on it
+        {{0.5f, 0.0f, 0.0f}, 1}, // standing still repeats nothing
+        {{0.4f, 1.2f}, 2},       // 0.5 and 1.5 in one step
         {{0.25f, 0.25f, 0.25f, 0.25f, 0.25f, 0.25f, 0.25f, 0.25f}, 2},
         {{0.3f}, 0},
     };
@@ -84,7 +84,7 @@ TEST_F(StateTest, CompleteComesAfterTheDurationOnceOrPerLoop) {
     EXPECT_EQ(count("0 jump complete 1"), 0u);
     step(0.5f);
     EXPECT_EQ(count("0 jump complete 1"), 1u);
-    step(1.0f);  // holds the last pose, no second completion
+    step(1.0f); // holds the last pose, no second completion
     EXPECT_EQ(count("0 jump complete 1"), 1u);
     EXPECT_NEAR(bone("body").getWorldRotationX(), 90, 1e-3f);
     EXPECT_GE(state->getCurrent(0)->time, 2.0f);
@@ -95,8 +95,7 @@ TEST_F(StateTest, CompleteComesAfterTheDurationOnceOrPerLoop) {
     step(0.6f);
     step(0.9f);
     EXPECT_EQ(heard, (std::vector<std::string>{"0 jump end", "0 walk start", "0 walk event hit default",
-                                               "0 walk complete 1", "0 walk event hit default",
-                                               "0 walk complete 2"}));
+                                               "0 walk complete 1", "0 walk event hit default", "0 walk complete 2"}));
 }
 
 TEST_F(StateTest, NegativeTimeScalesRunBackwards) {
@@ -121,9 +120,9 @@ TEST_F(StateTest, NegativeTimeScalesRunBackwards) {
 
 TEST_F(StateTest, MixingCrossFadesBetweenTwoAnimations) {
     stateData->setMix(anim("walk"), anim("jump"), 0.5f);
-    EXPECT_FLOAT_EQ(stateData->getMix(anim("jump"), anim("walk")), 0.0f);  // ordered pairs
+    EXPECT_FLOAT_EQ(stateData->getMix(anim("jump"), anim("walk")), 0.0f); // ordered pairs
     state->setAnimation(0, anim("walk"), false);
-    step(0.25f);  // body x 5
+    step(0.25f); // body x 5
     TrackEntry* jump = state->setAnimation(0, anim("jump"), false);
     ASSERT_EQ(jump->getPrevious()->getAnimation(), anim("walk"));
     EXPECT_FLOAT_EQ(jump->mixDuration, 0.5f);
@@ -133,7 +132,7 @@ TEST_F(StateTest, MixingCrossFadesBetweenTwoAnimations) {
     EXPECT_NEAR(bone("body").worldX, 5, 1e-3f);
     EXPECT_NEAR(bone("body").worldY, 22.5f, 1e-3f);
     EXPECT_NEAR(bone("body").getWorldRotationX(), 5.625f, 1e-3f);
-    step(0.25f);  // mix done: jump alone at 0.5
+    step(0.25f); // mix done: jump alone at 0.5
     EXPECT_NEAR(bone("body").worldX, 0, 1e-3f);
     EXPECT_NEAR(bone("body").worldY, 30, 1e-3f);
     EXPECT_EQ(jump->getPrevious(), nullptr);

@@ -48,9 +48,10 @@ TEST(SkeletonAtlas, ReadsPagesRegionsAndDecimalNumbers) {
 TEST(SkeletonAtlas, TrimmedRegionsKeepTheirPlaceInTheOriginal) {
     // 16x8 packed out of a 20x10 original, 2 from the left and 1 from the bottom;
     // the attachment shows the original at 40x20.
-    auto atlas = Atlas::createFromText("p.png\nsize: 64,32\na\n  xy: 0, 0\n  size: 16, 8\n  orig: 20, 10\n"
-                                       "  offset: 2, 1\n",
-                                       "");
+    auto atlas = Atlas::createFromText(
+        "p.png\nsize: 64,32\na\n  xy: 0, 0\n  size: 16, 8\n  orig: 20, 10\n"
+        "  offset: 2, 1\n",
+        "");
     ASSERT_TRUE(atlas);
     RegionAttachment attachment("a");
     attachment.setRegion(atlas->findRegion("a"));
@@ -108,7 +109,7 @@ TEST(SkeletonAtlas, DamagedTextsGiveNullAndAReason) {
         "p.png\nsize: 64,32\na\n  orig: 1e9, 1\n",
         "p.png\nsize: 64,32\na\n  index: 1e30\n",
         "p.png\nsize: 64,32\n  xy\n",
-        "missing-picture.png\nformat: RGBA8888\n",  // no size and no picture to take it from
+        "missing-picture.png\nformat: RGBA8888\n", // no size and no picture to take it from
     };
     for (const char* text : cases) {
         std::string error;

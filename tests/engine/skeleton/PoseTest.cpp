@@ -55,8 +55,7 @@ TEST_F(HeroTest, CurvesAtTheirKeysAndBetween) {
         float bodyX;
         float armRotation;
     } cases[] = {
-        {0.0f, 0, 0},      {0.25f, 5, 16.412f}, {0.5f, 10, 45},
-        {0.75f, 10, 73.588f}, {1.0f, 20, 90},
+        {0.0f, 0, 0}, {0.25f, 5, 16.412f}, {0.5f, 10, 45}, {0.75f, 10, 73.588f}, {1.0f, 20, 90},
     };
     for (const Case& c : cases) {
         pose("walk", c.time);
@@ -106,8 +105,8 @@ TEST_F(HeroTest, SlotColourAndAttachmentKeys) {
 TEST_F(HeroTest, SkinsSwapAttachmentsOfTheSameName) {
     const auto* before = skeleton->findSlot("head")->getAttachment();
     ASSERT_TRUE(skeleton->setSkin("alt"));
-    const auto* after = static_cast<const engine::skeleton::RegionAttachment*>(
-        skeleton->findSlot("head")->getAttachment());
+    const auto* after =
+        static_cast<const engine::skeleton::RegionAttachment*>(skeleton->findSlot("head")->getAttachment());
     ASSERT_NE(after, before);
     EXPECT_EQ(after->getRegion()->name, "head_alt");
     // The body is only in the default skin and stays.

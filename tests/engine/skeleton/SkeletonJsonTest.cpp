@@ -35,16 +35,18 @@ protected:
     std::string error;
 };
 
-const std::string kBones = R"("bones": [{"name": "root"}, {"name": "b", "parent": "root", "x": 2, "y": 3, "length": 4}])";
+const std::string kBones =
+    R"("bones": [{"name": "root"}, {"name": "b", "parent": "root", "x": 2, "y": 3, "length": 4}])";
 const std::string kSlots = R"("slots": [{"name": "s", "bone": "b", "attachment": "box", "color": "ff000080"}])";
 
 } // namespace
 
 TEST_F(JsonReaderTest, ReadsSkinArraysAndScalesLengths) {
-    auto data = read("{" + kBones + "," + kSlots +
-                         R"(, "skins": [{"name": "default", "attachments": {"s": {"box": {"x": 1, "width": 8, "height": 8}}}}],
+    auto data =
+        read("{" + kBones + "," + kSlots +
+                 R"(, "skins": [{"name": "default", "attachments": {"s": {"box": {"x": 1, "width": 8, "height": 8}}}}],
                             "animations": {"a": {"bones": {"b": {"translate": [{"time": 0, "x": 1}, {"time": 2, "x": 3}]}}}}})",
-                     2);
+             2);
     ASSERT_TRUE(data) << error;
     EXPECT_TRUE(error.empty());
     EXPECT_FLOAT_EQ(data->bones[1]->x, 4);
@@ -109,8 +111,10 @@ TEST_F(JsonReaderTest, DamagedDocumentsGiveNullAndAReason) {
         "{" + kBones + R"(, "slots": [{"name": "s", "bone": "b", "color": "ff00zz00"}]})",
         "{" + kBones + "," + kSlots + R"(, "skins": {"default": {"nobody": {}}}})",
         "{" + kBones + "," + kSlots + R"(, "skins": {"default": {"s": {"x": {"path": "missing"}}}}})",
-        "{" + kBones + "," + kSlots + R"(, "skins": {"default": {"s": {"b": {"type": "boundingbox", "vertexCount": 3, "vertices": [1, 2]}}}}})",
-        "{" + kBones + "," + kSlots + R"(, "skins": {"default": {"s": {"b": {"type": "boundingbox", "vertices": [1, 2, 3]}}}}})",
+        "{" + kBones + "," + kSlots +
+            R"(, "skins": {"default": {"s": {"b": {"type": "boundingbox", "vertexCount": 3, "vertices": [1, 2]}}}}})",
+        "{" + kBones + "," + kSlots +
+            R"(, "skins": {"default": {"s": {"b": {"type": "boundingbox", "vertices": [1, 2, 3]}}}}})",
         "{" + kBones + "," + kSlots + R"(, "skins": 3})",
         "{" + kBones + "," + kSlots + "," + skin + R"(, "animations": {"a": {"bones": {"nobody": {}}}}})",
         "{" + kBones + R"(, "animations": {"a": {"bones": {"b": {"rotate": [{"time": 1}, {"time": 0.5}]}}}}})",

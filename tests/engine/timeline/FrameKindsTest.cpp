@@ -12,8 +12,8 @@ using Values = std::vector<float>;
 
 struct KindCase {
     std::string name;
-    std::function<Frame*(const Values&)> make;  // a key frame holding the values
-    std::function<Values(Node*)> read;          // the node's current values
+    std::function<Frame*(const Values&)> make; // a key frame holding the values
+    std::function<Values(Node*)> read;         // the node's current values
     Values first, second;
     bool tweens;
 };
@@ -33,7 +33,7 @@ TEST_P(FrameKinds, ReachTheirKeyFrameValuesAndTweenBetween) {
     const KindCase& c = GetParam();
     Frame* a = at(c.make(c.first), 0);
     Frame* b = at(c.make(c.second), 10);
-    ActionTimeline* action = actionWith(10, _node, {b, a});  // added out of order on purpose
+    ActionTimeline* action = actionWith(10, _node, {b, a}); // added out of order on purpose
     _node->runAction(action);
     action->gotoFrameAndPlay(0, 10, false);
     expectValues(c.first, "at frame 0");
@@ -97,20 +97,48 @@ INSTANTIATE_TEST_SUITE_P(
     Table, FrameKinds,
     ::testing::Values(
         KindCase{"Visible", visible, [](Node* n) { return Values{n->isVisible() ? 1.0f : 0.0f}; }, {0}, {1}, false},
-        KindCase{"Position", position, [](Node* n) { return Values{n->getPositionX(), n->getPositionY()}; },
-                 {0, 0}, {10, -20}, true},
-        KindCase{"Scale", scale, [](Node* n) { return Values{n->getScaleX(), n->getScaleY()}; }, {1, 1}, {3, 0}, true},
-        KindCase{"RotationSkew", skew, [](Node* n) { return Values{n->getRotationSkewX(), n->getRotationSkewY()}; },
-                 {0, 0}, {90, 45}, true},
-        KindCase{"Colour", colour,
+        KindCase{"Position",
+                 position,
+                 [](Node* n) {
+                     return Values{n->getPositionX(), n->getPositionY()};
+                 },
+                 {0, 0},
+                 {10, -20},
+                 true},
+        KindCase{"Scale",
+                 scale,
+                 [](Node* n) {
+                     return Values{n->getScaleX(), n->getScaleY()};
+                 },
+                 {1, 1},
+                 {3, 0},
+                 true},
+        KindCase{"RotationSkew",
+                 skew,
+                 [](Node* n) {
+                     return Values{n->getRotationSkewX(), n->getRotationSkewY()};
+                 },
+                 {0, 0},
+                 {90, 45},
+                 true},
+        KindCase{"Colour",
+                 colour,
                  [](Node* n) {
                      const Color3B& c = n->getColor();
                      return Values{float(c.r), float(c.g), float(c.b)};
                  },
-                 {0, 100, 255}, {200, 0, 55}, true},
+                 {0, 100, 255},
+                 {200, 0, 55},
+                 true},
         KindCase{"Alpha", alpha, [](Node* n) { return Values{float(n->getOpacity())}; }, {255}, {55}, true},
-        KindCase{"AnchorPoint", anchor, [](Node* n) { return Values{n->getAnchorPoint().x, n->getAnchorPoint().y}; },
-                 {0, 0}, {1, 0.5f}, true},
+        KindCase{"AnchorPoint",
+                 anchor,
+                 [](Node* n) {
+                     return Values{n->getAnchorPoint().x, n->getAnchorPoint().y};
+                 },
+                 {0, 0},
+                 {1, 0.5f},
+                 true},
         KindCase{"ZOrder", zOrder, [](Node* n) { return Values{float(n->getLocalZOrder())}; }, {3}, {-2}, false}),
     [](const ::testing::TestParamInfo<KindCase>& info) { return info.param.name; });
 
@@ -140,14 +168,14 @@ TEST_P(TweenEases, FollowTheEaseCurveAndHitTheEnds) {
     EXPECT_FLOAT_EQ(_node->getPositionX(), 100.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, TweenEases,
-    ::testing::Values(EaseCase{"Linear", ease::LINEAR, {}}, EaseCase{"QuadIn", ease::QUAD_IN, {}},
-                      EaseCase{"SineInOut", ease::SINE_IN_OUT, {}}, EaseCase{"BackOut", ease::BACK_OUT, {}},
-                      EaseCase{"BounceOut", ease::BOUNCE_OUT, {}},
-                      EaseCase{"CustomBezier", ease::CUSTOM, {0, 0, 0.3f, 0.1f, 0.7f, 0.9f, 1, 1}},
-                      EaseCase{"CustomWithoutPointsIsLinear", ease::CUSTOM, {0, 0}}),
-    [](const ::testing::TestParamInfo<EaseCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Table, TweenEases,
+                         ::testing::Values(EaseCase{"Linear", ease::LINEAR, {}}, EaseCase{"QuadIn", ease::QUAD_IN, {}},
+                                           EaseCase{"SineInOut", ease::SINE_IN_OUT, {}},
+                                           EaseCase{"BackOut", ease::BACK_OUT, {}},
+                                           EaseCase{"BounceOut", ease::BOUNCE_OUT, {}},
+                                           EaseCase{"CustomBezier", ease::CUSTOM, {0, 0, 0.3f, 0.1f, 0.7f, 0.9f, 1, 1}},
+                                           EaseCase{"CustomWithoutPointsIsLinear", ease::CUSTOM, {0, 0}}),
+                         [](const ::testing::TestParamInfo<EaseCase>& info) { return info.param.name; });
 
 TEST_F(TimelineTest, AFrameWithoutTweenHoldsItsValueUntilTheNextKeyFrame) {
     PositionFrame* from = positionAt(0, 0);
@@ -178,9 +206,9 @@ TEST_F(TimelineTest, ColourAndAlphaOvershootIsClamped) {
     ActionTimeline* action = actionWith(10, _node, {from, to});
     _node->runAction(action);
     action->gotoFrameAndPlay(0, false);
-    steps(1);  // back-in-out dips below 0 first: the opacity stays at full
+    steps(1); // back-in-out dips below 0 first: the opacity stays at full
     EXPECT_EQ(_node->getOpacity(), 255);
-    steps(8);  // and overshoots past 1 before the end: opacity does not wrap
+    steps(8); // and overshoots past 1 before the end: opacity does not wrap
     EXPECT_EQ(_node->getOpacity(), 0);
 }
 

@@ -20,9 +20,9 @@ struct InnerCase {
     int type;
     bool withName;
     std::string animation;
-    int start, end;  // expected range on the nested timeline
+    int start, end; // expected range on the nested timeline
     bool playing, loop;
-    int frame;       // expected current frame of the nested timeline
+    int frame; // expected current frame of the nested timeline
 };
 // Test names and failures show the case by its name.
 void PrintTo(const InnerCase& c, std::ostream* os) { *os << c.name; }
@@ -49,7 +49,7 @@ TEST_P(InnerActionFrames, DriveTheNestedTimelineOnTheFramesNode) {
     _node->runAction(outer);
     outer->gotoFrameAndPlay(0, false);
     steps(1);
-    EXPECT_FALSE(inner->isPlaying());  // not before the frame is reached
+    EXPECT_FALSE(inner->isPlaying()); // not before the frame is reached
     steps(1);
     EXPECT_EQ(frame->getInnerActionTimeline(), inner);
     EXPECT_EQ(inner->isPlaying(), c.playing);
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TimelineTest, InnerActionFrameWithoutNestedTimelineDoesNothing) {
     InnerActionFrame* frame = at(InnerActionFrame::create(), 0);
     ActionTimeline* outer = actionWith(10, _node, {frame});
-    _node->runAction(outer);  // the only timeline on the node is the outer one, tagged apart
+    _node->runAction(outer); // the only timeline on the node is the outer one, tagged apart
     outer->setTag(5);
     outer->gotoFrameAndPlay(0, false);
     steps(2);
@@ -119,7 +119,8 @@ protected:
         _frame = SpriteFrame::createWithTexture(_sheet, Rect(1, 1, 2, 2));
         SpriteFrameCache::getInstance()->addSpriteFrame(_frame, "timeline_frame.png");
 
-        _file = (std::filesystem::temp_directory_path() / ("timeline_texture_" + std::to_string(getpid()) + ".png")).string();
+        _file = (std::filesystem::temp_directory_path() / ("timeline_texture_" + std::to_string(getpid()) + ".png"))
+                    .string();
         ASSERT_TRUE(image->saveToFile(_file));
     }
     void TearDown() override {

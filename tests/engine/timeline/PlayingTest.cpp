@@ -54,7 +54,7 @@ TEST_F(Playing, ANonLoopingPlayStopsAtItsEndFrameAndCallsTheListenerOnce) {
     steps(10);
     EXPECT_EQ(_lastFrames, 1);
     EXPECT_FLOAT_EQ(_node->getPositionX(), 20.0f);
-    EXPECT_FALSE(_action->isDone());  // the base action stays on its node
+    EXPECT_FALSE(_action->isDone()); // the base action stays on its node
 }
 
 TEST_F(Playing, TheLastFrameListenerRunsOncePerPassWhateverTheStepSize) {
@@ -150,7 +150,7 @@ TEST_F(Playing, AListenerThatPausesALoopKeepsItAtTheEndFrame) {
         _action->pause();
     });
     _action->gotoFrameAndPlay(0, 10, true);
-    steps(12, kFrame * 1.5f);  // the end is passed, not hit
+    steps(12, kFrame * 1.5f); // the end is passed, not hit
     EXPECT_EQ(_lastFrames, 1);
     EXPECT_FALSE(_action->isPlaying());
     EXPECT_EQ(_action->getCurrentFrame(), 10);
@@ -171,14 +171,15 @@ TEST_F(Playing, AListenerMayStopTheActionAndDropItsNode) {
 TEST_F(TimelineTest, KeyFrameChangesEnterFramesForwardsAndBackwards) {
     std::vector<std::string> enters;
     ActionTimeline* action = actionWith(
-        30, _node, {RecordingFrame::create(20, &enters), RecordingFrame::create(0, &enters), RecordingFrame::create(10, &enters)});
+        30, _node,
+        {RecordingFrame::create(20, &enters), RecordingFrame::create(0, &enters), RecordingFrame::create(10, &enters)});
     _node->runAction(action);
     action->gotoFrameAndPause(15);
     action->gotoFrameAndPlay(5, 25, false);
-    steps(7);  // frames 6..12: the key frame changes at 10
+    steps(7); // frames 6..12: the key frame changes at 10
     Timeline* timeline = action->getTimelines().at(0);
-    timeline->stepToFrame(3);  // backwards to the previous key frame
-    timeline->stepToFrame(4);  // same key frame: no enter
+    timeline->stepToFrame(3); // backwards to the previous key frame
+    timeline->stepToFrame(4); // same key frame: no enter
     timeline->stepToFrame(25);
     EXPECT_EQ(enters, (std::vector<std::string>{"10>20@15", "0>10@5", "10>20@10", "0>10@3", "20>none@25"}));
 }
@@ -210,7 +211,7 @@ TEST_F(TimelineTest, EventsReachTheListenerInsideThePlayingRangeOnly) {
     std::vector<std::string> events;
     action->setFrameEventCallFunc([&](Frame* frame) { events.push_back(static_cast<EventFrame*>(frame)->getEvent()); });
     _node->runAction(action);
-    action->gotoFrameAndPause(5);  // a jump while paused is no event
+    action->gotoFrameAndPause(5); // a jump while paused is no event
     action->gotoFrameAndPlay(4, 8, true);
     steps(8);
     EXPECT_EQ(events, (std::vector<std::string>{"hit", "end", "hit", "end"}));
@@ -249,7 +250,8 @@ TEST_F(TimelineTest, AListenerThatKeepsJumpingOntoItsOwnEventIsStopped) {
 
 TEST_F(TimelineTest, TheFirstKeyFrameHoldsBeforeItsIndexAndIsEnteredWhenReached) {
     std::vector<std::string> enters;
-    ActionTimeline* action = actionWith(10, _node, {RecordingFrame::create(3, &enters), RecordingFrame::create(6, &enters)});
+    ActionTimeline* action =
+        actionWith(10, _node, {RecordingFrame::create(3, &enters), RecordingFrame::create(6, &enters)});
     _node->runAction(action);
     action->gotoFrameAndPlay(0, false);
     steps(4);
@@ -273,11 +275,12 @@ TEST_F(TimelineTest, TimelinesWithoutNodeAreSkipped) {
 }
 
 TEST_F(TimelineTest, FramesStaySortedAndCanBeRemoved) {
-    Timeline* timeline = timelineWith(_node, {positionAt(30, 3), positionAt(10, 1), positionAt(20, 2), positionAt(10, 9)});
+    Timeline* timeline =
+        timelineWith(_node, {positionAt(30, 3), positionAt(10, 1), positionAt(20, 2), positionAt(10, 9)});
     std::vector<int> indexes;
     for (Frame* frame : timeline->getFrames()) indexes.push_back(frame->getFrameIndex());
     EXPECT_EQ(indexes, (std::vector<int>{10, 10, 20, 30}));
-    timeline->stepToFrame(10);  // of two frames at 10, the later one holds
+    timeline->stepToFrame(10); // of two frames at 10, the later one holds
     EXPECT_EQ(_node->getPositionX(), 9.0f);
     Frame* last = timeline->getFrames().back();
     timeline->removeFrame(last);
@@ -293,7 +296,7 @@ TEST_F(TimelineTest, TimelinesAreFiledByActionTagAndRemovable) {
     Timeline* b = timelineWith(nullptr, {}, 5);
     Timeline* c = timelineWith(nullptr, {}, 2);
     for (Timeline* t : {a, b, c}) action->addTimeline(t);
-    action->addTimeline(a);  // once only
+    action->addTimeline(a); // once only
     EXPECT_EQ(action->getTimelines().size(), 3u);
     EXPECT_EQ(action->getTimelinesByActionTag(5).size(), 2u);
     EXPECT_EQ(a->getActionTimeline(), action);
@@ -335,7 +338,7 @@ TEST_F(TimelineTest, CloneCopiesTimelinesFramesAndInfosButNotListenersOrNodes) {
     EXPECT_NE(copy->getTag(), 99);
     EXPECT_TRUE(copy->IsAnimationInfoExists("all"));
     ASSERT_EQ(copy->getTimelines().size(), 2u);
-    EXPECT_EQ(copy->getTimelines().at(0)->getActionTag(), 4);  // ascending action tag
+    EXPECT_EQ(copy->getTimelines().at(0)->getActionTag(), 4); // ascending action tag
     Timeline* positions = copy->getTimelines().at(1);
     EXPECT_EQ(positions->getNode(), nullptr);
     ASSERT_EQ(positions->getFrames().size(), 2u);
@@ -371,9 +374,7 @@ public:
             for (Timeline* timeline : getTimelinesByActionTag(tag)) timeline->setNode(child);
         }
     }
-    bool isDone() const override {
-        return !isPlaying() && getCurrentTime() >= getEndFrame() * getFrameInterval();
-    }
+    bool isDone() const override { return !isPlaying() && getCurrentTime() >= getEndFrame() * getFrameInterval(); }
 };
 
 TEST_F(TimelineTest, ASubclassBindsByTagAndEndsCleanly) {

@@ -67,7 +67,7 @@ TEST_P(LayerFadeTest, ANonCascadingLayerFadesItsChildrenNotItself) {
     run(0.6f);
     EXPECT_EQ(sprite->getOpacity(), 255);
     EXPECT_EQ(sprite->isVisible(), GetParam().childShown);
-    EXPECT_EQ(layer->getNumberOfRunningActions(), 0u);  // the layer ran no fade of its own
+    EXPECT_EQ(layer->getNumberOfRunningActions(), 0u); // the layer ran no fade of its own
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LayerFadeTest,
@@ -100,9 +100,9 @@ TEST_F(FrameworkTest, FadeOutOfANonCascadingNodeFadesVisiblePlainChildren) {
     run(0.3f);
     EXPECT_FALSE(shown->isVisible());
     EXPECT_EQ(shown->getOpacity(), 0);
-    EXPECT_EQ(hidden->getOpacity(), 255);  // left alone
+    EXPECT_EQ(hidden->getOpacity(), 255); // left alone
     EXPECT_EQ(framework->getOpacity(), 0);
-    EXPECT_TRUE(framework->isVisible());  // depth 0: framework children fade but stay
+    EXPECT_TRUE(framework->isVisible()); // depth 0: framework children fade but stay
 }
 
 TEST_F(FrameworkTest, MoveInAndMoveOutSlideAndEndAtHome) {
@@ -127,7 +127,7 @@ TEST_F(FrameworkTest, MoveInAndMoveOutSlideAndEndAtHome) {
 }
 
 TEST_F(FrameworkTest, DelayRepeatAndRemoveSelf) {
-    RefPtr<YKTestNode> node(addNode(Vec2()));  // frames drain the pool: the scene would hold the only reference
+    RefPtr<YKTestNode> node(addNode(Vec2())); // frames drain the pool: the scene would hold the only reference
     int once = 0, repeated = 0, forever = 0;
     node->runActionDelay(0.1f, [&] { ++once; });
     node->runActionRepeat(0.1f, 3, [&] { ++repeated; });

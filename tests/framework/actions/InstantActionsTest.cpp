@@ -38,7 +38,7 @@ TEST_F(FrameworkTest, AShowActionHoldsItsNode) {
     RefPtr<YKActionShow> show(YKActionShow::create(b));
     EXPECT_EQ(b->getReferenceCount(), before + 1);
     b->setVisible(false);
-    AutoreleasePool::getInstance()->clear();  // b's own reference from create() goes
+    AutoreleasePool::getInstance()->clear(); // b's own reference from create() goes
     a->runAction(show);
     step();
     EXPECT_TRUE(b->isVisible());
@@ -68,7 +68,7 @@ TEST_F(FrameworkTest, TagZOrderAndEnabledActOnTheRunningNode) {
     step();
     EXPECT_EQ(node->getUserTag(), 2.5f);
     EXPECT_EQ(node->getLocalZOrder(), 6);
-    EXPECT_EQ(plain->getLocalZOrder(), 8);  // the plain node is not framework: only the z order applies
+    EXPECT_EQ(plain->getLocalZOrder(), 8); // the plain node is not framework: only the z order applies
 }
 
 TEST_F(FrameworkTest, ARandomDelayOfEqualBoundsWaitsExactlyThatLong) {
@@ -84,8 +84,7 @@ TEST_F(FrameworkTest, ARandomDelayInARepeatedSequenceChangesEveryPass) {
     float now = 0.0f;
     std::vector<float> marks;
     node->runAction(RepeatForever::create(Sequence::create(YKActionDelayTimeRandom::create(0.2f, 0.8f),
-                                                           CallFunc::create([&] { marks.push_back(now); }),
-                                                           nullptr)));
+                                                           CallFunc::create([&] { marks.push_back(now); }), nullptr)));
     const float dt = 0.001f;
     for (int frame = 0; frame < 8000 && marks.size() < 7; ++frame) {
         now += dt;

@@ -35,8 +35,8 @@ TEST_F(StopEffectTest, StopsTheEffectAtItsPointOfTheSequence) {
     ASSERT_NE(stopped, AudioEngine::INVALID_AUDIO_ID);
     ASSERT_NE(other, AudioEngine::INVALID_AUDIO_ID);
     YKTestNode* node = addNode(Vec2());
-    node->runAction(Sequence::create(DelayTime::create(0.5f),
-                                     YKActionStopEffect::create(static_cast<unsigned>(stopped)), nullptr));
+    node->runAction(
+        Sequence::create(DelayTime::create(0.5f), YKActionStopEffect::create(static_cast<unsigned>(stopped)), nullptr));
     run(0.4f);
     EXPECT_EQ(AudioEngine::getState(stopped), AudioEngine::PLAYING);
     run(0.2f);

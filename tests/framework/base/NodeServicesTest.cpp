@@ -89,7 +89,7 @@ TEST_F(TreeTest, OpacityAndColourReachChildrenUnlessTheNodeCascades) {
     EXPECT_EQ(child->getOpacity(), 100);
     EXPECT_EQ(grandchild->getOpacity(), 100);
     EXPECT_EQ(plain->getOpacity(), 100);
-    EXPECT_EQ(underPlain->getOpacity(), 255);  // below a plain node
+    EXPECT_EQ(underPlain->getOpacity(), 255); // below a plain node
     EXPECT_EQ(grandchild->getColor(), Color3B::RED);
 
     parent->setCascadeOpacityEnabled(true);
@@ -101,7 +101,7 @@ TEST_F(TreeTest, OpacityAndColourReachChildrenUnlessTheNodeCascades) {
 struct SavedCase {
     const char* name;
     std::function<void(YKTestNode*)> change;
-    std::function<void(YKTestNode*)> restore;  // with a duration where there is one
+    std::function<void(YKTestNode*)> restore; // with a duration where there is one
     std::function<bool(YKTestNode*)> restored;
 };
 // Test names and failures show the case by its name.
@@ -119,7 +119,7 @@ TEST_P(SavedTest, ARestoreBringsBackTheSavedValue) {
     node->saveCurrentProperties();
     GetParam().change(node);
     GetParam().restore(node);
-    for (int i = 0; i < 40; ++i) step(0.05f);  // two seconds: every action has ended
+    for (int i = 0; i < 40; ++i) step(0.05f); // two seconds: every action has ended
     EXPECT_TRUE(GetParam().restored(node));
 }
 
@@ -142,9 +142,10 @@ INSTANTIATE_TEST_SUITE_P(
         SavedCase{"GlobalZOrderTruncated", [](YKTestNode* n) { n->setGlobalZOrder(0); },
                   [](YKTestNode* n) { n->restoreSavedGlobalZOrder(); },
                   [](YKTestNode* n) { return n->getSavedGlobalZOrder() == 7 && n->getGlobalZOrder() == 7.0f; }},
-        SavedCase{"Visible", [](YKTestNode* n) { n->setVisible(false); }, [](YKTestNode* n) { n->restoreSavedVisible(); },
-                  [](YKTestNode* n) { return n->isVisible(); }},
-        SavedCase{"Opacity", [](YKTestNode* n) { n->setOpacity(0); }, [](YKTestNode* n) { n->restoreSavedOpacity(0.5f); },
+        SavedCase{"Visible", [](YKTestNode* n) { n->setVisible(false); },
+                  [](YKTestNode* n) { n->restoreSavedVisible(); }, [](YKTestNode* n) { return n->isVisible(); }},
+        SavedCase{"Opacity", [](YKTestNode* n) { n->setOpacity(0); },
+                  [](YKTestNode* n) { n->restoreSavedOpacity(0.5f); },
                   [](YKTestNode* n) { return n->getOpacity() == 120; }},
         SavedCase{"EnabledNotRecursive", [](YKTestNode* n) { n->setEnabled(false); },
                   [](YKTestNode* n) { n->restoreSavedEnabled(); }, [](YKTestNode* n) { return n->isEnabled(); }}),
@@ -216,10 +217,10 @@ TEST_F(FrameworkTest, AFollowerKeepsToItsTargetAndHoldsIt) {
     target->removeFromParent();
     EXPECT_EQ(follower->getFollowingNode(), target);
     follower->setPosition(0, 0);
-    step();  // the target is off stage: the follower stays put
+    step(); // the target is off stage: the follower stays put
     EXPECT_EQ(follower->getPosition(), Vec2(0, 0));
     follower->followNode(nullptr);
-    EXPECT_EQ(target->getReferenceCount(), held - 2);  // the parent's and the follower's
+    EXPECT_EQ(target->getReferenceCount(), held - 2); // the parent's and the follower's
 }
 
 TEST_F(FrameworkTest, PositionsScalesAndRotationsConvertBetweenSpaces) {
@@ -311,7 +312,7 @@ TEST_F(FrameworkTest, CloningCopiesFrameworkAndChosenPlainChildren) {
     nine->setContentSize(Size(70, 20));
     nine->setScale9Enabled(false);
     source->addChild(nine, 9, 15);
-    source->addChild(Node::create(), 8, 14);  // a plain node of another kind is never copied
+    source->addChild(Node::create(), 8, 14); // a plain node of another kind is never copied
 
     RefPtr<YKTestNode> withPlain(static_cast<YKTestNode*>(source->clone(false, true)));
     ASSERT_EQ(withPlain->getChildrenCount(), 5u);

@@ -42,76 +42,74 @@ TEST_P(SelfRemovalHookTest, TheTouchEndsSafelyAfterTheNodeRemovedItself) {
         n->removeFromParent();
     });
     scene->addChild(node);
-    AutoreleasePool::getInstance()->clear();  // the scene holds the only reference
+    AutoreleasePool::getInstance()->clear(); // the scene holds the only reference
     c.touch(this);
     EXPECT_EQ(takeCalls(), c.expected);
     EXPECT_EQ(YKBase::globalMovingTouchId, -1);
     EXPECT_TRUE(scene->getChildren().empty());
-    tap(150, 150);  // nothing left to touch
+    tap(150, 150); // nothing left to touch
     EXPECT_TRUE(takeCalls().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SelfRemovalHookTest,
-    ::testing::Values(
-        HookCase{"TouchEnded",
-                 [](YKTestNode* n, const std::function<void(Node*)>& remove) {
-                     n->setOnTouchEnded([remove](Node* node, YKTouchEvent*) { remove(node); });
-                 },
-                 [](SelfRemovalHookTest* test) { test->tap(150, 150); },
-                 Calls{"click", "removed"}},
-        HookCase{"DoubleClick",
-                 [](YKTestNode* n, const std::function<void(Node*)>& remove) {
-                     n->setOnDoubleClick([remove](Node* node, YKTouchEvent*) { remove(node); });
-                 },
-                 [](SelfRemovalHookTest* test) {
-                     test->tap(150, 150);
-                     test->tap(150, 150);
-                 },
-                 Calls{"click", "removed"}},
-        HookCase{"Moving",
-                 [](YKTestNode* n, const std::function<void(Node*)>& remove) {
-                     n->setOnMoving([remove](Node* node, YKTouchEvent*) { remove(node); });
-                 },
-                 [](SelfRemovalHookTest* test) {
-                     test->down(0, 150, 150);
-                     test->move(0, 180, 150);
-                     test->move(0, 190, 150);
-                     test->up(0, 190, 150);
-                 },
-                 Calls{"removed"}},
-        HookCase{"MoveEnded",
-                 [](YKTestNode* n, const std::function<void(Node*)>& remove) {
-                     n->setOnMoveEnded([remove](Node* node, YKTouchEvent*) { remove(node); });
-                 },
-                 [](SelfRemovalHookTest* test) {
-                     test->down(0, 150, 150);
-                     test->move(0, 190, 150);
-                     test->up(0, 190, 150);
-                 },
-                 Calls{"removed"}},
-        HookCase{"Cancelled",
-                 [](YKTestNode* n, const std::function<void(Node*)>& remove) {
-                     n->setOnTouchCancelled([remove](Node* node, YKTouchEvent*) { remove(node); });
-                 },
-                 [](SelfRemovalHookTest* test) {
-                     test->down(0, 150, 150);
-                     test->cancel(0, 150, 150);
-                 },
-                 Calls{"removed"}},
-        HookCase{"TouchAble",
-                 [](YKTestNode* n, const std::function<void(Node*)>& remove) {
-                     n->setOnTouchAble([remove](Node* node, YKTouchEvent*) {
-                         remove(node);
-                         return true;
-                     });
-                 },
-                 [](SelfRemovalHookTest* test) {
-                     test->down(0, 150, 150);
-                     test->move(0, 152, 150);
-                     test->up(0, 152, 150);
-                 },
-                 Calls{"removed"}}),
+    ::testing::Values(HookCase{"TouchEnded",
+                               [](YKTestNode* n, const std::function<void(Node*)>& remove) {
+                                   n->setOnTouchEnded([remove](Node* node, YKTouchEvent*) { remove(node); });
+                               },
+                               [](SelfRemovalHookTest* test) { test->tap(150, 150); }, Calls{"click", "removed"}},
+                      HookCase{"DoubleClick",
+                               [](YKTestNode* n, const std::function<void(Node*)>& remove) {
+                                   n->setOnDoubleClick([remove](Node* node, YKTouchEvent*) { remove(node); });
+                               },
+                               [](SelfRemovalHookTest* test) {
+                                   test->tap(150, 150);
+                                   test->tap(150, 150);
+                               },
+                               Calls{"click", "removed"}},
+                      HookCase{"Moving",
+                               [](YKTestNode* n, const std::function<void(Node*)>& remove) {
+                                   n->setOnMoving([remove](Node* node, YKTouchEvent*) { remove(node); });
+                               },
+                               [](SelfRemovalHookTest* test) {
+                                   test->down(0, 150, 150);
+                                   test->move(0, 180, 150);
+                                   test->move(0, 190, 150);
+                                   test->up(0, 190, 150);
+                               },
+                               Calls{"removed"}},
+                      HookCase{"MoveEnded",
+                               [](YKTestNode* n, const std::function<void(Node*)>& remove) {
+                                   n->setOnMoveEnded([remove](Node* node, YKTouchEvent*) { remove(node); });
+                               },
+                               [](SelfRemovalHookTest* test) {
+                                   test->down(0, 150, 150);
+                                   test->move(0, 190, 150);
+                                   test->up(0, 190, 150);
+                               },
+                               Calls{"removed"}},
+                      HookCase{"Cancelled",
+                               [](YKTestNode* n, const std::function<void(Node*)>& remove) {
+                                   n->setOnTouchCancelled([remove](Node* node, YKTouchEvent*) { remove(node); });
+                               },
+                               [](SelfRemovalHookTest* test) {
+                                   test->down(0, 150, 150);
+                                   test->cancel(0, 150, 150);
+                               },
+                               Calls{"removed"}},
+                      HookCase{"TouchAble",
+                               [](YKTestNode* n, const std::function<void(Node*)>& remove) {
+                                   n->setOnTouchAble([remove](Node* node, YKTouchEvent*) {
+                                       remove(node);
+                                       return true;
+                                   });
+                               },
+                               [](SelfRemovalHookTest* test) {
+                                   test->down(0, 150, 150);
+                                   test->move(0, 152, 150);
+                                   test->up(0, 152, 150);
+                               },
+                               Calls{"removed"}}),
     [](const ::testing::TestParamInfo<HookCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -24,7 +24,7 @@ TEST_P(ToleranceTest, ATapStaysAClickWithinFifteenPoints) {
     recordClicks(node, false);
     recordHooks(node);
     node->setOnMoveEnded([this](Node*, YKTouchEvent*) { calls.push_back("moveEnded"); });
-    node->setMoveAble(false);  // the callback turned dragging on
+    node->setMoveAble(false); // the callback turned dragging on
 
     down(0, 150, 150);
     EXPECT_EQ(node->getColor(), Color3B::GRAY);
@@ -38,17 +38,16 @@ TEST_P(ToleranceTest, ATapStaysAClickWithinFifteenPoints) {
     EXPECT_EQ(node->getOpacity(), 255);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ToleranceTest,
-                         ::testing::Values(ToleranceCase{"Still", 0, 0, true},
-                                           ToleranceCase{"FourteenBothWays", 14, -14, true},
-                                           ToleranceCase{"FifteenRight", 15, 0, false},
-                                           ToleranceCase{"FifteenDown", 0, -15, false},
-                                           ToleranceCase{"FifteenLeft", -15, 0, false}),
-                         [](const ::testing::TestParamInfo<ToleranceCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ToleranceTest,
+    ::testing::Values(ToleranceCase{"Still", 0, 0, true}, ToleranceCase{"FourteenBothWays", 14, -14, true},
+                      ToleranceCase{"FifteenRight", 15, 0, false}, ToleranceCase{"FifteenDown", 0, -15, false},
+                      ToleranceCase{"FifteenLeft", -15, 0, false}),
+    [](const ::testing::TestParamInfo<ToleranceCase>& info) { return std::string(info.param.name); });
 
 struct DoubleClickCase {
     const char* name;
-    std::vector<double> gapsMs;  // before each tap after the first; negative sets the clock back
+    std::vector<double> gapsMs; // before each tap after the first; negative sets the clock back
     bool doubleCallback;
     Calls expected;
 };
@@ -88,13 +87,13 @@ TEST_F(FrameworkTest, TheEventCarriesOffsetsMaximaAndElapsedTime) {
     YKTestNode* node = addNode(Vec2(100, 100), parent);
     YKTouchEvent seen;
     node->setOnMoving([&](Node*, YKTouchEvent* e) { seen = *e; });
-    node->setOnWillMoveTo([](Node*, YKTouchEvent*) { return false; });  // keep the node still
+    node->setOnWillMoveTo([](Node*, YKTouchEvent*) { return false; }); // keep the node still
 
     down(0, 160, 160);
     advanceMs(40);
     move(0, 130, 190);
-    move(0, 170, 175);  // refused moves still advance the last point
-    EXPECT_EQ(seen.x, 0);  // nothing moved: the moving hook never ran
+    move(0, 170, 175);    // refused moves still advance the last point
+    EXPECT_EQ(seen.x, 0); // nothing moved: the moving hook never ran
     node->setOnWillMoveTo(nullptr);
     advanceMs(10);
     move(0, 180, 170);
@@ -104,7 +103,7 @@ TEST_F(FrameworkTest, TheEventCarriesOffsetsMaximaAndElapsedTime) {
     EXPECT_FLOAT_EQ(seen.maxOffsetWorldY, 30);
     EXPECT_FLOAT_EQ(seen.deltaWorldX, 10);
     EXPECT_FLOAT_EQ(seen.deltaWorldY, -5);
-    EXPECT_FLOAT_EQ(seen.offsetX, 20);  // parent space: offsets are the same under a translation
+    EXPECT_FLOAT_EQ(seen.offsetX, 20); // parent space: offsets are the same under a translation
     // Relative dragging from the last point (170, 175): the node moves by (10, -5).
     EXPECT_FLOAT_EQ(seen.x, 110);
     EXPECT_FLOAT_EQ(seen.y, 95);
@@ -158,8 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                    true},
         AcceptCase{"Disabled", [](YKTestNode* n, Node*) { n->setEnabled(false); }, false},
         AcceptCase{"Refused",
-                   [](YKTestNode* n, Node*) { n->setOnTouchAble([](Node*, YKTouchEvent*) { return false; }); },
-                   false},
+                   [](YKTestNode* n, Node*) { n->setOnTouchAble([](Node*, YKTouchEvent*) { return false; }); }, false},
         AcceptCase{"OutsideCustomRect",
                    [](YKTestNode* n, Node*) { n->setCustomizeTouchRect(Rect(0, 0, 10, 10), true); }, false},
         AcceptCase{"InsideWorldRect",
@@ -180,7 +178,7 @@ TEST_F(FrameworkTest, AFingerOwnsFrameworkNodesUntilItLifts) {
 
     down(0, 150, 150);
     EXPECT_EQ(YKBase::globalMovingTouchId, 0);
-    down(1, 350, 150);  // a second finger cannot start on b
+    down(1, 350, 150); // a second finger cannot start on b
     up(1, 350, 150);
     up(0, 150, 150);
     EXPECT_EQ(takeCalls(), Calls{"a"});
@@ -208,7 +206,7 @@ TEST_F(FrameworkTest, SelectionKeepsThePressLookAndSwitchesTheVariant) {
     node->setIsSelected(true);
     EXPECT_EQ(selections, std::vector<bool>{true});
     tap(150, 150);
-    EXPECT_EQ(node->getColor(), Color3B::GRAY);  // selected: the look stays
+    EXPECT_EQ(node->getColor(), Color3B::GRAY); // selected: the look stays
     EXPECT_EQ(node->textureCalls, (std::vector<std::string>{"add _ press", "add _ press", "add _ press"}));
     node->setIsSelected(false);
     EXPECT_EQ(node->getColor(), Color3B::WHITE);
@@ -280,7 +278,9 @@ TEST_P(PriorityTest, APriorityIsFixedOnlyBeforeRegistration) {
 INSTANTIATE_TEST_SUITE_P(Cases, PriorityTest,
                          ::testing::Values(PriorityCase{"Before", true, {"front"}},
                                            PriorityCase{"After", false, {"click"}}),
-                         [](const ::testing::TestParamInfo<PriorityCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<PriorityCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(FrameworkTest, ListenersFollowTheNodeOnAndOffStage) {
     YKTestNode* node = YKTestNode::create();
@@ -323,7 +323,7 @@ TEST_P(SelfRemovalTest, ANodeMayRemoveItselfInItsClickCallback) {
     recordHooks(node);
     scene->addChild(node);
     AutoreleasePool::getInstance()->clear();
-    tap(150, 150);  // the scene held the only reference
+    tap(150, 150); // the scene held the only reference
     EXPECT_EQ(takeCalls(), (Calls{"click", "ended"}));
     EXPECT_EQ(YKBase::globalMovingTouchId, -1);
     tap(150, 150);

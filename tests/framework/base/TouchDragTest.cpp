@@ -10,7 +10,7 @@ struct DragCase {
     const char* name;
     Rect bounds;
     bool horizontal, vertical, relative;
-    Vec2 end;  // the finger goes from (150, 150) via (100, 120) to here
+    Vec2 end; // the finger goes from (150, 150) via (100, 120) to here
     Vec2 expected;
 };
 // Test names and failures show the case by its name.
@@ -35,15 +35,13 @@ TEST_P(DragTest, TheNodeFollowsTheFingerWithinItsBounds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DragTest,
-    ::testing::Values(DragCase{"Free", Rect(), true, true, true, Vec2(400, 30), Vec2(350, -20)},
-                      DragCase{"FarLowerLeftInBounds", Rect(0, 0, 100, 50), true, true, true, Vec2(-500, -500),
-                               Vec2(0, 0)},
-                      DragCase{"FarUpperRightInBounds", Rect(0, 0, 100, 50), true, true, true, Vec2(900, 900),
-                               Vec2(100, 50)},
-                      DragCase{"NotRelative", Rect(), true, true, false, Vec2(160, 170), Vec2(110, 120)},
-                      DragCase{"VerticalOnlyNotRelative", Rect(), false, true, false, Vec2(400, 170),
-                               Vec2(100, 120)},
-                      DragCase{"HorizontalOnly", Rect(), true, false, true, Vec2(400, 10), Vec2(350, 100)}),
+    ::testing::Values(
+        DragCase{"Free", Rect(), true, true, true, Vec2(400, 30), Vec2(350, -20)},
+        DragCase{"FarLowerLeftInBounds", Rect(0, 0, 100, 50), true, true, true, Vec2(-500, -500), Vec2(0, 0)},
+        DragCase{"FarUpperRightInBounds", Rect(0, 0, 100, 50), true, true, true, Vec2(900, 900), Vec2(100, 50)},
+        DragCase{"NotRelative", Rect(), true, true, false, Vec2(160, 170), Vec2(110, 120)},
+        DragCase{"VerticalOnlyNotRelative", Rect(), false, true, false, Vec2(400, 170), Vec2(100, 120)},
+        DragCase{"HorizontalOnly", Rect(), true, false, true, Vec2(400, 10), Vec2(350, 100)}),
     [](const ::testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FrameworkTest, ARefusedMoveLosesItsDeltaAndSkipsTheMovingHook) {
@@ -71,7 +69,7 @@ TEST_F(FrameworkTest, ADragEndsWithMoveEndedAndNoClick) {
     down(0, 150, 150);
     move(0, 152, 150);
     up(0, 152, 150);
-    EXPECT_EQ(takeCalls(), (Calls{"click", "ended"}));  // still a click: no move ended
+    EXPECT_EQ(takeCalls(), (Calls{"click", "ended"})); // still a click: no move ended
     down(0, 150, 150);
     move(0, 190, 150);
     up(0, 190, 150);
@@ -83,12 +81,12 @@ TEST_F(FrameworkTest, TheTurnPointIsWhereTheDragLastChangedDirection) {
     YKTouchEvent seen;
     node->setOnMoving([&](Node*, YKTouchEvent* e) { seen = *e; });
     down(0, 150, 150);
-    move(0, 200, 150);  // right
-    move(0, 260, 150);  // right
-    move(0, 230, 150);  // back by 30: turned at (260, 150)
+    move(0, 200, 150); // right
+    move(0, 260, 150); // right
+    move(0, 230, 150); // back by 30: turned at (260, 150)
     move(0, 200, 150);
     EXPECT_FLOAT_EQ(seen.turnOffsetWorldX, -60);
-    move(0, 190, 150);  // a small step back keeps the direction
+    move(0, 190, 150); // a small step back keeps the direction
     EXPECT_FLOAT_EQ(seen.turnOffsetWorldX, -70);
     up(0, 190, 150);
 }

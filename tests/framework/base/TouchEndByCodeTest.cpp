@@ -27,7 +27,7 @@ TEST_F(EndByCodeTest, AnAdvertEndsTheDragAtTheNextTick) {
     EXPECT_TRUE(takeCalls().empty());
     step();
     EXPECT_EQ(takeCalls(), (Calls{"moveEnded", "ended"}));
-    move(0, 250, 150);  // ignored: the touch was ended
+    move(0, 250, 150); // ignored: the touch was ended
     up(0, 250, 150);
     EXPECT_TRUE(takeCalls().empty());
     EXPECT_EQ(node->getPosition(), Vec2(140, 100));
@@ -44,7 +44,7 @@ TEST_F(EndByCodeTest, AFingerEndedByCodeCannotEndTheNextTouch) {
     freeStarted();
     step();
     EXPECT_EQ(takeCalls(), (Calls{"moveEnded", "ended"}));
-    down(1, 160, 160);  // finger 0 is still down
+    down(1, 160, 160); // finger 0 is still down
     up(0, 150, 150);
     EXPECT_TRUE(takeCalls().empty());
     up(1, 160, 160);
@@ -56,7 +56,7 @@ TEST_F(EndByCodeTest, TheFingerStaysClaimedUntilTheDeferredEnd) {
     down(0, 150, 150);
     node->endThisTouch(view->getAllTouches().at(0));
     up(0, 150, 150);
-    down(0, 160, 160);  // before the next tick: the node still holds the ended touch
+    down(0, 160, 160); // before the next tick: the node still holds the ended touch
     step();
     EXPECT_EQ(takeCalls(), (Calls{"moveEnded", "ended"}));
     up(0, 160, 160);
@@ -68,7 +68,7 @@ TEST_F(EndByCodeTest, ADeferredEndIsDroppedWithItsNode) {
     AutoreleasePool::getInstance()->clear();
     down(0, 150, 150);
     node->endThisTouch(view->getAllTouches().at(0));
-    node->removeFromParent();  // the scene held the last reference
+    node->removeFromParent(); // the scene held the last reference
     step();
     up(0, 150, 150);
     EXPECT_TRUE(takeCalls().empty());

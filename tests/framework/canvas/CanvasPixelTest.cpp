@@ -133,9 +133,9 @@ TEST_P(CanvasPixelTest, UndoAfterAResizeFailsAndKeepsTheSnapshot) {
     EXPECT_FALSE(canvas->undo());
     EXPECT_EQ(canvas->getUndoSize(), 1);
     EXPECT_TRUE(reports.empty());
-    EXPECT_TRUE(pictureAt(canvas, 8, 16, kBlue));  // the picture is as it was
+    EXPECT_TRUE(pictureAt(canvas, 8, 16, kBlue)); // the picture is as it was
     canvas->setCanvasSize(16, 16);
-    EXPECT_TRUE(canvas->undo());  // the right size again: the snapshot restores
+    EXPECT_TRUE(canvas->undo()); // the right size again: the snapshot restores
     EXPECT_TRUE(pictureAt(canvas, 4, 12, kNone));
     EXPECT_EQ(reports, std::vector<int>{2});
 }
@@ -155,12 +155,12 @@ TEST_P(CanvasPixelTest, UndoKeepsNoMoreThanItsCapacity) {
     }
     canvas->setEnableUndo(true, 2, &images);
     EXPECT_EQ(canvas->getUndoSize(), 2);
-    ASSERT_TRUE(canvas->undo());  // the newest: all three dots
+    ASSERT_TRUE(canvas->undo()); // the newest: all three dots
     EXPECT_TRUE(pictureAt(canvas, 10, 2, kBlue));
-    ASSERT_TRUE(canvas->undo());  // then the second: two dots
+    ASSERT_TRUE(canvas->undo()); // then the second: two dots
     EXPECT_TRUE(pictureAt(canvas, 10, 2, kNone));
     EXPECT_TRUE(pictureAt(canvas, 6, 2, kBlue));
-    EXPECT_FALSE(canvas->undo());  // the oldest was cut
+    EXPECT_FALSE(canvas->undo()); // the oldest was cut
 }
 
 TEST_P(CanvasPixelTest, ClonesCarryPictureAndPen) {

@@ -48,12 +48,12 @@ protected:
     YKCanvas* canvas = nullptr;
 };
 
-#define REQUIRE_CANVAS_GL()                                                          \
-    do {                                                                            \
-        if (!haveGL) {                                                              \
-            if (render_test::allowNoGL()) GTEST_SKIP() << "no EGL context";         \
-            FAIL() << "no EGL context";                                             \
-        }                                                                           \
+#define REQUIRE_CANVAS_GL()                                                 \
+    do {                                                                    \
+        if (!haveGL) {                                                      \
+            if (render_test::allowNoGL()) GTEST_SKIP() << "no EGL context"; \
+            FAIL() << "no EGL context";                                     \
+        }                                                                   \
     } while (0)
 
 TEST_F(CanvasTouchTest, StrokeDrawsIntoThePicture) {
@@ -97,13 +97,12 @@ TEST_F(CanvasTouchTest, SmoothStrokeSkipsSmallMovesAndIsRedrawn) {
     REQUIRE_CANVAS_GL();
     canvas->setTouchDrawEnabled(true, false, true);
     down(1, 12, 20);
-    move(1, 14, 20);  // 2 away: ignored
+    move(1, 14, 20); // 2 away: ignored
     move(1, 20, 20);
-    move(1, 22, 21);  // under 5 from (20, 20): ignored
+    move(1, 22, 21); // under 5 from (20, 20): ignored
     move(1, 28, 20);
     up(1, 28, 20);
-    EXPECT_EQ(canvas->getTouchDrawPoints(),
-              (std::vector<Vec2>{Vec2(2, 10), Vec2(10, 10), Vec2(18, 10)}));
+    EXPECT_EQ(canvas->getTouchDrawPoints(), (std::vector<Vec2>{Vec2(2, 10), Vec2(10, 10), Vec2(18, 10)}));
     EXPECT_FALSE(canvas->getTouchDrawSmoothPoints().empty());
     EXPECT_EQ(takeCalls(), (std::vector<std::string>{"began", "after", "drawing", "drawing", "end"}));
     // The curve through the key points ended up in the picture.

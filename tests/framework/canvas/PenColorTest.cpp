@@ -20,15 +20,19 @@ protected:
 
 TEST_F(PenColorTest, SetSmoothColourNormalisesIndexAndStep) {
     usePalette();
-    struct Case { int64_t index, step; int wantIndex, wantStep; Color3B colour; };
+    struct Case {
+        int64_t index, step;
+        int wantIndex, wantStep;
+        Color3B colour;
+    };
     const Case cases[] = {
         {0, 2, 0, 2, Color3B(50, 100, 25)},
         {1, 4, 1, 4, Color3B(255, 255, 255)},
-        {0, 9, 2, 1, Color3B(191, 191, 191)},     // 9 = 2 * 4 + 1
-        {0, -6, 2, 2, Color3B(127, 127, 127)},    // one colour back, step -2 + 4
-        {7, 1, 1, 1, Color3B(138, 213, 101)},     // any index is taken round the palette
+        {0, 9, 2, 1, Color3B(191, 191, 191)},  // 9 = 2 * 4 + 1
+        {0, -6, 2, 2, Color3B(127, 127, 127)}, // one colour back, step -2 + 4
+        {7, 1, 1, 1, Color3B(138, 213, 101)},  // any index is taken round the palette
         {-1, 0, 2, 0, Color3B(255, 255, 255)},
-        {0, -3, 2, 1, Color3B(191, 191, 191)},    // a step back within one colour: the colour before
+        {0, -3, 2, 1, Color3B(191, 191, 191)}, // a step back within one colour: the colour before
         {1, -4, 0, 0, Color3B(0, 0, 0)},
     };
     for (const Case& c : cases) {

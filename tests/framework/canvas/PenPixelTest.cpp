@@ -35,7 +35,12 @@ class PenPixelTest : public CanvasTest, public ::testing::WithParamInterface<boo
 TEST_P(PenPixelTest, BrushPaintsOverAndEraserClears) {
     REQUIRE_GL();
     YKCanvas::setUseRenderQueueMode(GetParam());
-    struct Case { const char* name; Color4B brush; bool eraser; Color4B under, beside; };
+    struct Case {
+        const char* name;
+        Color4B brush;
+        bool eraser;
+        Color4B under, beside;
+    };
     const Case cases[] = {
         {"paint", {0, 0, 255, 255}, false, {0, 0, 255, 255}, {255, 0, 0, 255}},
         {"half", {0, 0, 255, 128}, false, {127, 0, 128, 255}, {255, 0, 0, 255}},

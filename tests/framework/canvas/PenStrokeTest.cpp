@@ -101,7 +101,10 @@ TEST_F(PenStrokeTest, SmoothLineOfTwoPointsIsALine) {
 }
 
 TEST_F(PenStrokeTest, SmoothLinesPassTheirPoints) {
-    struct Case { const char* name; std::vector<Vec2> points; };
+    struct Case {
+        const char* name;
+        std::vector<Vec2> points;
+    };
     const Case cases[] = {
         {"open", {Vec2(0, 0), Vec2(20, 10), Vec2(40, 0), Vec2(60, 20)}},
         {"closed", {Vec2(0, 0), Vec2(30, 0), Vec2(30, 30), Vec2(0, 30), Vec2(0, 0)}},

@@ -137,7 +137,7 @@ TEST_F(ScreenshotSaveTest, AlbumSaveNamesTheFileAndTellsTheAlbum) {
     captureOrange();
     const std::string folder = temp.path() + "album";
     std::filesystem::create_directories(folder);
-    java_side::setProperty("ret.5", folder);  // no trailing '/'
+    java_side::setProperty("ret.5", folder); // no trailing '/'
     const std::string path = folder + "/" + "MyGame" + YKUtils::getSystemYMDHMS() + ".jpg";
 
     EXPECT_TRUE(YKUtils::saveLastScreenShotToSystemAlbum("My/Game/", true, false));

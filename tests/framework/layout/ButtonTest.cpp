@@ -25,7 +25,7 @@ TEST_F(ImageViewTest, KeptContentSizeSticksAndOnlyRescalesThePicture) {
     view->setContentSize(engine::Size(50, 50));
     EXPECT_EQ(view->getContentSize(), engine::Size(24, 12));
     engine::NineSliceSprite* picture = view->getScale9Sprite();
-    EXPECT_FLOAT_EQ(picture->getScaleX(), 2.0f);  // scale-9 off: the 12 x 12 picture stretched
+    EXPECT_FLOAT_EQ(picture->getScaleX(), 2.0f); // scale-9 off: the 12 x 12 picture stretched
     EXPECT_FLOAT_EQ(picture->getScaleY(), 1.0f);
     EXPECT_EQ(picture->getContentSize(), engine::Size(12, 12));
 
@@ -65,7 +65,7 @@ TEST_F(ImageViewTest, LoadsAtOnceAndClonesAsAPlainImageView) {
     EXPECT_EQ(copyView->getContentSize(), engine::Size(32, 16));
     EXPECT_TRUE(copyView->isClickAble());
     EXPECT_EQ(copyView->getScale9Sprite()->getParent(), copyView->getProtectedNode());
-    EXPECT_EQ(copyView->getProtectedNode()->getChildrenCount(), 1u);  // no title
+    EXPECT_EQ(copyView->getProtectedNode()->getChildrenCount(), 1u); // no title
 }
 
 TEST_F(ImageViewTest, ButtonTitleShowsHidesAndIsMadeOnce) {
@@ -144,9 +144,9 @@ TEST_F(ButtonTest, PulseSwallowsASecondTapWhileItRuns) {
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(plays(), 1);
     ASSERT_NE(button->getActionByTag(YKButton::TAG_CLICK_PULSE), nullptr);
-    frames(6);  // 0.1 s: the first step reaches s × 1.2
+    frames(6); // 0.1 s: the first step reaches s × 1.2
     EXPECT_NEAR(button->getScaleX(), 2.4f, 1e-3f);
-    frames(12);  // 0.3 s after the first tap
+    frames(12); // 0.3 s after the first tap
     tap(200, 200);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(plays(), 1);
@@ -173,7 +173,7 @@ TEST_F(ButtonTest, SquashButtonBouncesWhenTheFingerLeavesAndNeverMoves) {
     EXPECT_EQ(button->getPosition(), engine::Vec2(200, 200));
     frames(60);
     up(0, 300, 300);
-    EXPECT_EQ(button->getActionByTag(YKButton::TAG_BOUNCE), nullptr);  // no bounce on release
+    EXPECT_EQ(button->getActionByTag(YKButton::TAG_BOUNCE), nullptr); // no bounce on release
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(plays(), 0);
 

@@ -37,9 +37,9 @@ TEST_F(Layout1xTest, RegistersKnownWidgetsDepthFirstAndSkipsTheRest) {
     for (int i = 0; i < layer->getSubNodeCount(); ++i) names.push_back(layer->getSubKeyByIndex(i));
     // Unknown classes go with their children; a skeleton without atlas is dropped.
     EXPECT_EQ(names, (std::vector<std::string>{"centred", "picture", "caption", "corner", "cornerPicture", "button",
-                                               "plainLabel", "score", "scroller", "item", "list", "pages", "hero", "mover",
-                                               "spinner"}));
-    EXPECT_FALSE(layer->isSpriteSheet());  // two empty lists
+                                               "plainLabel", "score", "scroller", "item", "list", "pages", "hero",
+                                               "mover", "spinner"}));
+    EXPECT_FALSE(layer->isSpriteSheet()); // two empty lists
     EXPECT_EQ(layer->getContentSize(), engine::Size(400, 300));
     EXPECT_EQ(layer->getTag(), 7);
     EXPECT_EQ(layer->getSubNode("root"), nullptr);
@@ -98,7 +98,7 @@ TEST_F(Layout1xTest, ReadsTheOptionsOfEachKind) {
     engine::Label* caption = layer->getSubLabel("caption");
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->getString(), "Hello");
-    EXPECT_EQ(caption->getDimensions(), engine::Size(100, 40));  // 100.7 cut to 100
+    EXPECT_EQ(caption->getDimensions(), engine::Size(100, 40)); // 100.7 cut to 100
     EXPECT_FLOAT_EQ(caption->getTTFConfig().fontSize, 24.0f);
     EXPECT_EQ(caption->getTTFConfig().fontFilePath, "fonts/DejaVuSans-Bold.ttf");
     EXPECT_EQ(caption->getTextColor(), engine::Color4B(255, 0, 0, 255));
@@ -134,10 +134,10 @@ TEST_F(Layout1xTest, ReadsTheOptionsOfEachKind) {
 TEST_F(Layout1xTest, TweenTypesFollowTheTableWithItsGaps) {
     namespace ease = engine::ease;
     const std::pair<int, int> cases[] = {
-        {0, ease::LINEAR},       {1, ease::SINE_IN},      {3, ease::SINE_IN_OUT},  {4, ease::QUAD_IN},
+        {0, ease::LINEAR},       {1, ease::SINE_IN},      {3, ease::SINE_IN_OUT},   {4, ease::QUAD_IN},
         {9, ease::CUBIC_IN_OUT}, {10, ease::QUART_IN},    {15, ease::QUINT_IN_OUT}, {16, ease::EXPO_IN},
-        {19, ease::CIRC_IN},     {21, ease::CIRC_IN_OUT}, {22, ease::ELASTIC_IN},  {23, ease::BACK_OUT},
-        {24, ease::BACK_IN_OUT}, {25, ease::BOUNCE_IN},   {26, ease::BOUNCE_OUT},  {27, ease::BOUNCE_IN_OUT},
+        {19, ease::CIRC_IN},     {21, ease::CIRC_IN_OUT}, {22, ease::ELASTIC_IN},   {23, ease::BACK_OUT},
+        {24, ease::BACK_IN_OUT}, {25, ease::BOUNCE_IN},   {26, ease::BOUNCE_OUT},   {27, ease::BOUNCE_IN_OUT},
         {28, ease::LINEAR},      {30, ease::LINEAR},      {-1, ease::LINEAR},
     };
     for (const auto& [tween, expected] : cases) {
@@ -149,7 +149,7 @@ TEST_F(Layout1xTest, KeyFramesPlayAsTimedSteps) {
     EXPECT_FLOAT_EQ(layer->getAnimationDuration("slide"), 2.5f);
     EXPECT_FLOAT_EQ(layer->getAnimationDuration("spin"), 1.0f);
     EXPECT_EQ(layer->getAnimationDuration("missing"), 0.0f);
-    EXPECT_EQ(layer->getJsonAnimation("missing"), nullptr);  // asking adds nothing
+    EXPECT_EQ(layer->getJsonAnimation("missing"), nullptr); // asking adds nothing
     EXPECT_EQ(layer->getJsonAnimation("empty"), nullptr);
     // Node entries without a registered node or without a name are left out.
     ASSERT_NE(layer->getJsonAnimation("slide"), nullptr);
@@ -159,17 +159,17 @@ TEST_F(Layout1xTest, KeyFramesPlayAsTimedSteps) {
     EXPECT_EQ(layer->playAnimation("slide", true, true), nullptr);
     EXPECT_TRUE(layer->isAnimationPlaying("slide"));
     EXPECT_FALSE(layer->isAnimationLoop("slide"));
-    frames(1);  // the frame at 0 s takes no time
+    frames(1); // the frame at 0 s takes no time
     EXPECT_NEAR(mover->getPositionX(), 100.0f / 60, 1e-3f);
-    frames(29);  // 0.5 s: half of the 1 s step
+    frames(29); // 0.5 s: half of the 1 s step
     EXPECT_NEAR(mover->getPositionX(), 50.0f, 1e-3f);
     EXPECT_NEAR(mover->getOpacity(), 178, 1);
-    frames(30);  // 1 s
+    frames(30); // 1 s
     EXPECT_NEAR(mover->getPositionX(), 100.0f, 1e-3f);
     EXPECT_EQ(mover->getOpacity(), 100);
-    frames(45);  // 1.75 s: half of the 1.5 s step, eased with back out
+    frames(45); // 1.75 s: half of the 1.5 s step, eased with back out
     EXPECT_GT(mover->getPositionY(), 75.0f + 30.0f);
-    frames(45);  // 2.5 s
+    frames(45); // 2.5 s
     EXPECT_EQ(mover->getPosition(), engine::Vec2(100, 150));
     EXPECT_FLOAT_EQ(mover->getScaleX(), 2.0f);
     EXPECT_FLOAT_EQ(mover->getScaleY(), 3.0f);
@@ -184,9 +184,9 @@ TEST_F(Layout1xTest, LoopingAnimationRepeatsUntilStopped) {
     engine::Node* spinner = layer->getSubNode("spinner");
     EXPECT_TRUE(layer->isAnimationLoop("spin"));
     layer->playAnimation("spin", true, false);
-    frames(60);  // one pass: 0 to 180 degrees
+    frames(60); // one pass: 0 to 180 degrees
     EXPECT_NEAR(spinner->getRotation(), 180.0f, 1e-3f);
-    frames(30);  // half-way through the second pass: back from 0
+    frames(30); // half-way through the second pass: back from 0
     EXPECT_NEAR(spinner->getRotation(), 90.0f, 1e-3f);
     frames(600);
     EXPECT_TRUE(layer->isAnimationPlaying("spin"));
@@ -269,7 +269,7 @@ TEST_F(Layout1xTest, AnimatedNodeTakenOutOfTheLayerStaysSafeToPlay) {
     engine::AutoreleasePool::getInstance()->clear();
     layer->playAnimation("spin");
     frames(30);
-    EXPECT_EQ(spinner->getRotation(), 0.0f);  // off stage its action waits
+    EXPECT_EQ(spinner->getRotation(), 0.0f); // off stage its action waits
     layer->stopAnimation("spin");
     EXPECT_FALSE(layer->isAnimationPlaying("spin"));
 }

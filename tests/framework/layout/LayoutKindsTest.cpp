@@ -35,16 +35,15 @@ TEST_F(LayoutKindsTest, RegistersNamedNodesDepthFirstAndSkipsDroppedEntries) {
 }
 
 TEST_F(LayoutKindsTest, NumbersChildrenInStepsOfTenWithoutGaps) {
-    const std::pair<const char*, int> expected[] = {{"panel", 10},      {"image", 30}, {"button", 40},
-                                                    {"label", 50},      {"layoutOnly", 60},
-                                                    {"nested", 70},     {"fire", 90},  {"tenth", 100}};
+    const std::pair<const char*, int> expected[] = {{"panel", 10},      {"image", 30},  {"button", 40}, {"label", 50},
+                                                    {"layoutOnly", 60}, {"nested", 70}, {"fire", 90},   {"tenth", 100}};
     for (const auto& [name, z] : expected) {
         ASSERT_NE(layer->getSubNode(name), nullptr) << name;
         EXPECT_EQ(layer->getSubNode(name)->getLocalZOrder(), z) << name;
         EXPECT_EQ(layer->getSubNode(name)->getParent(), layer) << name;
     }
-    EXPECT_EQ(layer->getSubNodeByIndex(2)->getLocalZOrder(), 20);  // the first "sprite"
-    EXPECT_EQ(layer->getSubNodeByIndex(8)->getLocalZOrder(), 80);  // the second
+    EXPECT_EQ(layer->getSubNodeByIndex(2)->getLocalZOrder(), 20); // the first "sprite"
+    EXPECT_EQ(layer->getSubNodeByIndex(8)->getLocalZOrder(), 80); // the second
     EXPECT_EQ(layer->getSubNode("inner")->getLocalZOrder(), 10);
 }
 
@@ -52,7 +51,7 @@ TEST_F(LayoutKindsTest, NamesCompareExactlyWhileFileKeysIgnoreCase) {
     EXPECT_EQ(layer->getSubNode("Label"), nullptr);
     engine::Label* label = layer->getSubLabel("label");
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->getString(), "Hello");  // read from "labeltext"
+    EXPECT_EQ(label->getString(), "Hello"); // read from "labeltext"
     EXPECT_EQ(layer->getSubNode("sprite"), layer->getSubNodeByIndex(2));
     EXPECT_EQ(layer->getSubNodeIndexByKey("nowhere"), -1);
     EXPECT_EQ(layer->getSubKeyByIndex(-1), nullptr);
@@ -69,11 +68,11 @@ TEST_F(LayoutKindsTest, AppliesGeneralOptionsAfterTheKindsOwn) {
     EXPECT_FLOAT_EQ(panel->getPosition().x, 12.34f);
     EXPECT_FLOAT_EQ(panel->getPosition().y, -12.34f);
     EXPECT_FLOAT_EQ(panel->getScaleX(), 2.0f);
-    EXPECT_FLOAT_EQ(panel->getScaleY(), 0.29f);  // not 0.28: the decimal value is cut
+    EXPECT_FLOAT_EQ(panel->getScaleY(), 0.29f); // not 0.28: the decimal value is cut
     EXPECT_FLOAT_EQ(panel->getRotationSkewX(), 10.0f);
-    EXPECT_FLOAT_EQ(panel->getRotationSkewY(), 10.0f);  // 10.2 is within 0.25 of 10
+    EXPECT_FLOAT_EQ(panel->getRotationSkewY(), 10.0f); // 10.2 is within 0.25 of 10
     EXPECT_EQ(panel->getColor(), engine::Color3B(200, 100, 50));
-    EXPECT_EQ(panel->getOpacity(), 44);  // 300, low 8 bits
+    EXPECT_EQ(panel->getOpacity(), 44); // 300, low 8 bits
     EXPECT_EQ(panel->getUserString(), "panelData");
     EXPECT_EQ(panel->getAnimationActionTag(), 101);
     EXPECT_TRUE(panel->isClickAble());
@@ -84,8 +83,8 @@ TEST_F(LayoutKindsTest, AppliesGeneralOptionsAfterTheKindsOwn) {
     EXPECT_TRUE(panel->isClipAreaEnabled());
     EXPECT_EQ(panel->getClipArea().size, engine::Size(100, 50));
 
-    auto* background = dynamic_cast<engine::LayerColor*>(
-        panel->getProtectedNode()->getChildByTag(YKLayerJson2x::BACKGROUND_TAG));
+    auto* background =
+        dynamic_cast<engine::LayerColor*>(panel->getProtectedNode()->getChildByTag(YKLayerJson2x::BACKGROUND_TAG));
     ASSERT_NE(background, nullptr);
     EXPECT_EQ(background->getColor(), engine::Color3B(10, 20, 30));
     EXPECT_EQ(background->getOpacity(), 128);
@@ -101,7 +100,7 @@ TEST_F(LayoutKindsTest, AppliesGeneralOptionsAfterTheKindsOwn) {
     EXPECT_FALSE(sprite->isVisible());
     EXPECT_EQ(sprite->getContentSize(), engine::Size(10, 10));
     EXPECT_STREQ(sprite->getSpriteFileName(), "red.png");
-    EXPECT_EQ(sprite->getAnchorPoint(), engine::Vec2::ZERO);  // absent anchor
+    EXPECT_EQ(sprite->getAnchorPoint(), engine::Vec2::ZERO); // absent anchor
 }
 
 TEST_F(LayoutKindsTest, ReadsImageViewsLabelsAndPlainNodes) {
@@ -109,15 +108,15 @@ TEST_F(LayoutKindsTest, ReadsImageViewsLabelsAndPlainNodes) {
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->getContentSize(), engine::Size(24, 12));
     EXPECT_TRUE(image->isScale9Enabled());
-    EXPECT_FLOAT_EQ(image->getCapInsets().origin.x, 4.125f);  // insets are not rounded
+    EXPECT_FLOAT_EQ(image->getCapInsets().origin.x, 4.125f); // insets are not rounded
     EXPECT_EQ(image->getScale9Sprite()->getContentSize(), engine::Size(24, 12));
 
     engine::Label* label = layer->getSubLabel("label");
     EXPECT_EQ(label->getDimensions(), engine::Size(120, 40));
-    EXPECT_EQ(label->getHorizontalAlignment(), engine::TextHAlignment::RIGHT);  // any text but "HT_Center"
+    EXPECT_EQ(label->getHorizontalAlignment(), engine::TextHAlignment::RIGHT); // any text but "HT_Center"
     EXPECT_EQ(label->getVerticalAlignment(), engine::TextVAlignment::CENTER);
     EXPECT_EQ(label->getTextColor(), engine::Color4B(255, 0, 0, 255));
-    EXPECT_EQ(label->getColor(), engine::Color3B::WHITE);  // "CColor" is the text colour only
+    EXPECT_EQ(label->getColor(), engine::Color3B::WHITE); // "CColor" is the text colour only
     EXPECT_FLOAT_EQ(label->getSystemFontSize(), 18.0f);
 
     engine::Node* layoutOnly = layer->getSubNode("layoutOnly");
@@ -139,15 +138,15 @@ TEST_F(LayoutKindsTest, ReadsImageViewsLabelsAndPlainNodes) {
 TEST_F(LayoutKindsTest, ReadsButtonsWithTitleAndPictures) {
     YKButton* button = layer->getSubButton("button");
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->getContentSize(), engine::Size(32, 16));  // the layout's size sticks
+    EXPECT_EQ(button->getContentSize(), engine::Size(32, 16)); // the layout's size sticks
     EXPECT_EQ(button->getNormalFileName(), "btn.png");
     ASSERT_NE(button->getSelectedSpriteSuffix(), nullptr);
     EXPECT_STREQ(button->getSelectedSpriteSuffix(), "|");
     EXPECT_EQ(button->getSelectedSpriteText(), "btn_press.png");
     EXPECT_EQ(button->getDisabledSpriteText(), "btn_off.png");
-    EXPECT_FALSE(button->getClickEffect());  // the pressed picture differs
+    EXPECT_FALSE(button->getClickEffect()); // the pressed picture differs
     EXPECT_FALSE(button->isEnabled());
-    EXPECT_STREQ(button->getSpriteFileName(), "btn_off.png");  // disabled look
+    EXPECT_STREQ(button->getSpriteFileName(), "btn_off.png"); // disabled look
     engine::Label* title = button->getTitleControl();
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->getString(), "OK");

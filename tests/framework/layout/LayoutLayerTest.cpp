@@ -70,9 +70,9 @@ TEST_F(LayoutLayerTest, ReloadingReplacesTheRootsBackground) {
     ASSERT_TRUE(layer->initFromJson(root.get(), "inline"));
     ASSERT_TRUE(layer->hasProtectedNode());
     EXPECT_EQ(layer->getProtectedNode()->getChildrenCount(), 1u);
-    EXPECT_NE(dynamic_cast<engine::LayerGradient*>(
-                  layer->getProtectedNode()->getChildByTag(YKLayerJson2x::BACKGROUND_TAG)),
-              nullptr);
+    EXPECT_NE(
+        dynamic_cast<engine::LayerGradient*>(layer->getProtectedNode()->getChildByTag(YKLayerJson2x::BACKGROUND_TAG)),
+        nullptr);
 }
 
 TEST_F(LayoutLayerTest, RegistryFindsRemovesAndReplacesByFirstMatch) {
@@ -82,10 +82,10 @@ TEST_F(LayoutLayerTest, RegistryFindsRemovesAndReplacesByFirstMatch) {
     layer->removeSubNode("sprite");
     EXPECT_EQ(layer->getSubNode("sprite"), second);
     EXPECT_EQ(layer->getSubNodeCount(), 10);
-    EXPECT_STREQ(layer->getSubKeyByIndex(2), "image");  // the order of the others is kept
+    EXPECT_STREQ(layer->getSubKeyByIndex(2), "image"); // the order of the others is kept
 
     layer->addSubNode("sprite", layer->getSubNode("tenth"));
-    EXPECT_EQ(layer->getSubNode("sprite"), second);  // appended: the first match stays
+    EXPECT_EQ(layer->getSubNode("sprite"), second); // appended: the first match stays
     layer->setSubNode("sprite", layer->getSubNode("image"));
     EXPECT_EQ(layer->getSubNode("sprite"), layer->getSubNode("image"));
     layer->setSubNode("fresh", second);
@@ -104,9 +104,9 @@ TEST_F(LayoutLayerTest, RegistryFindsRemovesAndReplacesByFirstMatch) {
     EXPECT_EQ(replacement->getPosition(), engine::Vec2(9, 9));
     EXPECT_EQ(old->getParent(), nullptr);
 
-    EXPECT_EQ(YKLayerJson2x::create("kinds.json")->YKLayerJson::createJsonNodeByType("", JSON_NODE_LAYERJSON, "", "",
-                                                                                       false),
-              nullptr);
+    EXPECT_EQ(
+        YKLayerJson2x::create("kinds.json")->YKLayerJson::createJsonNodeByType("", JSON_NODE_LAYERJSON, "", "", false),
+        nullptr);
 }
 
 TEST_F(LayoutLayerTest, RegistryNeverHandsOutAFreedNode) {
@@ -122,18 +122,19 @@ TEST_F(LayoutLayerTest, RegistryNeverHandsOutAFreedNode) {
 }
 
 TEST_F(LayoutLayerTest, SetSubNodeOnClickWiresTheClick) {
-    YKLayerJson2x* layer = YKLayerJson2x::create("kinds.json");  // off stage: no listener yet
+    YKLayerJson2x* layer = YKLayerJson2x::create("kinds.json"); // off stage: no listener yet
     ASSERT_NE(layer, nullptr);
-    EXPECT_EQ(layer->setSubNodeOnClick("label", nullptr), nullptr);  // no framework node
+    EXPECT_EQ(layer->setSubNodeOnClick("label", nullptr), nullptr); // no framework node
     EXPECT_EQ(layer->setSubNodeOnClick("nowhere", nullptr), nullptr);
 
     YKSprite* inner = layer->getSubSprite("inner");
     inner->defaultClickMoveEffect();
     inner->setEffectOpacity(77);
     int clicks = 0;
-    YKBase* base = layer->setSubNodeOnClick("inner", [&](engine::Node*, YKTouchEvent*) { ++clicks; }, 2, 5, false);
+    YKBase* base = layer->setSubNodeOnClick(
+        "inner", [&](engine::Node*, YKTouchEvent*) { ++clicks; }, 2, 5, false);
     ASSERT_EQ(base, inner);
-    EXPECT_EQ(inner->getEffectOpacity(), 77);  // effect 2 keeps the press look
+    EXPECT_EQ(inner->getEffectOpacity(), 77); // effect 2 keeps the press look
     EXPECT_FALSE(inner->isTouchSwallowsTouches());
     EXPECT_EQ(inner->getTouchPriority(), 5);
     EXPECT_TRUE(inner->isClickAble());
@@ -159,9 +160,9 @@ TEST_F(LayoutLayerTest, ReloadingFromAnotherFileDropsTheOldTimeline) {
 
 TEST(LayoutParse, CutsNumbersToTwoDecimalsOfTheirDecimalValue) {
     const std::pair<double, float> cases[] = {
-        {12.345, 12.34f}, {-12.345, -12.34f}, {12.34, 12.34f},  {0.29, 0.29f},      {1.005, 1.0f},
-        {100.005, 100.0f}, {2.675, 2.67f},    {-0.999, -0.99f}, {4.1, 4.1f},        {1e-7, 0.0f},
-        {123456.789, 123456.78f}, {7.0, 7.0f}, {0.07, 0.07f},   {1e20, 1e20f},      {-5.5, -5.5f},
+        {12.345, 12.34f},         {-12.345, -12.34f}, {12.34, 12.34f},  {0.29, 0.29f}, {1.005, 1.0f},
+        {100.005, 100.0f},        {2.675, 2.67f},     {-0.999, -0.99f}, {4.1, 4.1f},   {1e-7, 0.0f},
+        {123456.789, 123456.78f}, {7.0, 7.0f},        {0.07, 0.07f},    {1e20, 1e20f}, {-5.5, -5.5f},
     };
     for (const auto& [value, expected] : cases) {
         EXPECT_FLOAT_EQ(YKLayerJson2x::round2(value), expected) << value;

@@ -21,9 +21,9 @@ TEST_F(LayoutScrollTest, MakesAScrollLayerPerViewAlongItsDirection) {
         bool horizontal;
         bool pageMode;
     };
-    for (const Expected& e : {Expected{"pages", true, true}, Expected{"list", false, false},
-                              Expected{"vscroll", false, false}, Expected{"hscroll", true, false},
-                              Expected{"hlist", true, false}}) {
+    for (const Expected& e :
+         {Expected{"pages", true, true}, Expected{"list", false, false}, Expected{"vscroll", false, false},
+          Expected{"hscroll", true, false}, Expected{"hlist", true, false}}) {
         YKScrollLayer* scroll = layer->getSubScrollLayer(e.name);
         ASSERT_NE(scroll, nullptr) << e.name;
         EXPECT_EQ(scroll->isHScrollbox(), e.horizontal) << e.name;

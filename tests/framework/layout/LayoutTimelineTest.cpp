@@ -31,11 +31,12 @@ protected:
 
 TEST_F(LayoutTimelineTest, PropertyFramesReachTheirKeyFrameValues) {
     std::vector<std::string> events;
-    engine::RefPtr<YKActionTimeline> play = layer->playAnimation("move", true, false, nullptr, [&](YKActionTimeline* clone) {
-        clone->setFrameEventCallFunc([&](engine::timeline::Frame* frame) {
-            events.push_back(static_cast<engine::timeline::EventFrame*>(frame)->getEvent());
+    engine::RefPtr<YKActionTimeline> play =
+        layer->playAnimation("move", true, false, nullptr, [&](YKActionTimeline* clone) {
+            clone->setFrameEventCallFunc([&](engine::timeline::Frame* frame) {
+                events.push_back(static_cast<engine::timeline::EventFrame*>(frame)->getEvent());
+            });
         });
-    });
     ASSERT_NE(play, nullptr);
     EXPECT_EQ(play->getTag(), kTag);
     EXPECT_EQ(a->getPosition(), engine::Vec2(0, 0));
@@ -50,8 +51,8 @@ TEST_F(LayoutTimelineTest, PropertyFramesReachTheirKeyFrameValues) {
 
     frames(30);
     const std::pair<const char*, float> values[] = {
-        {"x", a->getPosition().x},      {"y", a->getPosition().y},        {"scaleX", a->getScaleX()},
-        {"scaleY", a->getScaleY()},     {"skewX", a->getRotationSkewX()}, {"skewY", a->getRotationSkewY()},
+        {"x", a->getPosition().x},          {"y", a->getPosition().y},          {"scaleX", a->getScaleX()},
+        {"scaleY", a->getScaleY()},         {"skewX", a->getRotationSkewX()},   {"skewY", a->getRotationSkewY()},
         {"anchorX", a->getAnchorPoint().x}, {"anchorY", a->getAnchorPoint().y},
     };
     const float expected[] = {100.0f, 50.0f, 2.0f, 3.0f, 90.0f, 45.0f, 1.0f, 0.5f};
@@ -93,9 +94,8 @@ TEST_F(LayoutTimelineTest, NamedAnimationsPlayTheirRangeAndLoopOncePerPass) {
     EXPECT_EQ(layer->getActionByTag(kTag), nullptr);
 
     int passes = 0;
-    YKActionTimeline* loop = layer->playAnimation("move", true, true, nullptr, [&](YKActionTimeline* clone) {
-        clone->setLastFrameCallFunc([&] { ++passes; });
-    });
+    YKActionTimeline* loop = layer->playAnimation(
+        "move", true, true, nullptr, [&](YKActionTimeline* clone) { clone->setLastFrameCallFunc([&] { ++passes; }); });
     ASSERT_NE(loop, nullptr);
     frames(59);
     EXPECT_EQ(passes, 0);
@@ -140,7 +140,7 @@ TEST_F(LayoutTimelineTest, TrimmingKeepsOnlyTimelinesAndFramesInTheRange) {
     EXPECT_TRUE(only->getTimelinesByActionTag(3).empty());
     ASSERT_EQ(only->getTimelinesByActionTag(4).size(), 1u);
     EXPECT_EQ(only->getTimelinesByActionTag(4).at(0)->getFrames().size(), 2u);
-    EXPECT_EQ(only->getTimelinesByActionTag(5).size(), 1u);  // no frames: kept
+    EXPECT_EQ(only->getTimelinesByActionTag(5).size(), 1u); // no frames: kept
 
     YKActionTimeline* framesOnly = layer->playAnimationFramesOnly("late");
     ASSERT_NE(framesOnly, nullptr);
@@ -160,8 +160,8 @@ TEST(LayoutTimelineReader, NamesTexturesByFileOrBySpriteFrame) {
     EXPECT_EQ(file->getTextureName(), engine::FileUtils::getInstance()->fullPathForFilename("red.png"));
     EXPECT_EQ(file->getTextureName().front(), '/');
     // A sprite-sheet picture: "Path" is the frame's name, "Plist" the sheet.
-    engine::json::Tree sheet = engine::json::parse(
-        R"({"TextureFile": {"Type": "PlistSubImage", "Path": "icon_gold.png", "Plist": ""}})");
+    engine::json::Tree sheet =
+        engine::json::parse(R"({"TextureFile": {"Type": "PlistSubImage", "Path": "icon_gold.png", "Plist": ""}})");
     engine::RefPtr<engine::timeline::TextureFrame> frame = YKActionTimeline::readTextureFrame(sheet.get());
     EXPECT_EQ(frame->getTextureName(), "icon_gold.png");
 
@@ -197,7 +197,7 @@ TEST_F(LayoutTimelineTest, PlaysLastAsLongAsTheirDuration) {
     engine::RefPtr<YKActionTimeline> play = layer->playAnimation("late");
     frames(14);
     EXPECT_NE(layer->getActionByTag(kTag), nullptr);
-    frames(1);  // 15 frames of 1/60 s at speed 2: 30 timeline frames
+    frames(1); // 15 frames of 1/60 s at speed 2: 30 timeline frames
     EXPECT_EQ(layer->getActionByTag(kTag), nullptr);
     EXPECT_TRUE(play->isDone());
 }
@@ -212,7 +212,7 @@ TEST_F(LayoutTimelineTest, TargetsTakeEveryTimelineAndLayersStayApart) {
     EXPECT_EQ(target->getActionByTag(kTag), play);
     frames(60);
     EXPECT_FLOAT_EQ(target->getScaleY(), 3.0f);
-    EXPECT_EQ(a->getScaleY(), 1.0f);  // the layer's own node was not played
+    EXPECT_EQ(a->getScaleY(), 1.0f); // the layer's own node was not played
     EXPECT_EQ(otherA->getScaleY(), 1.0f);
 
     layer->playAnimation("move", false, true, target);
@@ -232,7 +232,7 @@ TEST_F(LayoutTimelineTest, RelativePlaysAndPositionEditsMoveKeyFrames) {
     node->runAction(engine::DelayTime::create(10.0f));
     scene->addChild(node);
     ASSERT_NE(single->playAnimationRelative(node, "part"), nullptr);
-    EXPECT_EQ(running(node), 1u);  // its other actions were stopped
+    EXPECT_EQ(running(node), 1u); // its other actions were stopped
     frames(30);
     EXPECT_NEAR(node->getPosition().x, 330.0f, 1e-3f);
     EXPECT_NEAR(node->getPosition().y, 300.0f, 1e-3f);
@@ -243,9 +243,8 @@ TEST_F(LayoutTimelineTest, RelativePlaysAndPositionEditsMoveKeyFrames) {
     layer->playAnimation("move");
     frames(60);
     EXPECT_NEAR(a->getPosition().x, 105.0f, 1e-3f);
-    layer->playAnimation("move", true, false, nullptr, [](YKActionTimeline* clone) {
-        clone->setKeyframePosition(1, engine::Vec2(7, 7));
-    });
+    layer->playAnimation("move", true, false, nullptr,
+                         [](YKActionTimeline* clone) { clone->setKeyframePosition(1, engine::Vec2(7, 7)); });
     frames(60);
     EXPECT_NEAR(a->getPosition().x, 7.0f, 1e-3f);
     layer->playAnimation("move", true, false, nullptr,

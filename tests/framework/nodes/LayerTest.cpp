@@ -158,12 +158,12 @@ TEST_F(LayerTest, ProtectedNodeIsDrawnAfterTheOwnerAndBeforeItsOtherChildren) {
 
 TEST_F(LayerTest, ParticlesAtTheCentreUseTheFrameworkContentRectangle) {
     test_pictures::write("dot.png", 1, 1, {255, 255, 255, 255});
-    const std::string plist = test_pictures::writeText(
-        "spark.plist",
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-        "<key>maxParticles</key><integer>8</integer><key>emitterType</key><integer>0</integer>"
-        "<key>duration</key><real>0.2</real><key>particleLifespan</key><real>0.1</real>"
-        "<key>textureFileName</key><string>dot.png</string></dict></plist>\n");
+    const std::string plist =
+        test_pictures::writeText("spark.plist",
+                                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                                 "<key>maxParticles</key><integer>8</integer><key>emitterType</key><integer>0</integer>"
+                                 "<key>duration</key><real>0.2</real><key>particleLifespan</key><real>0.1</real>"
+                                 "<key>textureFileName</key><string>dot.png</string></dict></plist>\n");
     YKLayer* layer = addLayer();
     addButton(layer, 50, 60);
     engine::ParticleSystemQuad* particle = YKUtils::playParticle(plist, layer, 0, false, true, {}, 1, 0);

@@ -123,8 +123,8 @@ TEST_F(SpriteTextureTest, OlderBackgroundLoadNeverOverwritesANewerTexture) {
     };
     const Case cases[] = {
         {"then a load at once", [](YKSprite* s) { s->loadSpriteTexture("b.png", false, true); }, "b.png", kB, true},
-        {"then a newer background load", [](YKSprite* s) { s->loadSpriteTexture("b.png", true, true); }, "b.png",
-         kB, true},
+        {"then a newer background load", [](YKSprite* s) { s->loadSpriteTexture("b.png", true, true); }, "b.png", kB,
+         true},
         {"then unloaded", [](YKSprite* s) { s->unloadSpriteTexture(); }, "base/none.png", kNone, false},
         // setTexture keeps the texture rectangle of the placeholder.
         {"then a texture set directly",

@@ -98,9 +98,9 @@ TEST_F(PreloadTest, LayoutWithoutAssetsCompletesOneTickAfterItsResultIsTaken) {
     EXPECT_TRUE(preload->isPollScheduled());
     waitForResults(1);
     frame();
-    EXPECT_TRUE(calls.empty());  // held: nothing taken
+    EXPECT_TRUE(calls.empty()); // held: nothing taken
     preload->setResultsHeld(false);
-    frame();  // taken
+    frame(); // taken
     EXPECT_EQ(preload->getTaskCount(), 0);
     EXPECT_FALSE(preload->isPollScheduled());
     EXPECT_TRUE(calls.empty());
@@ -159,8 +159,8 @@ TEST_F(PreloadTest, WalksBothGenerationsForSkeletons) {
     oneX.request->jsonFile = "widgets1x.json";
     YKLayerJsonPreload::parseJson(&oneX);
     EXPECT_EQ(oneX.skeletons, (std::map<std::string, std::string>{{"spine/hero.json", "spine/hero.atlas"}}));
-    EXPECT_EQ(oneX.images, (std::set<std::string>{"green.png", "red.png", "spine/hero_page1.png",
-                                                  "spine/hero_page2.png"}));
+    EXPECT_EQ(oneX.images,
+              (std::set<std::string>{"green.png", "red.png", "spine/hero_page1.png", "spine/hero_page2.png"}));
 
     // With sprite sheets the sheets' images stand in for the pictures.
     PreloadJsonResourceInfo sheet;
@@ -247,8 +247,7 @@ TEST_F(PreloadTest, SkeletonRequestBuildsIntoTheCacheAndCompletes) {
 TEST_F(PreloadTest, SkeletonCacheBuildsInTheBackgroundAndCallsBack) {
     std::vector<std::string> done;
     YKSkeletonDataCache::getInstance()->addSkeletonDataAsync(
-        "spine/two.json", "spine/two.atlas", data,
-        [&](const std::string& json, const std::string& atlas, void* user) {
+        "spine/two.json", "spine/two.atlas", data, [&](const std::string& json, const std::string& atlas, void* user) {
             done.push_back(json + " " + atlas + " " + static_cast<const char*>(user));
         });
     YKSkeletonDataCache::getInstance()->addSkeletonDataAsync("spine/two.json", "spine/two.atlas", data, nullptr);

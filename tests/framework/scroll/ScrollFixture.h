@@ -58,5 +58,5 @@ protected:
         up(0, from.x + dx, from.y + dy);
     }
 
-    std::vector<YKTestNode*> nodes;  // the item nodes, in order
+    std::vector<YKTestNode*> nodes; // the item nodes, in order
 };

@@ -9,13 +9,13 @@ using namespace engine;
 
 namespace {
 
-const std::vector<float> kTenItems(10, 100.0f);  // 1000 points over a 300-point window
+const std::vector<float> kTenItems(10, 100.0f); // 1000 points over a 300-point window
 
 struct FlingCase {
     const char* name;
     float distance;
     double ms;
-    float expected;  // the position once the scroll has stopped
+    float expected; // the position once the scroll has stopped
 };
 void PrintTo(const FlingCase& c, std::ostream* os) { *os << c.name; }
 
@@ -56,12 +56,12 @@ TEST_F(ScrollTest, HasARangeFromItsFirstPositionToTheContentsEnd) {
 
 TEST_F(ScrollTest, ClipsToTheScrollRectangleInTheParentsSpace) {
     YKScrollLayer* layer = YKHScrollLayer::create();
-    layer->initWithItems(makeItems(kTenItems, true), Rect(20, 10, 300, 100), nullptr, false, 255, Color3B::WHITE,
-                         false, false, true, 0, 0);
+    layer->initWithItems(makeItems(kTenItems, true), Rect(20, 10, 300, 100), nullptr, false, 255, Color3B::WHITE, false,
+                         false, true, 0, 0);
     EXPECT_TRUE(layer->isClipAreaEnabled());
     EXPECT_EQ(layer->getClipArea(), Rect(20, 10, 300, 100));
     YKScrollLayer* unclipped = horizontal(kTenItems);
-    unclipped->setScrollRect(Rect(0, 0, 200, 100));  // keeps the clip off
+    unclipped->setScrollRect(Rect(0, 0, 200, 100)); // keeps the clip off
     EXPECT_FALSE(unclipped->isClipAreaEnabled());
     EXPECT_EQ(unclipped->getTouchRect(), Rect(0, 0, 200, 100));
 }
@@ -75,7 +75,7 @@ TEST_F(ScrollTest, ItemsFromFilesAreScaledSpritesTaggedByIndex) {
     EXPECT_EQ(items.at(1)->getHeight(), 20.0f);
     YKScrollLayer* layer = YKHScrollLayer::create();
     layer->initWithItems(items, Rect(0, 0, 30, 20), nullptr, false, 255, Color3B::WHITE, false, false, false, 0, 0);
-    EXPECT_EQ(layer->getPageCount(), 2.0f);  // 20 + 40 points over 30
+    EXPECT_EQ(layer->getPageCount(), 2.0f); // 20 + 40 points over 30
     EXPECT_EQ(items.at(1)->getContentNode()->getParent(), layer);
     // Without items the layer is only cleared.
     layer->initWithItems(Vector<YKScrollItem*>(), Rect(0, 0, 300, 20), nullptr, false, 255, Color3B::WHITE, false,
@@ -88,9 +88,9 @@ TEST_F(ScrollTest, ItemsFromFilesAreScaledSpritesTaggedByIndex) {
 TEST_F(ScrollTest, PastAnEndTheDragResistsAndTheReleaseGlidesBack) {
     YKScrollLayer* layer = horizontal(kTenItems);
     down(0, 100, 50);
-    move(0, 160, 50);  // starts inside the range: follows the finger
+    move(0, 160, 50); // starts inside the range: follows the finger
     EXPECT_FLOAT_EQ(layer->getPositionX(), 60.0f);
-    move(0, 200, 50);  // 40 more, resisted by 50 / (60 + 50)
+    move(0, 200, 50); // 40 more, resisted by 50 / (60 + 50)
     EXPECT_NEAR(layer->getPositionX(), 60.0f + 40.0f * 50.0f / 110.0f, 1e-3);
     advanceMs(500);
     up(0, 200, 50);
@@ -102,7 +102,7 @@ TEST_F(ScrollTest, PastAnEndTheDragResistsAndTheReleaseGlidesBack) {
 
 TEST_F(ScrollTest, AFlingPastAnEndOvershootsByFiftyPointsBeforeSettling) {
     YKScrollLayer* layer = horizontal(kTenItems);
-    swipe(Vec2(100, 50), 40, 0, 100);  // 40 + 2 x 40 lies past the start
+    swipe(Vec2(100, 50), 40, 0, 100); // 40 + 2 x 40 lies past the start
     float furthest = 0;
     for (int i = 0; i < 50; ++i) {
         step(0.01f);
@@ -147,7 +147,7 @@ TEST_F(ScrollTest, ATouchDownStopsTheScroll) {
 
 TEST_F(ScrollTest, TouchesOutsideTheTouchRectangleDoNotScroll) {
     YKScrollLayer* layer = horizontal(kTenItems);
-    swipe(Vec2(500, 50), -80, 0, 100);  // an item is there, the window is not
+    swipe(Vec2(500, 50), -80, 0, 100); // an item is there, the window is not
     run(0.5f);
     EXPECT_EQ(layer->getPositionX(), 0.0f);
 }
@@ -182,7 +182,7 @@ TEST_F(ScrollTest, ShowPageClampsWithAnimationAndWrapsWithout) {
 struct PageSwipeCase {
     const char* name;
     float distance;
-    int expectedPage;  // starting from page 1
+    int expectedPage; // starting from page 1
 };
 void PrintTo(const PageSwipeCase& c, std::ostream* os) { *os << c.name; }
 
@@ -227,7 +227,7 @@ TEST_F(ScrollTest, AVerticalLayerListsDownwardsAndPagesUpwards) {
     EXPECT_EQ(layer->getMinPosition(), 0.0f);
     EXPECT_EQ(layer->getMaxPosition(), 300.0f);
     layer->pageMode = true;
-    swipe(Vec2(50, 100), 0, 120, 400);  // up: the next page
+    swipe(Vec2(50, 100), 0, 120, 400); // up: the next page
     run(0.4f);
     EXPECT_EQ(layer->getCurrentPage(), 1.0f);
     EXPECT_FLOAT_EQ(layer->getPositionY(), 300.0f);
@@ -250,8 +250,8 @@ TEST_F(ScrollTest, LazyLoadingShowsThePageAndItsNeighboursOnly) {
 TEST_F(ScrollTest, ClickedItemsInTheWindowBecomeSelected) {
     YKScrollLayer* layer = YKHScrollLayer::create();
     layer->itemSelection = true;
-    layer->initWithItems(makeItems(kTenItems, true), Rect(0, 0, 300, 100), nullptr, false, 255, Color3B::WHITE,
-                         false, false, false, 0, 0);
+    layer->initWithItems(makeItems(kTenItems, true), Rect(0, 0, 300, 100), nullptr, false, 255, Color3B::WHITE, false,
+                         false, false, 0, 0);
     scene->addChild(layer);
     std::vector<int> clicked;
     layer->setOnItemClick([&](Node* node, YKTouchEvent*) { clicked.push_back(node->getTag()); });
@@ -263,9 +263,9 @@ TEST_F(ScrollTest, ClickedItemsInTheWindowBecomeSelected) {
     EXPECT_EQ(layer->getSelectedItem(), 2);
     EXPECT_EQ(layer->getPreSelectedItem(), 1);
     EXPECT_FALSE(nodes[1]->isSelected());
-    tap(550, 50);  // item 5 lies outside the window
+    tap(550, 50); // item 5 lies outside the window
     EXPECT_EQ(clicked, (std::vector<int>{1, 2}));
-    layer->setSelectedItem(42);  // out of range: only clears
+    layer->setSelectedItem(42); // out of range: only clears
     EXPECT_FALSE(nodes[2]->isSelected());
     EXPECT_EQ(layer->getSelectedItem(), 42);
 }
@@ -277,7 +277,8 @@ TEST_F(ScrollTest, InsertingMovesTheFollowingItemsAsideThenAddsTheNode) {
     extra->setAnchorPoint(Vec2(0.5f, 0.5f));
     const int key = YKScrollLayer::s_scheduleNo + 1;
     bool done = false;
-    const Vec2 point = layer->insertItem(1, YKScrollItem::create(extra, 100, 100), 0.2f, [&] { done = true; }, 0.0f);
+    const Vec2 point = layer->insertItem(
+        1, YKScrollItem::create(extra, 100, 100), 0.2f, [&] { done = true; }, 0.0f);
     EXPECT_EQ(point, Vec2(150, 0));
     EXPECT_TRUE(layer->isScheduled(YKUtils::stringAddInt("scrollInsertItemKey", key, 1)));
     EXPECT_EQ(layer->getItemCount(), 4);
@@ -314,10 +315,10 @@ TEST_F(ScrollTest, RemovingClosesTheGapAndIgnoresUnknownItems) {
 TEST_F(ScrollTest, SubNodesBecomeItemsCutHalfwayBetweenNeighbours) {
     YKScrollLayer* layer = YKHScrollLayer::create();
     layer->setContentSize(Size(300, 100));
-    const float xs[] = {300, 0, 150};  // added out of order
+    const float xs[] = {300, 0, 150}; // added out of order
     std::vector<YKTestNode*> children;
     for (float x : xs) children.push_back(addNode(Vec2(x, 0), layer));
-    layer->addChild(Node::create());  // plain nodes are no items
+    layer->addChild(Node::create()); // plain nodes are no items
     scene->addChild(layer);
     layer->initWithSubNodes(true);
     ASSERT_EQ(layer->getItemCount(), 3);
@@ -386,18 +387,18 @@ TEST_F(ScrollTest, ABackgroundClearedByInitWithItemsIsNotTouchedAgain) {
     // A background the layer lets go of and that now lives elsewhere...
     RefPtr<YKTestNode> first(YKTestNode::create(Size(10, 10)));
     layer->setBackground(first.get(), 5, 5);
-    layer->initWithItems(makeItems({100, 100}, true), Rect(0, 0, 300, 100), nullptr, false, 255, Color3B::WHITE,
-                         false, false, false, 0, 0);
+    layer->initWithItems(makeItems({100, 100}, true), Rect(0, 0, 300, 100), nullptr, false, 255, Color3B::WHITE, false,
+                         false, false, 0, 0);
     EXPECT_EQ(first->getParent(), nullptr);
     scene->addChild(first.get());
     YKTestNode* second = YKTestNode::create(Size(10, 10));
     layer->setBackground(second, 7, 8);
-    EXPECT_EQ(first->getParent(), scene.get());  // ...is not taken away again
+    EXPECT_EQ(first->getParent(), scene.get()); // ...is not taken away again
     EXPECT_EQ(second->getParent(), layer);
     EXPECT_EQ(second->getLocalZOrder(), YKScrollLayer::BACKGROUND_Z);
     // One that was freed with the children is not called either.
-    layer->initWithItems(makeItems({100, 100}, true), Rect(0, 0, 300, 100), nullptr, false, 255, Color3B::WHITE,
-                         false, false, false, 0, 0);
+    layer->initWithItems(makeItems({100, 100}, true), Rect(0, 0, 300, 100), nullptr, false, 255, Color3B::WHITE, false,
+                         false, false, 0, 0);
     AutoreleasePool::getInstance()->clear();
     YKTestNode* third = YKTestNode::create(Size(10, 10));
     layer->setBackground(third, 0, 0);
@@ -433,7 +434,7 @@ TEST_F(ScrollTest, DraggingBackIntoRangeAfterAPullDoesNotJump) {
         EXPECT_LT(now, before);
         before = now;
     }
-    EXPECT_LT(before, 0.0f);  // back in range, following the finger again
+    EXPECT_LT(before, 0.0f); // back in range, following the finger again
     up(0, -100, 50);
 }
 
@@ -460,8 +461,8 @@ TEST_F(ScrollTest, InsertingKeepsTheSpacingOfTheItems) {
         YKScrollLayer* layer = horizontalLayer ? static_cast<YKScrollLayer*>(YKHScrollLayer::create())
                                                : static_cast<YKScrollLayer*>(YKVScrollLayer::create());
         const Rect window = horizontalLayer ? Rect(0, 0, 300, 100) : Rect(0, 0, 100, 300);
-        layer->initWithItems(makeItems({100, 100, 100}, horizontalLayer, Vec2(0.5f, 0.5f)), window, nullptr, false,
-                             255, Color3B::WHITE, false, false, false, 40, 0);
+        layer->initWithItems(makeItems({100, 100, 100}, horizontalLayer, Vec2(0.5f, 0.5f)), window, nullptr, false, 255,
+                             Color3B::WHITE, false, false, false, 40, 0);
         scene->addChild(layer);
         YKTestNode* extra = YKTestNode::create(Size(100, 100));
         extra->setAnchorPoint(Vec2(0.5f, 0.5f));

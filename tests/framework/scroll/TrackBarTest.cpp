@@ -50,7 +50,7 @@ TEST_F(TrackBarTest, SelectionShowsTheOldDotAndCoversTheNewOne) {
         bar->setSelectIndex(outside);
         EXPECT_EQ(bar->getSelectedIndex(), 2) << outside;
     }
-    bar->setCount(0);  // ignored
+    bar->setCount(0); // ignored
     EXPECT_EQ(bar->getCount(), 3);
 }
 

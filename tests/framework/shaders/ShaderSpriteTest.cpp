@@ -146,8 +146,9 @@ TEST_F(ShaderSpriteTest, MosaicIgnoresTheNodeColourAndBlurKeepsAFlatPicture) {
 
     for (bool quick : {false, true}) {
         SCOPED_TRACE(quick ? "quick blur" : "blur");
-        engine::RefPtr<YKSprite> blur = quick ? engine::RefPtr<YKSprite>(effectSprite<YKSpriteShaderBlurQuick>("other.png").get())
-                                              : engine::RefPtr<YKSprite>(effectSprite<YKSpriteShaderBlur>("other.png").get());
+        engine::RefPtr<YKSprite> blur =
+            quick ? engine::RefPtr<YKSprite>(effectSprite<YKSpriteShaderBlurQuick>("other.png").get())
+                  : engine::RefPtr<YKSprite>(effectSprite<YKSpriteShaderBlur>("other.png").get());
         blur->setColor(engine::Color3B(0, 0, 255));
         blur->setPosition(32, 32);
         EXPECT_TRUE(pixelNear(drawFrame({blur.get()}), 32, 32, {0, 0, 255, 255}, 3));

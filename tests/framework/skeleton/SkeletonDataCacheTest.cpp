@@ -61,7 +61,7 @@ TEST_F(SkeletonCacheTest, FailuresLogAndStoreNothing) {
         size_t lines;
     } cases[] = {
         {kJson, "skeleton/missing.atlas", "cannot make the atlas", 1},
-        {"skeleton/missing.json", kAtlas, "cannot read the skeleton data", 2},  // read error, then the step
+        {"skeleton/missing.json", kAtlas, "cannot read the skeleton data", 2}, // read error, then the step
     };
     for (const auto& c : cases) {
         engine::LogCapture log;

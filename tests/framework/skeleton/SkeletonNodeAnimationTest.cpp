@@ -24,7 +24,7 @@ TEST_F(SkeletonNodeTest, PlaysQueuesAndStops) {
     EXPECT_TRUE(hero->isAnimationLoop());
     hero->stopAnimation();
     EXPECT_EQ(hero->getPlayingAnimationName(), "");
-    EXPECT_EQ(hero->getAnimationName(), "jump");  // the last one started
+    EXPECT_EQ(hero->getAnimationName(), "jump"); // the last one started
     EXPECT_TRUE(hero->isSkeletonAniCompleted());
     hero->playAnimation("walk", true, 1);
     hero->stopAllAnimation();
@@ -95,14 +95,11 @@ TEST_F(SkeletonNodeTest, EventTimesByAnimationEventTextAndTimeline) {
         int timeline;
         float expected;
     } cases[] = {
-        {"walk", "hit", nullptr, -1, 0.5f},
-        {"jump", "hit", nullptr, -1, 1.0f},
-        {"jump", "hit", "jump", -1, 1.0f},
-        {"jump", "hit", "default", -1, -1.0f},
-        {"walk", "hit", nullptr, 0, -1.0f},  // timeline 0 is the body's translation
-        {"walk", "hit", nullptr, 3, 0.5f},   // translate, rotate, colour, events
-        {"walk", "miss", nullptr, -1, -1.0f},
-        {"missing", "hit", nullptr, -1, -1.0f},
+        {"walk", "hit", nullptr, -1, 0.5f},   {"jump", "hit", nullptr, -1, 1.0f},
+        {"jump", "hit", "jump", -1, 1.0f},    {"jump", "hit", "default", -1, -1.0f},
+        {"walk", "hit", nullptr, 0, -1.0f}, // timeline 0 is the body's translation
+        {"walk", "hit", nullptr, 3, 0.5f},  // translate, rotate, colour, events
+        {"walk", "miss", nullptr, -1, -1.0f}, {"missing", "hit", nullptr, -1, -1.0f},
     };
     for (const auto& c : cases) {
         EXPECT_FLOAT_EQ(hero->getAnimationEventTime(c.animation, c.event, c.text, c.timeline), c.expected)
@@ -117,8 +114,10 @@ TEST_F(SkeletonNodeTest, EventTimesByAnimationEventTextAndTimeline) {
 
 TEST_F(SkeletonNodeTest, NotificationsReachStateAndEntryListeners) {
     std::vector<std::string> heard;
-    hero->setStartListener([&](YKSkeletonAnimation::TrackEntry* e) { heard.push_back("start " + e->getAnimation()->getName()); });
-    hero->setCompleteListener([&](YKSkeletonAnimation::TrackEntry*, int loops) { heard.push_back("complete " + std::to_string(loops)); });
+    hero->setStartListener(
+        [&](YKSkeletonAnimation::TrackEntry* e) { heard.push_back("start " + e->getAnimation()->getName()); });
+    hero->setCompleteListener(
+        [&](YKSkeletonAnimation::TrackEntry*, int loops) { heard.push_back("complete " + std::to_string(loops)); });
     auto* walk = hero->playAnimation("walk", true);
     hero->setTrackEventListener(walk, [&](YKSkeletonAnimation::TrackEntry*, const engine::skeleton::Event* e) {
         heard.push_back("entry event " + e->data->name);

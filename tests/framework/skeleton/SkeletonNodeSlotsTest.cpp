@@ -83,7 +83,7 @@ TEST_F(SkeletonNodeTest, SlotOpacityAndFades) {
     EXPECT_TRUE(hero->isSlotFading("head"));
     steps(2, 0.125f);
     EXPECT_FLOAT_EQ(hero->findSlot("head")->color.a, 0.5f);
-    steps(1, 0.0f);  // no time, no change
+    steps(1, 0.0f); // no time, no change
     EXPECT_FLOAT_EQ(hero->findSlot("head")->color.a, 0.5f);
     steps(2, 0.125f);
     EXPECT_EQ(hero->findSlot("head")->color.a, 0.0f);
@@ -119,7 +119,7 @@ TEST_F(SkeletonNodeTest, BoundNodeUnderARotatedParentMatchesTheBonesWorldAngle) 
     ASSERT_TRUE(hero->bindNodeToBone(follower, "arm", engine::Vec2(), true, 0, true, 1));
     EXPECT_FALSE(hero->bindNodeToBone(follower, "nowhere", engine::Vec2(), true, 0, true, 1));
     hero->playAnimation("jump", false);
-    steps(1, 1.0f);  // body at 45 degrees: the arm too
+    steps(1, 1.0f); // body at 45 degrees: the arm too
     const sk::Bone* arm = hero->findBone("arm");
     // Where the bone and a point along it are in the world ...
     const engine::Vec2 base = hero->convertToWorldSpace(engine::Vec2(arm->worldX, arm->worldY));
@@ -209,7 +209,7 @@ TEST_F(SkeletonNodeTest, SlotAttachmentPixelsAreOverwrittenInThePage) {
     auto pixel = [page](int x, int y, int c) {
         return page->getPixels()[(size_t(y) * page->getPixelsWide() + x) * 4 + c];
     };
-    EXPECT_GT(pixel(40, 8, 1), 150);  // the head is green
+    EXPECT_GT(pixel(40, 8, 1), 150); // the head is green
     EXPECT_TRUE(hero->setSlotAttachmentTexture("head", nullptr, static_cast<engine::Image*>(nullptr)));
     EXPECT_EQ(pixel(40, 8, 1), 0);
     EXPECT_EQ(pixel(40, 8, 3), 0);
@@ -226,8 +226,8 @@ TEST_F(SkeletonNodeTest, SlotAttachmentPixelsAreOverwrittenInThePage) {
     engine::Image small;
     ASSERT_TRUE(small.initWithRawData(white.data(), white.size(), 4, 4));
     EXPECT_TRUE(hero->setSlotAttachmentTexture("head", nullptr, &small));
-    EXPECT_EQ(pixel(33, 1, 1), 255);   // inside the 4x4 corner of the region at (32, 0)
-    EXPECT_EQ(pixel(40, 8, 3), 0);     // beyond it
+    EXPECT_EQ(pixel(33, 1, 1), 255); // inside the 4x4 corner of the region at (32, 0)
+    EXPECT_EQ(pixel(40, 8, 3), 0);   // beyond it
     engine::TextureCache::getInstance()->removeAllTextures();
 }
 
@@ -329,7 +329,7 @@ TEST_F(SkeletonNodeTest, NodesThatParseTheirOwnFiles) {
     engine::RefPtr<YKSkeletonAnimation> sameData(
         dynamic_cast<YKSkeletonAnimation*>(withAtlas->cloneWithSkeletonData(true, false)));
     withAtlas = nullptr;
-    sameData->update(0.1f);  // its data outlived the node that parsed it
+    sameData->update(0.1f); // its data outlived the node that parsed it
     EXPECT_NEAR(sameData->findBone("body")->worldY, 20, 1e-3f);
     sameData = nullptr;
 

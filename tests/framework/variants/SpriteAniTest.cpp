@@ -69,8 +69,8 @@ TEST_F(SpriteAniTest, InitAniLoadsTheNumberedFilesAsWholeTextureFrames) {
         engine::SpriteFrame* frame = animation->getFrames().at(i)->getSpriteFrame();
         engine::Texture2D* expected = texture(files[i].c_str());
         EXPECT_EQ(frame->getTexture(), expected) << files[i];
-        EXPECT_EQ(frame->getRect(), engine::Rect(0, 0, float(expected->getPixelsWide()),
-                                                 float(expected->getPixelsHigh())))
+        EXPECT_EQ(frame->getRect(),
+                  engine::Rect(0, 0, float(expected->getPixelsWide()), float(expected->getPixelsHigh())))
             << files[i];
     }
     EXPECT_FLOAT_EQ(animation->getDelayPerUnit(), 0.1f);

@@ -64,7 +64,7 @@ TEST_F(CommonTest, InterstitialOnEveryCallTrackedWhenNotReady) {
     struct Case {
         const char* what;
         bool ready;
-        int kind;  // recorded through MapManager before asking
+        int kind; // recorded through MapManager before asking
         YKChartboostLocation location;
         Lines events;
     };
@@ -101,7 +101,7 @@ TEST_F(CommonTest, DisabledAdsSendNoInterstitial) {
     Common::showChartBoost(kYKChartboostGameScene, true, true);
     YKUtils::setAdsDisabled(false);
     EXPECT_EQ(takeRequests(), Lines{});
-    EXPECT_EQ(takeEvents().size(), 1u);  // still reported as not ready
+    EXPECT_EQ(takeEvents().size(), 1u); // still reported as not ready
 }
 
 TEST_F(CommonTest, PlayButtonSkipsTheFirstPressThenShowsOnEachAllowedPress) {

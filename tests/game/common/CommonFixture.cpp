@@ -48,8 +48,7 @@ std::vector<std::string> eventsOf(const std::string& body) {
 } // namespace
 
 engine::network::HttpResult TrackingCapture::perform(const engine::network::HttpRequest& request,
-                                                     const engine::network::HttpTimeouts&,
-                                                     const std::atomic<bool>&) {
+                                                     const engine::network::HttpTimeouts&, const std::atomic<bool>&) {
     const std::vector<char>& body = request.getRequestData();
     {
         std::lock_guard<std::mutex> lock(_mutex);

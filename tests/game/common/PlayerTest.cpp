@@ -14,13 +14,9 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::string setting(const char* key) {
-    return CommonTemplate::Tem(key)->value;
-}
+std::string setting(const char* key) { return CommonTemplate::Tem(key)->value; }
 
-void restartStore() {
-    engine::KeyValueStore::getInstance()->reload();
-}
+void restartStore() { engine::KeyValueStore::getInstance()->reload(); }
 
 TEST_F(CommonTest, TeamFromTheUserIdsLastSixHexDigits) {
     struct Case {
@@ -53,7 +49,7 @@ TEST_F(CommonTest, ShortUserIdKeepsTheRandomTeam) {
     constexpr long kSeed = 12345;
     srand48(kSeed);
     const int drawn = static_cast<int>(lrand48() % 2);
-    java_side::setProperty("ret.105", "abcd1");  // five characters
+    java_side::setProperty("ret.105", "abcd1"); // five characters
     srand48(kSeed);
     Common::initGameABTeam();
     EXPECT_EQ(PUtils::getGameABTeam(), drawn);
@@ -93,7 +89,7 @@ TEST_F(CommonTest, ContactEmailCarriesVersionAndUserId) {
         const char* userId;
         const char* fallbackId;
         const char* version;
-        const char* expectedTail;  // after the feedback setting
+        const char* expectedTail; // after the feedback setting
     };
     const Case cases[] = {
         {"user id", "device-1", "fallback", "1.2.3", "1.2.3|User ID : device-1\n\nType Your Message Here:"},

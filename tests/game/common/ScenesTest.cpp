@@ -19,8 +19,8 @@ TEST(CommonScenes, NamesAndNumbers) {
         int number;
         const char* name;
     };
-    const Case named[] = {{1, "P001Welcome"}, {2, "P002SelectPet"}, {3, "P003Box2d"}, {7, "P007"}, {12, "P012"},
-                          {1234, "P1234"}};
+    const Case named[] = {{1, "P001Welcome"}, {2, "P002SelectPet"}, {3, "P003Box2d"},
+                          {7, "P007"},        {12, "P012"},         {1234, "P1234"}};
     for (const Case& c : named) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Common::getGameName(static_cast<GameNumber>(c.number)), c.name);
@@ -32,17 +32,18 @@ TEST(CommonScenes, NamesAndNumbers) {
     EXPECT_EQ(Common::getGameNumber(""), 0);
 }
 
-engine::Node* noScene(void*) {
-    return nullptr;
-}
+engine::Node* noScene(void*) { return nullptr; }
 
 TEST(CommonScenes, FirstRegisteredLoaderWins) {
     int created = 0;
     int loaded = 0;
-    PLoader first(static_cast<GameNumber>(90), [&](void* data) {
-        created += *static_cast<int*>(data);
-        return nullptr;
-    }, [&] { ++loaded; });
+    PLoader first(
+        static_cast<GameNumber>(90),
+        [&](void* data) {
+            created += *static_cast<int*>(data);
+            return nullptr;
+        },
+        [&] { ++loaded; });
     {
         PLoader second(static_cast<GameNumber>(90), noScene, [] {});
         PLoader* loader = PLoader::getLoader(static_cast<GameNumber>(90));

@@ -6,12 +6,12 @@
 
 namespace {
 
-constexpr float kPortraitBands = 90.1133f + 70.99836f;  // 161.111664
+constexpr float kPortraitBands = 90.1133f + 70.99836f; // 161.111664
 
 struct Screen {
     const char* what;
-    engine::Size frame;   // pixels
-    engine::Size design;  // zero: the design size follows the frame
+    engine::Size frame;  // pixels
+    engine::Size design; // zero: the design size follows the frame
     float cutWidth, cutHeight, raiseX, raiseY;
     bool tall;
 };

@@ -62,9 +62,8 @@ protected:
         RunningSceneTest::SetUp();
         YKBase::globalMovingTouchId = -1;
         engine::KeyValueStore::getInstance()->setFolder(temp.path());
-        engine::FileUtils::getInstance()->setSearchPaths({std::string(YK_TEST_DATA_DIR) + "/dialog",
-                                                          std::string(YK_TEST_DATA_DIR) + "/layout",
-                                                          YK_RESOURCES_DIR});
+        engine::FileUtils::getInstance()->setSearchPaths(
+            {std::string(YK_TEST_DATA_DIR) + "/dialog", std::string(YK_TEST_DATA_DIR) + "/layout", YK_RESOURCES_DIR});
         engine::AudioEngine::end();
         auto backend = std::make_unique<engine::RecordingAudioBackend>();
         audio = backend.get();
@@ -142,7 +141,7 @@ TEST_F(GameDialogTest, CloseButtonPlaysTheButtonSoundFirstThenCloses) {
     EXPECT_EQ(takeCalls(), std::vector<std::string>{"close plays 1"});
     EXPECT_FALSE(YKBase::convertToYKBase(dialog->getLayerJson()->getSubNode("close"))->isClickAble());
 
-    tap(kCloseX, kCloseY);  // during the close animation
+    tap(kCloseX, kCloseY); // during the close animation
     EXPECT_TRUE(takeCalls().empty());
     EXPECT_EQ(playCount(), "1");
     run(0.7f);
@@ -157,7 +156,7 @@ TEST_F(GameDialogTest, ConfirmButtonRunsItsCallbackAndClosesWithoutTheSound) {
     EXPECT_EQ(takeCalls(), std::vector<std::string>{"confirm plays 0"});
     run(0.5f);
     EXPECT_FALSE(dialog->getContentNode()->isVisible());
-    EXPECT_FLOAT_EQ(dialog->getContentNode()->getScaleX(), 0.5f);  // the zoom close
+    EXPECT_FLOAT_EQ(dialog->getContentNode()->getScaleX(), 0.5f); // the zoom close
     run(0.2f);
     EXPECT_EQ(dialog->getParent(), nullptr);
 }

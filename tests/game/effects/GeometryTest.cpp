@@ -18,8 +18,8 @@ class GeometryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         root->setPosition(Vec2(100, 100));
-        a = box(Vec2(0, 0));    // world (100, 100) - (150, 150)
-        b = box(Vec2(60, 0));   // world (160, 100) - (210, 150)
+        a = box(Vec2(0, 0));  // world (100, 100) - (150, 150)
+        b = box(Vec2(60, 0)); // world (160, 100) - (210, 150)
     }
     void TearDown() override { engine::AutoreleasePool::getInstance()->clear(); }
 
@@ -55,8 +55,7 @@ TEST_F(GeometryTest, CollisionForms) {
         {"moved box", PUtils::isOneCollideWithOne(a, b, -20.0f, 0.0f, 0.0f, 0.0f), true},
         {"grown box does not grow left", PUtils::isOneCollideWithOne(a, b, 0.0f, 0.0f, 20.0f, 0.0f), false},
         {"point in moved box", PUtils::isOneCollideWithOne(Vec2(95, 120), a, -10, 0, 0, 0, false, 0, 0), true},
-        {"point box against grown box", PUtils::isOneCollideWithOne(Vec2(160, 120), a, 0, 0, 5, 0, true, 6, 6),
-         true},
+        {"point box against grown box", PUtils::isOneCollideWithOne(Vec2(160, 120), a, 0, 0, 5, 0, true, 6, 6), true},
         {"null node", PUtils::isOneCollideWithOne(Vec2(120, 120), nullptr, false, 0, 0), false},
         {"distance 60 within 60", PUtils::isOneCollideWithAnotherOne(a, b, 60.0f), true},
         {"distance 60 within 59", PUtils::isOneCollideWithAnotherOne(a, b, 59.0f), false},
@@ -80,8 +79,8 @@ TEST(GeometryAngles, DegreesOfTheDirectionFromBToA) {
         float degrees;
     };
     const Case cases[] = {
-        {{10, 0}, {0, 0}, 0.0f},    {{0, 10}, {0, 0}, 90.0f},   {{0, 0}, {10, 0}, 180.0f},
-        {{5, 0}, {5, 7}, -90.0f},   {{3, 3}, {1, 1}, 45.0f},    {{4, 4}, {4, 4}, 0.0f},
+        {{10, 0}, {0, 0}, 0.0f},  {{0, 10}, {0, 0}, 90.0f}, {{0, 0}, {10, 0}, 180.0f},
+        {{5, 0}, {5, 7}, -90.0f}, {{3, 3}, {1, 1}, 45.0f},  {{4, 4}, {4, 4}, 0.0f},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(PUtils::getDegree(c.a, c.b), c.degrees, 1e-3f) << c.a.x << "," << c.a.y;
@@ -115,8 +114,8 @@ TEST(ImagePixels, TransparentPointIsOutsideOrDark) {
         bool transparent;
     };
     const Case cases[] = {
-        {{0, 4}, true},   {{8, 4}, true}, {{4, 0}, true}, {{4, 8}, true}, {{-1, 4}, true},
-        {{4, 4}, false},  {{3, 6}, true}, {{3, 5}, false},
+        {{0, 4}, true},  {{8, 4}, true},  {{4, 0}, true}, {{4, 8}, true},
+        {{-1, 4}, true}, {{4, 4}, false}, {{3, 6}, true}, {{3, 5}, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PUtils::getPointImageIsTransparent(&img, c.point), c.transparent) << c.point.x << "," << c.point.y;
@@ -131,9 +130,9 @@ TEST(ImagePixels, BlankSpaceSamplesEveryFourthPixel) {
     // 5 x 5: samples at x, y in {0, 4}, over ceil(5/4)^2 = 4.
     engine::Image img = image(5, 5, 0, 0, 0, 255);
     setPixel(img, 4, 4, 0, 30);
-    setPixel(img, 1, 1, 0, 0);  // not sampled
+    setPixel(img, 1, 1, 0, 0); // not sampled
     EXPECT_FLOAT_EQ(PUtils::getImgBlankspace(&img), 0.25f);
-    setPixel(img, 0, 4, 0, 31);  // 31 is not blank
+    setPixel(img, 0, 4, 0, 31); // 31 is not blank
     EXPECT_FLOAT_EQ(PUtils::getImgBlankspace(&img), 0.25f);
     setPixel(img, 0, 0, 0, 0);
     EXPECT_FLOAT_EQ(PUtils::getImgBlankspace(&img), 0.5f);

@@ -73,13 +73,14 @@ TEST_F(ParticlesTest, PlayParticleLoadsFromTheParticleFolderOnce) {
 TEST_F(ParticlesTest, ThreeFilesPlayInTurn) {
     const std::string files[] = {kFile, "particles/second.plist", "third.plist"};
     struct Step {
-        const char* loaded;  // null: the file loaded
+        const char* loaded; // null: the file loaded
         int state;
     };
     const Step steps[] = {{nullptr, 1}, {"particles/second.plist", 2}, {"particles/third.plist", -1}, {nullptr, 1}};
     for (const Step& s : steps) {
         engine::LogCapture capture;
-        ParticleSystemQuad* particle = PUtils::playParticleForThreeFile(files[0], files[1], files[2], parent, Vec2(), 0, 0);
+        ParticleSystemQuad* particle =
+            PUtils::playParticleForThreeFile(files[0], files[1], files[2], parent, Vec2(), 0, 0);
         EXPECT_EQ(PUtils::s_prePlayParticleIndex, s.state);
         if (!s.loaded) {
             EXPECT_NE(particle, nullptr);

@@ -16,8 +16,12 @@ TEST_F(TouchWiringTest, AddListenerWiresTheHooksAndSavesTheProperties) {
     node->setAnchorPoint(Vec2(0.5f, 0.5f));
     node->setScale(1.5f);
     PUtils::addListener(
-        node, [this](Node*, YKTouchEvent*) { calls.push_back("able"); return true; }, nullptr,
-        [this](Node*, YKTouchEvent*) { calls.push_back("ended"); },
+        node,
+        [this](Node*, YKTouchEvent*) {
+            calls.push_back("able");
+            return true;
+        },
+        nullptr, [this](Node*, YKTouchEvent*) { calls.push_back("ended"); },
         [this](Node*, YKTouchEvent*) { calls.push_back("click"); });
     EXPECT_TRUE(node->isRelativeMove());
     EXPECT_TRUE(node->isTouchSwallowsTouches());

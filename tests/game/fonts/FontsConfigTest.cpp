@@ -16,18 +16,16 @@ class StyleFiles : public ::testing::Test {
 protected:
     void TearDown() override { fontstest::useGameResources(); }
 
-    static _fontsConfig lookUp(const char* name, bool expectFound = true)
-    {
+    static _fontsConfig lookUp(const char* name, bool expectFound = true) {
         _fontsConfig config;
         EXPECT_EQ(FontsSingle::getInstance()->getFontsConfig(name, config), expectFound) << name;
         return config;
     }
 };
 
-}  // namespace
+} // namespace
 
-TEST_F(StyleFiles, EntryFillsEveryFieldOfTheRecord)
-{
+TEST_F(StyleFiles, EntryFillsEveryFieldOfTheRecord) {
     fontstest::useDataFolder("fonts/styles");
     _fontsConfig full = lookUp("full");
     EXPECT_TRUE(full.isCustomSize);
@@ -48,8 +46,7 @@ TEST_F(StyleFiles, EntryFillsEveryFieldOfTheRecord)
     EXPECT_EQ(full.anchorPoint, engine::Vec2(0, 1));
 }
 
-TEST_F(StyleFiles, MissingKeysTakeTheirDefaults)
-{
+TEST_F(StyleFiles, MissingKeysTakeTheirDefaults) {
     fontstest::useDataFolder("fonts/styles");
     _fontsConfig bare = lookUp("bare");
     EXPECT_FALSE(bare.isCustomSize);
@@ -69,7 +66,7 @@ TEST_F(StyleFiles, MissingKeysTakeTheirDefaults)
     EXPECT_EQ(bare.anchorPoint, engine::Vec2(0.5f, 0.5f));
 
     _fontsConfig odd = lookUp("odd");
-    EXPECT_EQ(odd.hAlignment, 2);  // a left type aligns right; only a missing key is left
+    EXPECT_EQ(odd.hAlignment, 2); // a left type aligns right; only a missing key is left
     EXPECT_EQ(odd.vAlignment, 2);
     EXPECT_EQ(odd.color, engine::Color4B(44, 255, 255, 255));
     EXPECT_EQ(odd.anchorPoint, engine::Vec2(1, 0));
@@ -78,8 +75,7 @@ TEST_F(StyleFiles, MissingKeysTakeTheirDefaults)
     EXPECT_EQ(odd.fontPath, "");
 }
 
-TEST_F(StyleFiles, FirstEntryOfANameWinsAndNamesCompareExactly)
-{
+TEST_F(StyleFiles, FirstEntryOfANameWinsAndNamesCompareExactly) {
     fontstest::useDataFolder("fonts/styles");
     EXPECT_EQ(lookUp("dup").fontSize, 11);
     _fontsConfig untouched;
@@ -89,8 +85,7 @@ TEST_F(StyleFiles, FirstEntryOfANameWinsAndNamesCompareExactly)
     EXPECT_EQ(untouched.fontSize, 77);
 }
 
-TEST_F(StyleFiles, UnusableFilesFindNothingAndLogOnceWhenRead)
-{
+TEST_F(StyleFiles, UnusableFilesFindNothingAndLogOnceWhenRead) {
     struct Case {
         const char* folder;
         const char* logged;
@@ -110,8 +105,7 @@ TEST_F(StyleFiles, UnusableFilesFindNothingAndLogOnceWhenRead)
     }
 }
 
-TEST_F(StyleFiles, MembersOfTheWrongKindReadAsMissing)
-{
+TEST_F(StyleFiles, MembersOfTheWrongKindReadAsMissing) {
     engine::LogCapture capture;
     fontstest::useDataFolder("fonts/wrongkinds");
     _fontsConfig kinds = lookUp("kinds");
@@ -132,8 +126,7 @@ TEST_F(StyleFiles, MembersOfTheWrongKindReadAsMissing)
     EXPECT_FALSE(HSVSingle::getInstance()->getHSVConfig("defaultCssStyle", tint));
 }
 
-TEST_F(StyleFiles, TintsReadTheirThreeComponents)
-{
+TEST_F(StyleFiles, TintsReadTheirThreeComponents) {
     fontstest::useDataFolder("fonts/styles");
     struct Case {
         const char* name;
@@ -153,8 +146,7 @@ TEST_F(StyleFiles, TintsReadTheirThreeComponents)
     EXPECT_EQ(tint.x, 7.f);
 }
 
-TEST(StyleDocumentShape, DeeplyNestedDamageIsRejectedWithoutRecursion)
-{
+TEST(StyleDocumentShape, DeeplyNestedDamageIsRejectedWithoutRecursion) {
     std::string deep = R"({"Content": {"Content": {"ObjectData": {"Children": [)" + std::string(200000, '[');
     EXPECT_FALSE(StyleDocument(deep).isValid());
     std::string nested = R"({"Content": {"Content": {"ObjectData": {"Children": [)" + std::string(200000, '[') +

@@ -23,8 +23,7 @@ namespace {
 constexpr const char* kBold = "fonts/DejaVuSans-Bold.ttf";
 
 // Whether the label's picture holds a pixel of exactly this opaque colour.
-bool paints(const Label* label, const Color4B& color)
-{
+bool paints(const Label* label, const Color4B& color) {
     const engine::Texture2D* texture = label->getTexture();
     if (texture == nullptr) {
         return false;
@@ -45,10 +44,9 @@ protected:
     FontsSingle* fonts() { return FontsSingle::getInstance(); }
 };
 
-}  // namespace
+} // namespace
 
-TEST_F(FontLabels, TextIdLabelTakesItsStyleAtTwiceTheSizeScaledByHalf)
-{
+TEST_F(FontLabels, TextIdLabelTakesItsStyleAtTwiceTheSizeScaledByHalf) {
     engine::LogCapture capture;
     Label* label = fonts()->initTemValueLabelFromFid("fid_common_paused", 0);
     ASSERT_NE(label, nullptr);
@@ -73,8 +71,7 @@ TEST_F(FontLabels, TextIdLabelTakesItsStyleAtTwiceTheSizeScaledByHalf)
     EXPECT_EQ(fonts()->initTemValueLabelFromFid("fid_common_paused", 20)->getTTFConfig().fontSize, 40.f);
 }
 
-TEST_F(FontLabels, DoubledLabelShowsAtTheRequestedSize)
-{
+TEST_F(FontLabels, DoubledLabelShowsAtTheRequestedSize) {
     Label* styled = fonts()->initLabelFromCssStyle("defaultCssStyle", "Score 1234", 24);
     engine::RefPtr<Label> plain = Label::createWithTTF("Score 1234", kBold, 24);
     ASSERT_TRUE(styled && plain);
@@ -82,8 +79,7 @@ TEST_F(FontLabels, DoubledLabelShowsAtTheRequestedSize)
     EXPECT_NEAR(styled->getContentSize().height * styled->getScale(), plain->getContentSize().height, 1.f);
 }
 
-TEST_F(FontLabels, StylesWithoutAUsableFontFallBackToTheSystemFont)
-{
+TEST_F(FontLabels, StylesWithoutAUsableFontFallBackToTheSystemFont) {
     struct Case {
         const char* style;
         int size;
@@ -119,8 +115,7 @@ TEST_F(FontLabels, StylesWithoutAUsableFontFallBackToTheSystemFont)
     }
 }
 
-TEST_F(FontLabels, CustomSizeStyleFixesTheBox)
-{
+TEST_F(FontLabels, CustomSizeStyleFixesTheBox) {
     Label* label = fonts()->initLabelFromCssStyle("full", "wrapped text in a box", 0);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getDimensions().width, 300.f);
@@ -131,8 +126,7 @@ TEST_F(FontLabels, CustomSizeStyleFixesTheBox)
     EXPECT_EQ(label->getVerticalAlignment(), TextVAlignment::BOTTOM);
 }
 
-TEST_F(FontLabels, TextIdsWithoutARowOrStyle)
-{
+TEST_F(FontLabels, TextIdsWithoutARowOrStyle) {
     {
         SCOPED_TRACE("no row, caller's text: the default style");
         engine::LogCapture capture;
@@ -165,8 +159,7 @@ TEST_F(FontLabels, TextIdsWithoutARowOrStyle)
     EXPECT_TRUE(fonts()->isFontsTemplateExist("fid_common_paused"));
 }
 
-TEST_F(FontLabels, MissingOrDamagedStyleFileGivesSystemLabels)
-{
+TEST_F(FontLabels, MissingOrDamagedStyleFileGivesSystemLabels) {
     for (const char* folder : {"fonts", "fonts/damaged"}) {
         SCOPED_TRACE(folder);
         fontstest::useDataFolder(folder, true);
@@ -184,8 +177,7 @@ TEST_F(FontLabels, MissingOrDamagedStyleFileGivesSystemLabels)
     EXPECT_NE(fonts()->initLabelFromCssStyle("kinds", "x", 0), nullptr);
 }
 
-TEST_F(FontLabels, PlaceholderOfALayoutIsReplaced)
-{
+TEST_F(FontLabels, PlaceholderOfALayoutIsReplaced) {
     engine::RefPtr<engine::Node> layout = engine::Node::create();
     engine::RefPtr<engine::Node> parent = engine::Node::create();
     Label* placeholder = Label::createWithTTF("old", kBold, 49);
@@ -200,7 +192,7 @@ TEST_F(FontLabels, PlaceholderOfALayoutIsReplaced)
     EXPECT_EQ(label->getParent(), parent.get());
     EXPECT_EQ(label->getLocalZOrder(), 7);
     EXPECT_EQ(label->getString(), "new");
-    EXPECT_EQ(label->getTTFConfig().fontSize, 48.f);  // 49 / 2 = 24, doubled
+    EXPECT_EQ(label->getTTFConfig().fontSize, 48.f); // 49 / 2 = 24, doubled
     EXPECT_EQ(label->getTextColor(), Color4B(250, 250, 250, 255));
     EXPECT_EQ(label->getAnchorPoint(), engine::Vec2(0, 1));
     EXPECT_EQ(label->getPosition(), engine::Vec2(40, 60));
@@ -208,7 +200,7 @@ TEST_F(FontLabels, PlaceholderOfALayoutIsReplaced)
 
     placeholder->setUserObject(nullptr);
     Label* untagged = fonts()->initLabelFromJsonFidAndLabel("title", "n", layout.get(), parent.get());
-    EXPECT_EQ(untagged->getTextColor(), Color4B(0, 0, 255, 255));  // no text id: the default style
+    EXPECT_EQ(untagged->getTextColor(), Color4B(0, 0, 255, 255)); // no text id: the default style
 
     for (const char* name : {"absent", "notALabel"}) {
         SCOPED_TRACE(name);
@@ -220,8 +212,7 @@ TEST_F(FontLabels, PlaceholderOfALayoutIsReplaced)
     EXPECT_EQ(parent->getChildrenCount(), 2u);
 }
 
-TEST_F(FontLabels, ValueLabelAtALayoutChild)
-{
+TEST_F(FontLabels, ValueLabelAtALayoutChild) {
     engine::RefPtr<engine::Node> layout = engine::Node::create();
     engine::RefPtr<engine::Node> parent = engine::Node::create();
     engine::Node* mark = engine::Node::create();
@@ -241,8 +232,7 @@ TEST_F(FontLabels, ValueLabelAtALayoutChild)
     EXPECT_EQ(parent->getChildrenCount(), 1u);
 }
 
-TEST_F(FontLabels, ValueLabelAtTheCentreOfANode)
-{
+TEST_F(FontLabels, ValueLabelAtTheCentreOfANode) {
     engine::RefPtr<engine::Node> node = engine::Node::create();
     node->setContentSize(engine::Size(200, 100));
     fonts()->initLabelIntoCenterNode(node.get(), "fid_missing", engine::Vec2(10, -5));
@@ -258,12 +248,11 @@ TEST_F(FontLabels, ValueLabelAtTheCentreOfANode)
     fonts()->initLabelIntoCenterNode(nullptr, "fid_common_paused", engine::Vec2());
 }
 
-TEST_F(FontLabels, RestylingChangesOnlyOutlineShadowAndColour)
-{
+TEST_F(FontLabels, RestylingChangesOnlyOutlineShadowAndColour) {
     engine::RefPtr<Label> label = Label::createWithTTF("abc", engine::FontFreeType::SYSTEM_FONT_PATH, 30);
     label->setAnchorPoint(engine::Vec2(1, 1));
     fonts()->resetLabelStyleFromFid(label.get(), "fid_missing");
-    fonts()->resetLabelStyleFromFid(label.get(), "fid_share");  // a row without a style
+    fonts()->resetLabelStyleFromFid(label.get(), "fid_share"); // a row without a style
     EXPECT_EQ(label->getTextColor(), Color4B::WHITE);
     EXPECT_FALSE(paints(label.get(), Color4B(255, 0, 0, 255)));
 

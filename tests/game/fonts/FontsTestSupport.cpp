@@ -23,16 +23,14 @@ class DrainPool : public ::testing::EmptyTestEventListener {
 
 class FontsEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override
-    {
+    void SetUp() override {
         m_settings = std::make_unique<GameSettingsScope>("en_US.UTF-8");
         ASSERT_TRUE(m_settings->ready());
         ::testing::UnitTest::GetInstance()->listeners().Append(new DrainPool);
         useGameResources();
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         emptyTable<FontsTemplate>();
         m_settings.reset();
     }
@@ -43,16 +41,14 @@ private:
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new FontsEnvironment);
 
-void reload()
-{
+void reload() {
     FontsSingle::getInstance()->initFontsCssString();
     HSVSingle::getInstance()->initFontsCssString();
 }
 
-}  // namespace
+} // namespace
 
-void useDataFolder(const std::string& folder, bool alone)
-{
+void useDataFolder(const std::string& folder, bool alone) {
     std::vector<std::string> paths = {std::string(YK_TEST_DATA_DIR) + "/" + folder};
     if (!alone) {
         paths.emplace_back(YK_RESOURCES_DIR);
@@ -61,10 +57,9 @@ void useDataFolder(const std::string& folder, bool alone)
     reload();
 }
 
-void useGameResources()
-{
+void useGameResources() {
     engine::FileUtils::getInstance()->setSearchPaths({YK_RESOURCES_DIR});
     reload();
 }
 
-}  // namespace fontstest
+} // namespace fontstest

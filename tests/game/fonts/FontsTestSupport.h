@@ -15,4 +15,4 @@ void useDataFolder(const std::string& folder, bool alone = false);
 // Back to the game's resources alone, files read again.
 void useGameResources();
 
-}  // namespace fontstest
+} // namespace fontstest

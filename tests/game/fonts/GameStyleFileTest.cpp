@@ -13,8 +13,7 @@
 #include "engine/nodes/FontFreeType.h"
 #include "engine/nodes/Label.h"
 
-TEST(GameStyleFile, DefinesEveryStyleTheGameNamesWithItsBundledFont)
-{
+TEST(GameStyleFile, DefinesEveryStyleTheGameNamesWithItsBundledFont) {
     fontstest::useGameResources();
     std::vector<std::string> styles = {"defaultCssStyle", "fonts_gameover"};
     for (int color = 1; color <= 6; ++color) {
@@ -28,7 +27,7 @@ TEST(GameStyleFile, DefinesEveryStyleTheGameNamesWithItsBundledFont)
             styles.push_back(row->cssStyle);
         }
     }
-    ASSERT_GT(styles.size(), 8u);  // the table's own styles are listed too
+    ASSERT_GT(styles.size(), 8u); // the table's own styles are listed too
 
     engine::LogCapture capture;
     for (const std::string& style : styles) {

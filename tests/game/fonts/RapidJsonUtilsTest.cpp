@@ -10,18 +10,16 @@
 
 namespace {
 
-rapidjson::Document parse(const char* text)
-{
+rapidjson::Document parse(const char* text) {
     rapidjson::Document document;
     document.Parse(text);
     EXPECT_FALSE(document.HasParseError()) << text;
     return document;
 }
 
-}  // namespace
+} // namespace
 
-TEST(RapidJsonUtils, ScalarGettersUseTheDefaultOnlyWhenTheMemberIsUnusable)
-{
+TEST(RapidJsonUtils, ScalarGettersUseTheDefaultOnlyWhenTheMemberIsUnusable) {
     rapidjson::Document d = parse(R"({"s": "text", "i": -7, "u": 4000000000, "big": 9007199254740993,
                                       "f": 2.75, "t": true, "f0": false, "one": 1, "word": "true", "n": null})");
     using J = RapidJsonUtils;
@@ -31,7 +29,7 @@ TEST(RapidJsonUtils, ScalarGettersUseTheDefaultOnlyWhenTheMemberIsUnusable)
 
     EXPECT_EQ(J::rapidJson_getInt(d, "i", 3), -7);
     EXPECT_EQ(J::rapidJson_getInt(d, "f", 3), 2);
-    EXPECT_EQ(J::rapidJson_getInt(d, "u", 3), 3);  // out of int range
+    EXPECT_EQ(J::rapidJson_getInt(d, "u", 3), 3); // out of int range
     EXPECT_EQ(J::rapidJson_getInt(d, "s", 3), 3);
     EXPECT_EQ(J::rapidJson_getInt(d, "missing", 3), 3);
 
@@ -52,8 +50,7 @@ TEST(RapidJsonUtils, ScalarGettersUseTheDefaultOnlyWhenTheMemberIsUnusable)
     EXPECT_EQ(J::parseJsonTextHAlignment(array), 0);
 }
 
-TEST(RapidJsonUtils, ObjectParsers)
-{
+TEST(RapidJsonUtils, ObjectParsers) {
     rapidjson::Document d = parse(R"({
         "HorizontalAlignmentType": "HT_Left", "VerticalAlignmentType": "VT_Center",
         "anchor": {"ScaleX": 1}, "color": {"R": 300, "G": -1, "B": 7.9}, "partial": {"B": 0},

@@ -1,6 +1,6 @@
 // The game-over dialog: the scores and their count-up, the new-record
 // effect, the end-of-game analytics and the buttons' requests.
-#include "Classes/styles/RapidJsonDocument.h"  // first: before any other RapidJSON header
+#include "Classes/styles/RapidJsonDocument.h" // first: before any other RapidJSON header
 
 #include <gtest/gtest.h>
 
@@ -195,15 +195,15 @@ protected:
 TEST_F(GameOverDialogTest, ScoreCountsUpToItsExactValue) {
     struct Case {
         int score;
-        Lines shown;  // the label's texts in order, from the open, frame by frame
+        Lines shown; // the label's texts in order, from the open, frame by frame
     };
     // For 45 the twentieth step (to 40) and the exact value fall in the
     // same frame, so 40 is never drawn.
     const std::vector<Case> cases = {
         {0, {"0"}},
         {7, {"0", "1", "2", "3", "4", "5", "6", "7"}},
-        {45, {"0", "2", "4", "6", "8", "10", "12", "14", "16", "18", "20", "22", "24", "26", "28", "30", "32", "34",
-              "36", "38", "45"}},
+        {45, {"0",  "2",  "4",  "6",  "8",  "10", "12", "14", "16", "18", "20",
+              "22", "24", "26", "28", "30", "32", "34", "36", "38", "45"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("score " + std::to_string(c.score));
@@ -214,7 +214,7 @@ TEST_F(GameOverDialogTest, ScoreCountsUpToItsExactValue) {
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(text(dialog, "best"), "120");
         Lines shown{text(dialog, "score")};
-        for (int frame = 0; frame < 200; ++frame) {  // 4 s in steps of 0.02 s
+        for (int frame = 0; frame < 200; ++frame) { // 4 s in steps of 0.02 s
             run(0.02f, 0.02f);
             if (text(dialog, "score") != shown.back()) shown.push_back(text(dialog, "score"));
         }
@@ -227,7 +227,7 @@ TEST_F(GameOverDialogTest, StarSoundStartsAfterTheWaitAndStopsAtTheEnd) {
     score = 3;
     GameOverDialog* dialog = GameOverDialog::showDialog(scene.get());
     ASSERT_NE(dialog, nullptr);
-    run(0.5f);  // the open transition
+    run(0.5f); // the open transition
     EXPECT_EQ(soundOps("play", "sound/star.mp3"), 0);
     run(0.6f);
     EXPECT_EQ(soundOps("play", "sound/star.mp3"), 1);
@@ -262,9 +262,10 @@ TEST_F(GameOverDialogTest, NewRecordEffectOnlyOnANewRecord) {
 
 TEST_F(GameOverDialogTest, OpeningMarksTheGameOverDeletesTheSaveAndSendsTheEndOfGame) {
     PUtils::saveGameMaxScore(300);
-    ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile("<plist/>", files->writablePath() + "map_data.plist"));
+    ASSERT_TRUE(
+        engine::FileUtils::getInstance()->writeStringToFile("<plist/>", files->writablePath() + "map_data.plist"));
     ASSERT_TRUE(PUtils::isSavedPListData());
-    PUtils::addGameTimeNumber();  // a new game: starts now, counters at 0
+    PUtils::addGameTimeNumber(); // a new game: starts now, counters at 0
     PUtils::saveCostInGameTime(40);
     PUtils::saveOneGameCleanRowAndColoumNum(6);
     PUtils::saveHighTwoCleanNum(2);
@@ -314,7 +315,7 @@ TEST_F(GameOverDialogTest, ButtonsAndTheirRequests) {
 
     tap(kContinueX, kContinueY);
     EXPECT_EQ(takeCalls(), Lines{"reset"});
-    tap(kContinueX, kContinueY);  // closing: the new game starts once
+    tap(kContinueX, kContinueY); // closing: the new game starts once
     tap(kShareX, kRoundY);
     EXPECT_TRUE(takeCalls().empty());
     EXPECT_TRUE(takeRequests().empty());

@@ -68,7 +68,8 @@ TEST_F(WalletTest, AddAndSpendKeepTheBoundariesAndPersist) {
         SCOPED_TRACE(c.what);
         setBalance(c.start);
         posts = 0;
-        if (c.op == Add) Gold::addGold(c.n); else Gold::subGold(c.n);
+        if (c.op == Add) Gold::addGold(c.n);
+        else Gold::subGold(c.n);
         EXPECT_EQ(Gold::getTotalGold(), c.expected);
         EXPECT_EQ(posts, c.posted ? 1 : 0);
         EXPECT_EQ(balanceAfterRestart(), c.expected);
@@ -80,7 +81,7 @@ TEST_F(WalletTest, StartsEmptyAndNeverReadsNegative) {
     EXPECT_FALSE(store()->isKeyExist(Gold::kGoldKey));
     Gold::addGold(0);
     EXPECT_FALSE(store()->isKeyExist(Gold::kGoldKey));
-    setBalance(-20);  // a damaged file
+    setBalance(-20); // a damaged file
     EXPECT_EQ(Gold::getTotalGold(), 0);
     Gold::subGold(1);
     EXPECT_EQ(posts, 0);

@@ -43,8 +43,7 @@ protected:
         engine::Director::getInstance()->reset();
         view = engine::GLView::createHeadless(engine::Size(768, 1024));
         engine::Director::getInstance()->setOpenGLView(view);
-        engine::FileUtils::getInstance()->setSearchPaths(
-            {std::string(YK_TEST_DATA_DIR) + "/layout", YK_RESOURCES_DIR});
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(YK_TEST_DATA_DIR) + "/layout", YK_RESOURCES_DIR});
         FontsSingle::getInstance()->initFontsCssString();
         ASSERT_TRUE(FontsTemplate::hasRow("fid_common_paused"));
         addRow("fid_test_list", "fonts_css4", true, "fid_missing,fid_test_second");
@@ -87,9 +86,9 @@ TEST_F(LayoutExTest, StylesLabelsByTextIdOrStyleName) {
     ASSERT_NE(paused, nullptr);
     EXPECT_EQ(paused->getString(), "PAUSED");
     EXPECT_EQ(paused->getTTFConfig().fontFilePath, "fonts/DejaVuSans-Bold.ttf");
-    EXPECT_FLOAT_EQ(paused->getTTFConfig().fontSize, 33.0f);  // the row keeps the layout's size
+    EXPECT_FLOAT_EQ(paused->getTTFConfig().fontSize, 33.0f); // the row keeps the layout's size
     EXPECT_EQ(paused->getHorizontalAlignment(), engine::TextHAlignment::CENTER);
-    EXPECT_FLOAT_EQ(paused->getScaleX(), 0.5f);  // the layout's scale, undoubled size
+    EXPECT_FLOAT_EQ(paused->getScaleX(), 0.5f); // the layout's scale, undoubled size
     EXPECT_EQ(paused->getPosition(), engine::Vec2(10, 20));
     auto* stored = dynamic_cast<RefText*>(paused->getUserObject());
     ASSERT_NE(stored, nullptr);
@@ -97,7 +96,7 @@ TEST_F(LayoutExTest, StylesLabelsByTextIdOrStyleName) {
 
     engine::Label* gameover = layer->getSubLabel("gameover");
     EXPECT_EQ(gameover->getString(), "Game over");
-    EXPECT_FLOAT_EQ(gameover->getTTFConfig().fontSize, 100.0f);  // the style's size
+    EXPECT_FLOAT_EQ(gameover->getTTFConfig().fontSize, 100.0f); // the style's size
     EXPECT_EQ(gameover->getDimensions(), engine::Size(300, 0));
     EXPECT_EQ(gameover->getTextColor(), engine::Color4B(255, 236, 120, 255));
 

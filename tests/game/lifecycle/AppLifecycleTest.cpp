@@ -1,7 +1,7 @@
 // The application object on a manual clock against the stand-in Java side:
 // the start hook's order, the first run against a return run, the screen
 // set-up, and what background and foreground do with ads and the session.
-#include "Classes/styles/RapidJsonDocument.h"  // first: before any other RapidJSON header
+#include "Classes/styles/RapidJsonDocument.h" // first: before any other RapidJSON header
 
 #include "Classes/app/AppLifecycle.h"
 
@@ -63,10 +63,9 @@ TEST_F(AppLifecycleTest, FirstStartRunsItsStepsInOrder) {
 
     // The "install" values, the cross-promotion events, the notifications
     // cleared, in this order; the session refresh 2 s later.
-    EXPECT_EQ(takeRequests({kActionBiDeviceType, kActionOsFullName, kActionInstallSource,
-                            kActionMoreGameEvents, kActionClearNotifications, kActionMoreGameData}),
-              (Lines{"retstring 107 0 ", "retstring 106 0 ", "retstring 111 0 ", "void 89 0 ",
-                     "void 49 0 "}));
+    EXPECT_EQ(takeRequests({kActionBiDeviceType, kActionOsFullName, kActionInstallSource, kActionMoreGameEvents,
+                            kActionClearNotifications, kActionMoreGameData}),
+              (Lines{"retstring 107 0 ", "retstring 106 0 ", "retstring 111 0 ", "void 89 0 ", "void 49 0 "}));
     EXPECT_EQ(trackingEvents(2), (Lines{"install Desktop Linux 3 ", "login"}));
     EXPECT_EQ(log.count("-- APP TARGET Google --"), 1);
     EXPECT_EQ(QuillwickHelper::s_loginTime, 1'800'000'000);
@@ -133,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, AppLifecycleScreenTest,
                          ::testing::Values(ScreenCase{1080, 2340, 1663, true}, ScreenCase{1080, 1920, 1663, true},
                                            ScreenCase{768, 1024, 1363, false}),
                          [](const auto& info) {
-                             return std::to_string(int(info.param.width)) + "x" + std::to_string(int(info.param.height));
+                             return std::to_string(int(info.param.width)) + "x" +
+                                    std::to_string(int(info.param.height));
                          });
 
 TEST_F(AppLifecycleTest, BackgroundStopsTheEngineAndReportsTheSession) {

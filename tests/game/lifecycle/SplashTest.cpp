@@ -20,7 +20,7 @@ namespace {
 constexpr int kActionLaunchOver = 14;
 
 struct BuildCase {
-    int buildMs;          // how long building the game scene takes
+    int buildMs;           // how long building the game scene takes
     int switchAfterInitMs; // when the switch is asked for, after the splash's initialisation
 };
 

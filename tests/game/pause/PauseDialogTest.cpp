@@ -171,7 +171,7 @@ TEST_F(PauseDialogTest, RefreshRestartsFromPauseOnceAndCloses) {
     tap(kX, kRefreshY);
     EXPECT_EQ(takeCalls(), std::vector<std::string>{"reset from pause"});
     EXPECT_EQ(buttonSounds(), 1);
-    tap(kX, kRefreshY);  // during the close animation
+    tap(kX, kRefreshY); // during the close animation
     EXPECT_TRUE(takeCalls().empty());
     run(0.7f);
     EXPECT_EQ(dialog->getParent(), nullptr);
@@ -215,7 +215,7 @@ TEST_F(PauseDialogTest, SoundSwitchPersistsTheMuteAndKeepsTheDialogOpen) {
 TEST_F(PauseDialogTest, FingerTipPulsesBesideContinueAfterTenSeconds) {
     SettingDialog* dialog = openDialog();
     ASSERT_NE(dialog, nullptr);
-    float waited = 0.0f;  // since the dialog finished opening
+    float waited = 0.0f; // since the dialog finished opening
     while (!dialog->getFingerTip() && waited < 12.0f) {
         run(0.05f);
         waited += 0.05f;
@@ -239,10 +239,10 @@ TEST_F(PauseDialogTest, FingerTipPulsesBesideContinueAfterTenSeconds) {
     for (size_t i = 0; i < 20; ++i) peaks += scales[i] > 1.09f;
     EXPECT_EQ(peaks, 3);
     for (size_t i = 20; i < 76; ++i) EXPECT_FLOAT_EQ(scales[i], 1.0f) << "frame " << i;
-    EXPECT_GT(scales[81], 1.03f);  // the next cycle has begun
+    EXPECT_GT(scales[81], 1.03f); // the next cycle has begun
 
     run(20.0f);
-    EXPECT_EQ(dialog->getFingerTip(), tip);  // shown once
+    EXPECT_EQ(dialog->getFingerTip(), tip); // shown once
 }
 
 TEST_F(PauseDialogTest, ClosedWithinTenSecondsShowsNoFingerTip) {

@@ -22,7 +22,7 @@ TEST_F(GameSceneTest, DealsNumberPiecesOneToThreeThenFourToSix) {
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(sorted(trayNumbers()), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(scene->getBlockInitTime(), 1);
-    run(1.2f);  // the slide-in
+    run(1.2f); // the slide-in
 
     drop(inSlot(1), 0, 0);
     drop(inSlot(2), 2, 0);

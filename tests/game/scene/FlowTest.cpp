@@ -49,8 +49,8 @@ void checkCanPut() {
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(BlockLayer::kCheckCanPutEvent);
 }
 
-const char* const kCell = "Shape001";    // one cell
-const char* const kSquare = "Shape023";  // 3 x 3, offsets -1 to 1
+const char* const kCell = "Shape001";   // one cell
+const char* const kSquare = "Shape023"; // 3 x 3, offsets -1 to 1
 
 } // namespace
 
@@ -60,7 +60,7 @@ TEST_F(GameSceneTest, HintShowsOnlyTheOnePieceThatFitsAtOnePlace) {
         Tiles free;
         Pieces tray;
         bool tutorial;
-        Tiles hint;  // the tiles shown, empty for no hint
+        Tiles hint; // the tiles shown, empty for no hint
     };
     const std::vector<Case> cases = {
         {"one piece, one place", {{5, 6}}, {{kCell, 2, 1}}, false, {{5, 6}}},
@@ -82,7 +82,7 @@ TEST_F(GameSceneTest, HintShowsOnlyTheOnePieceThatFitsAtOnePlace) {
             scene->getBoardHolder()->removeAllChildren();
             scene->setGameState(TutorialStepState::create());
         }
-        checkCanPut();  // the check after a drop asks for the hint
+        checkCanPut(); // the check after a drop asks for the hint
         run(kFrame);
         YKSprite* holder = scene->getBoardHolder();
         ASSERT_EQ(holder->getChildrenCount(), c.hint.size());
@@ -108,7 +108,7 @@ TEST_F(GameSceneTest, PickingUpAPieceRemovesTheHintAndFlyingBackShowsItAgain) {
     down(0, grab.x, grab.y);
     EXPECT_EQ(holder->getChildrenCount(), 0u);
     move(0, grab.x + 40, grab.y + 40);
-    up(0, grab.x + 40, grab.y + 40);  // over the tray: it flies back
+    up(0, grab.x + 40, grab.y + 40); // over the tray: it flies back
     run(0.5f);
     EXPECT_EQ(holder->getChildrenCount(), 1u);
 }
@@ -117,7 +117,7 @@ TEST_F(GameSceneTest, CheckAfterADropGreysWhatFitsNowhereAndEndsTheGameWhenNothi
     struct Case {
         const char* name;
         Tiles free;
-        std::vector<int> types;  // block type by slot 1, 2
+        std::vector<int> types; // block type by slot 1, 2
         bool over;
     };
     const std::vector<Case> cases = {
@@ -152,16 +152,15 @@ TEST_F(GameSceneTest, PieceFittingAgainTurnsNormalAtTheNextCheck) {
     EXPECT_EQ(inSlot(2)->getOpacity(), 255);
 }
 
-
 TEST_F(GameSceneTest, PiecesDealtIntoAGameOverStayDisabledAfterTheirSlideIn) {
-    for (int n = 1; n <= 9; ++n) setLevelRow(n, 6, 5);  // the next deal: three 3 x 3 squares
+    for (int n = 1; n <= 9; ++n) setLevelRow(n, 6, 5); // the next deal: three 3 x 3 squares
     P002* scene = startOnBoard({{0, 5}}, {{kCell, 2, 1}});
     ASSERT_NE(scene, nullptr);
     drop(inSlot(1), 0, 5);
-    ASSERT_EQ(scene->getBlockVector().size(), 3u);  // dealt, sliding in
-    run(0.06f);  // the check: nothing fits
+    ASSERT_EQ(scene->getBlockVector().size(), 3u); // dealt, sliding in
+    run(0.06f);                                    // the check: nothing fits
     EXPECT_FALSE(YKBase::convertToYKBase(scene->getPauseButton())->isEnabled());
-    run(1.0f);  // the slide-in has ended
+    run(1.0f); // the slide-in has ended
     for (BlockLayer* piece : scene->getBlockVector()) {
         EXPECT_LT(piece->getPosition().distance(piece->getSavedPosition()), 0.01f);
         EXPECT_FALSE(piece->isEnabled());

@@ -60,7 +60,7 @@ constexpr int kLevelRows = 40;
 void GameSceneTest::setLevelRow(int number, int group, int color) {
     char key[16];
     std::snprintf(key, sizeof key, "Level%03i", number);
-    LevelTemplate::Tem("Level001");  // fills the table first
+    LevelTemplate::Tem("Level001"); // fills the table first
     auto found = LevelTemplate::mapdata.find(key);
     LevelTemplate* row = found != LevelTemplate::mapdata.end() ? found->second : new LevelTemplate;
     row->key = key;
@@ -149,12 +149,13 @@ std::vector<int> GameSceneTest::trayNumbers() const {
 
 void GameSceneTest::drop(BlockLayer* piece, int tileX, int tileY) {
     ASSERT_NE(piece, nullptr);
-    clock.advance(1000);  // clear of the pick-up throttle
+    clock.advance(1000); // clear of the pick-up throttle
     // The finger on the middle of the piece's lower edge picks it up; the
     // piece then sits with that point under the finger at full scale.
     const engine::Vec2 grab = piece->getParent()->convertToWorldSpace(piece->getPosition()) + engine::Vec2(0, 4);
     down(0, grab.x, grab.y);
-    const engine::Vec2 target = MapManager::getInstance()->getCenterWorldPosFromTileCoordinate(engine::Vec2(tileX, tileY));
+    const engine::Vec2 target =
+        MapManager::getInstance()->getCenterWorldPosFromTileCoordinate(engine::Vec2(tileX, tileY));
     // Every shape map is 5 x 5 with the offset-(0, 0) cell on its tile
     // (2, 2): that cell's centre lies (182, 182) from the map's lower-left
     // corner, and the finger holds the middle of the lower edge (182.5, 0).
@@ -179,12 +180,15 @@ void GameSceneTest::fillTile(int x, int y, int color) {
 }
 
 P002* GameSceneTest::startOnBoard(const std::vector<std::pair<int, int>>& free, const std::vector<Piece>& pieces) {
-    auto isFree = [&free](int x, int y) { return std::find(free.begin(), free.end(), std::make_pair(x, y)) != free.end(); };
+    auto isFree = [&free](int x, int y) {
+        return std::find(free.begin(), free.end(), std::make_pair(x, y)) != free.end();
+    };
     SavedGameFile file;
     for (int x = 0; x < 10; ++x) {
         for (int y = 0; y < 10; ++y) file.setCellColor(x, y, isFree(x, y) || x == y ? 0 : (x + y) % 6 + 1);
     }
-    for (const Piece& piece : pieces) file.setPiece(piece.slot, SavedPiece{piece.shapeKey, 1, "Level001", 1, piece.slot, piece.color});
+    for (const Piece& piece : pieces)
+        file.setPiece(piece.slot, SavedPiece{piece.shapeKey, 1, "Level001", 1, piece.slot, piece.color});
     file.setBlockInitTime(1);
     if (!file.save(savePath())) return nullptr;
     P002* scene = startScene();

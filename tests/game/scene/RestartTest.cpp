@@ -80,7 +80,7 @@ int64_t noonOf(int year, int month, int day) {
 TEST_F(GameSceneTest, RestartByRows) {
     struct Case {
         int games;  // "totalGame" when the restart begins
-        bool rated;  // "first_rate_show" set
+        bool rated; // "first_rate_show" set
         bool fromPause;
         bool interstitial;
         bool rating;
@@ -115,7 +115,7 @@ TEST_F(GameSceneTest, RestartByRows) {
         EXPECT_EQ(hasPrefix(requests, "void 22 "), c.rating);
         EXPECT_EQ(mentions(requests, "Played game"), c.reported);
         EXPECT_EQ(mentions(requests, "Final Score"), c.reported);
-        EXPECT_TRUE(hasPrefix(requests, "void 123 "));  // the return reminders again
+        EXPECT_TRUE(hasPrefix(requests, "void 123 ")); // the return reminders again
 
         // Whatever the row: a new game, counted, on an empty board.
         EXPECT_EQ(PUtils::getGameTimeNumber(), c.games + 1);
@@ -150,17 +150,20 @@ TEST_F(GameSceneTest, GameOverDialogOpensExactlyOnce) {
     struct Case {
         const char* name;
         std::vector<std::pair<std::string, std::string>> javaSide;
-        bool gameOver;      // no piece fits: the sequence runs
-        float opensAt;      // seconds after the check; < 0: never
-        std::vector<int> ownReplies;  // replies the Java side sends on its own at 1 s
+        bool gameOver;               // no piece fits: the sequence runs
+        float opensAt;               // seconds after the check; < 0: never
+        std::vector<int> ownReplies; // replies the Java side sends on its own at 1 s
     };
     const std::vector<Case> cases = {
         {"no interstitial ready", {{"ret.118", "0"}}, true, 2.0f, {}},
         {"no network", {{"ret.64", "N"}}, true, 2.0f, {}},
         {"interstitial closes before 5 s", {}, true, 3.5f, {}},
         {"interstitials failing", {{"ads.fail", "1"}}, true, 2.0f, {}},
-        {"interstitial closes after 5 s", {{"delay.interstitial.start", "6000"}, {"delay.interstitial.end", "6500"}},
-         true, 7.0f, {}},
+        {"interstitial closes after 5 s",
+         {{"delay.interstitial.start", "6000"}, {"delay.interstitial.end", "6500"}},
+         true,
+         7.0f,
+         {}},
         {"stale close mid-game", {}, false, -1.0f, {kReplyInterstitialClosed}},
         {"stray failure mid-game", {}, false, -1.0f, {kReplyInterstitialFailed}},
     };
@@ -169,14 +172,14 @@ TEST_F(GameSceneTest, GameOverDialogOpensExactlyOnce) {
         TearDown();
         SetUp();
         for (const auto& [key, value] : c.javaSide) java_side::setProperty(key, value);
-        const std::vector<std::pair<int, int>> free = c.gameOver ? std::vector<std::pair<int, int>>{}
-                                                                 : std::vector<std::pair<int, int>>{{5, 6}};
+        const std::vector<std::pair<int, int>> free =
+            c.gameOver ? std::vector<std::pair<int, int>>{} : std::vector<std::pair<int, int>>{{5, 6}};
         P002* scene = startOnBoard(free, {{"Shape001", 2, 1}});
         ASSERT_NE(scene, nullptr);
-        MapManager::getInstance()->setChartBoostType(1);  // as left by an earlier game over
+        MapManager::getInstance()->setChartBoostType(1); // as left by an earlier game over
         checkCanPut();
         float openedAt = -1.0f;
-        for (int frame = 1; frame <= 500; ++frame) {  // 10 s
+        for (int frame = 1; frame <= 500; ++frame) { // 10 s
             if (frame == 50) {
                 for (int action : c.ownReplies) reply(action);
             }

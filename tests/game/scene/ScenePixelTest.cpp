@@ -65,7 +65,7 @@ protected:
 } // namespace
 
 TEST_F(GameScenePixelTest, RestoredBoardSitsBetweenThePanelsUnderTheScore) {
-    setLevelRow(1, 4, 2);  // the restored tray: lines of four and a square
+    setLevelRow(1, 4, 2); // the restored tray: lines of four and a square
     SavedGameFile file;
     for (int x = 0; x < 10; ++x) {
         for (int y = 0; y < 10; ++y) file.setCellColor(x, y, y >= 7 && (x + y) % 3 != 0 ? (x % 6) + 1 : 0);
@@ -122,7 +122,8 @@ TEST_F(GameScenePixelTest, RestoredBoardSitsBetweenThePanelsUnderTheScore) {
     int white = 0;
     for (int dx = -80; dx <= 80; dx += 2) {
         for (int dy = -30; dy <= 30; dy += 2) {
-            white += near(pixelAt(image, scoreCentre.x + dx, scoreCentre.y + dy), engine::Color4B(255, 255, 255, 255), 10);
+            white +=
+                near(pixelAt(image, scoreCentre.x + dx, scoreCentre.y + dy), engine::Color4B(255, 255, 255, 255), 10);
         }
     }
     EXPECT_GT(white, 60);
@@ -132,9 +133,9 @@ TEST_F(GameScenePixelTest, RestoredBoardSitsBetweenThePanelsUnderTheScore) {
 TEST_F(GameScenePixelTest, LastFreeTileFilledByARealDropStartsTheGameOverSequence) {
     P002* scene = startOnBoard({{0, 5}}, {{"Shape001", 2, 1}, {"Shape023", 3, 2}});
     ASSERT_NE(scene, nullptr);
-    java_side::setProperty("ret.118", "0");  // no interstitial: the dialog follows the animation
+    java_side::setProperty("ret.118", "0"); // no interstitial: the dialog follows the animation
     drop(inSlot(1), 0, 5);
-    run(0.06f);  // the check follows the cells' 0.02 s move onto the board
+    run(0.06f); // the check follows the cells' 0.02 s move onto the board
     EXPECT_FALSE(YKBase::convertToYKBase(scene->getPauseButton())->isEnabled());
     EXPECT_TRUE(engine::KeyValueStore::getInstance()->getBoolForKey("CompGame", false));
     // The share picture is there before the dialog's share button exists.

@@ -43,7 +43,7 @@ TEST_F(ScoreCountUpTest, CountUpsEndOnTheExactTotal) {
     };
     struct Case {
         const char* name;
-        std::vector<Add> adds;  // all at once
+        std::vector<Add> adds; // all at once
         Texts shown;
     };
     const std::vector<Case> cases = {
@@ -56,9 +56,9 @@ TEST_F(ScoreCountUpTest, CountUpsEndOnTheExactTotal) {
         {"3 then 30", {{3, 0.0f}, {30, 0.5f}}, joined(counting(0, 23), {"33"})},
         // Two count-ups stepping in the same frames: 20 + 10 steps, 1 each,
         // the last exact write shows the sum.
-        {"interleaved", {{30, 0.0f}, {10, 0.0f}}, Texts{"0", "2", "4", "6", "8", "10", "12", "14", "16", "18", "20",
-                                                        "21", "22", "23", "24", "25", "26", "27", "28", "29", "30",
-                                                        "40"}},
+        {"interleaved", {{30, 0.0f}, {10, 0.0f}}, Texts{"0",  "2",  "4",  "6",  "8",  "10", "12", "14",
+                                                        "16", "18", "20", "21", "22", "23", "24", "25",
+                                                        "26", "27", "28", "29", "30", "40"}},
     };
     ASSERT_NE(startScene(), nullptr);
     for (const Case& c : cases) {
@@ -70,13 +70,13 @@ TEST_F(ScoreCountUpTest, CountUpsEndOnTheExactTotal) {
             game->addGameScore(add.points, add.delay);
             total += add.points;
         }
-        EXPECT_EQ(game->getGameScoreNum(), total);  // counted at once
+        EXPECT_EQ(game->getGameScoreNum(), total); // counted at once
         EXPECT_EQ(watchLabel(3.0f), c.shown);
     }
 }
 
 TEST_F(ScoreCountUpTest, PlacedCellsCountUpAfterARealDrop) {
-    setLevelRow(1, 3, 2);  // piece 1: three cells
+    setLevelRow(1, 3, 2); // piece 1: three cells
     ASSERT_NE(startScene(), nullptr);
     run(1.2f);
     BlockLayer* piece = nullptr;

@@ -26,7 +26,8 @@ bool hasPrefix(const std::vector<std::string>& lines, const std::string& prefix)
 // The node's content rectangle in world space (no rotation).
 engine::Rect worldBox(engine::Node* node) {
     const engine::Vec2 low = node->convertToWorldSpace(engine::Vec2(0, 0));
-    const engine::Vec2 high = node->convertToWorldSpace(engine::Vec2(node->getContentSize().width, node->getContentSize().height));
+    const engine::Vec2 high =
+        node->convertToWorldSpace(engine::Vec2(node->getContentSize().width, node->getContentSize().height));
     return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
 }
 
@@ -74,7 +75,8 @@ TEST_F(GameSceneTest, MissingLayoutOrRequiredNodeFailsTheSetUp) {
         const char* name;
         std::vector<std::string> searchPaths;
     };
-    for (const Case& c : {Case{"no layout", {data + "empty/"}}, Case{"no score label", {data + "nodeless/", resources}}}) {
+    for (const Case& c :
+         {Case{"no layout", {data + "empty/"}}, Case{"no score label", {data + "nodeless/", resources}}}) {
         SCOPED_TRACE(c.name);
         engine::FileUtils::getInstance()->setSearchPaths(c.searchPaths);
         EXPECT_EQ(P002::createSceneNode(nullptr), nullptr);

@@ -82,17 +82,18 @@ TEST_F(TutorialTest, StepsFollowEachOtherWithTheirDelaysAndEndInNormalPlay) {
     ASSERT_NE(guidedPiece(), nullptr);
     EXPECT_NE(guideLayer(), nullptr);
     EXPECT_TRUE(game->getBlockVector().empty());
-    EXPECT_EQ(guidedPiece()->getParent()->convertToWorldSpace(guidedPiece()->getPosition()), game->getPointFromIndex(2));
+    EXPECT_EQ(guidedPiece()->getParent()->convertToWorldSpace(guidedPiece()->getPosition()),
+              game->getPointFromIndex(2));
     for (int x : {0, 1, 2, 8, 9}) EXPECT_TRUE(occupied(x, 5)) << x;
     EXPECT_EQ(occupiedCount(), 5);
     EXPECT_EQ(game->getGameScoreNum(), 5 * pointsPerCell());
     run(0.5f);
     drop(guidedPiece(), 5, 5);
     ASSERT_TRUE(runUntilStepDone(1));
-    EXPECT_EQ(guideLayer(), nullptr);  // the overlay goes at once
+    EXPECT_EQ(guideLayer(), nullptr); // the overlay goes at once
     run(0.44f);
     EXPECT_EQ(stateType(), 1);
-    run(0.1f);  // 0.5 s after the completion
+    run(0.1f); // 0.5 s after the completion
     ASSERT_EQ(stateType(), 2);
     // The score went to 0 and then to the points of the new board's cells.
     EXPECT_EQ(game->getGameScoreNum(), 5 * pointsPerCell());
@@ -106,8 +107,8 @@ TEST_F(TutorialTest, StepsFollowEachOtherWithTheirDelaysAndEndInNormalPlay) {
     run(0.1f);
     ASSERT_NE(guidedPiece(), nullptr);
     EXPECT_NE(guideLayer(), nullptr);
-    EXPECT_EQ(game->getScoreLabel()->getString(), std::to_string(5 * pointsPerCell()));  // count-ups done
-    EXPECT_EQ(guideLayer()->getTargetHole()->getRotation(), 90.0f);  // step two turns the target
+    EXPECT_EQ(game->getScoreLabel()->getString(), std::to_string(5 * pointsPerCell())); // count-ups done
+    EXPECT_EQ(guideLayer()->getTargetHole()->getRotation(), 90.0f);                     // step two turns the target
     drop(guidedPiece(), 5, 5);
     ASSERT_TRUE(runUntilStepDone(2));
     run(0.44f);
@@ -129,7 +130,7 @@ TEST_F(TutorialTest, StepsFollowEachOtherWithTheirDelaysAndEndInNormalPlay) {
     EXPECT_EQ(sorted(trayNumbers()), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(game->getBlockInitTime(), 1);
     EXPECT_EQ(PUtils::getGameTimeNumber(), 1);
-    run(1.0f);  // the flying cells are gone
+    run(1.0f); // the flying cells are gone
     EXPECT_EQ(occupiedCount(), 4);
     for (auto [x, y] : {std::pair{0, 9}, {1, 9}, {8, 9}, {9, 9}}) EXPECT_TRUE(occupied(x, y)) << x << "," << y;
 }
@@ -148,7 +149,7 @@ TEST_F(TutorialTest, PreparedBoardKeepsFreeBlocksAndColoursTiles) {
     }
     for (int x = 2; x <= 7; ++x) EXPECT_EQ(cellColor(x, 0), x - 1) << x;
     EXPECT_EQ(cellColor(9, 9), 3);
-    EXPECT_EQ(occupiedCount(), 9);  // the step-one board is gone
+    EXPECT_EQ(occupiedCount(), 9); // the step-one board is gone
     EXPECT_EQ(game->getGameScoreNum(), 7 * pointsPerCell());
     EXPECT_EQ(game->getScoreLabel()->getString(), std::to_string(7 * pointsPerCell()));
 }

@@ -1,6 +1,6 @@
 // The scene base: its layout, its back key and what the bridge's
 // advertising events do to the scene, the engine, the sound and tracking.
-#include "Classes/styles/RapidJsonDocument.h"  // first: before any other RapidJSON header
+#include "Classes/styles/RapidJsonDocument.h" // first: before any other RapidJSON header
 
 #include <gtest/gtest.h>
 
@@ -257,7 +257,7 @@ TEST_F(SceneBaseTest, BackKeyAsksTheJavaSideToQuitOnlyInTheGameScene) {
         backKey(view.get());
         EXPECT_EQ(takeRequests(), c.requests);
         node->removeFromParent();
-        clock.advance(1000);  // clear of the shared debounce
+        clock.advance(1000); // clear of the shared debounce
     }
 }
 
@@ -270,11 +270,11 @@ TEST_F(SceneBaseTest, InterstitialStopsTheGameWhileItShowsAndIsTracked) {
     ASSERT_FLOAT_EQ(engine::AudioEngine::getAllVolume(), 1.0f);
 
     YKUtils::callaction_void(kActionShowInterstitial, "");
-    run(0.3f);  // the stand-in shows it 200 ms after the request
+    run(0.3f); // the stand-in shows it 200 ms after the request
     EXPECT_TRUE(engine::Director::getInstance()->isAnimationStopped());
     EXPECT_FLOAT_EQ(engine::AudioEngine::getAllVolume(), 0.0f);
 
-    run(1.4f);  // and closes it 1500 ms after the request
+    run(1.4f); // and closes it 1500 ms after the request
     EXPECT_FALSE(engine::Director::getInstance()->isAnimationStopped());
     EXPECT_FLOAT_EQ(engine::AudioEngine::getAllVolume(), 1.0f);
     // The start waited for the engine to tick again; both arrive in order.
@@ -290,8 +290,12 @@ TEST_F(SceneBaseTest, OnlyAGameOverInterstitialEndingCallsTheScene) {
         Lines calls;
     };
     const std::vector<Case> cases = {
-        {1, false, {"interstitial done"}}, {1, true, {"interstitial done"}}, {3, false, {}},
-        {3, true, {}},                     {4, false, {}},                   {4, true, {}},
+        {1, false, {"interstitial done"}},
+        {1, true, {"interstitial done"}},
+        {3, false, {}},
+        {3, true, {}},
+        {4, false, {}},
+        {4, true, {}},
     };
     ASSERT_NE(addScene(kGameNumberGame), nullptr);
     run(0.2f);
@@ -320,12 +324,12 @@ TEST_F(SceneBaseTest, AdClicksAreTrackedAndAttributed) {
     struct Case {
         const char* text;
         int type;
-        const char* tracked;  // the "ads" event's type, null for none
+        const char* tracked; // the "ads" event's type, null for none
         const char* attribution;
     };
     const std::vector<Case> cases = {
-        {"1", 4, "2", "Click banner"},  {"2", 4, "4", "Click inter refresh"}, {"2", 1, "1", "Click inter end game"},
-        {"2", 3, "3", nullptr},         {"3", 1, nullptr, nullptr},           {"", 1, nullptr, nullptr},
+        {"1", 4, "2", "Click banner"}, {"2", 4, "4", "Click inter refresh"}, {"2", 1, "1", "Click inter end game"},
+        {"2", 3, "3", nullptr},        {"3", 1, nullptr, nullptr},           {"", 1, nullptr, nullptr},
     };
     ASSERT_NE(addScene(kGameNumberGame), nullptr);
     run(0.2f);
@@ -385,7 +389,7 @@ TEST_F(SceneBaseTest, BannerBackdropFollowsTheBannerOncePerChange) {
     const engine::Vec2 hidden(0, 1024 + 90 + 5);
     const engine::Vec2 saved = top->getSavedPosition();
 
-    run(1.0f);  // never visible: nothing moves
+    run(1.0f); // never visible: nothing moves
     EXPECT_EQ(backdrop->getPosition(), hidden);
     EXPECT_EQ(top->getPosition(), saved);
 

@@ -10,9 +10,7 @@ namespace {
 
 using Events = std::vector<std::string>;
 
-std::string event(const std::string& name) {
-    return "event:" + name + ";type:s_" + name;
-}
+std::string event(const std::string& name) { return "event:" + name + ";type:s_" + name; }
 
 void storeInstallDay(const char* ymd) {
     engine::KeyValueStore::getInstance()->setStringForKey("installdayFun", ymd);
@@ -24,8 +22,8 @@ void storeInstallDay(const char* ymd) {
 TEST_F(StatsTest, RetentionEventsOncePerInstallationOnExactDays) {
     struct Case {
         const char* what;
-        const char* installDay;  // null: never stored
-        std::vector<int> openedOnDays;  // after 2027-01-31
+        const char* installDay;        // null: never stored
+        std::vector<int> openedOnDays; // after 2027-01-31
         Events expected;
     };
     const Case cases[] = {
@@ -33,7 +31,9 @@ TEST_F(StatsTest, RetentionEventsOncePerInstallationOnExactDays) {
         {"day 1 twice sends once", "20270131", {1, 1}, {event("Day 1 Retained")}},
         {"day 3", "20270131", {3}, {event("Day 3 Retained")}},
         {"days 2 and 4 send nothing, day 7 still does", "20270131", {2, 4, 7}, {event("Day 7 Retained")}},
-        {"every day of the first week", "20270131", {0, 1, 2, 3, 4, 5, 6, 7, 8},
+        {"every day of the first week",
+         "20270131",
+         {0, 1, 2, 3, 4, 5, 6, 7, 8},
          {event("Day 1 Retained"), event("Day 3 Retained"), event("Day 7 Retained")}},
         {"no install day stored", nullptr, {0, 1, 3, 7}, {}},
         {"an install day after today (clock set back)", "20270201", {0}, {}},
@@ -58,7 +58,7 @@ TEST_F(StatsTest, RetentionEventsOncePerInstallationOnExactDays) {
 TEST_F(StatsTest, RetentionAcrossLeapDayCountsCalendarDays) {
     // 28 February 2028 to 2 March 2028 is three days, 29 February among them.
     storeInstallDay("20280228");
-    clock.set(1'835'611'200'000);  // 2028-03-02 12:00 UTC: day 3
+    clock.set(1'835'611'200'000); // 2028-03-02 12:00 UTC: day 3
     PUtils::StatisticsFaceBookDayInfor();
     EXPECT_EQ(takeEvents(), Events{event("Day 3 Retained")});
 }

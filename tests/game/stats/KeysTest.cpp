@@ -30,8 +30,7 @@ TEST_F(StatsTest, EveryKeyDefaultsWritesAndFlushes) {
     // Writes that depend on the clock move it on afterwards, so that the read
     // shows the stored value rather than "now" or "today".
     const Case cases[] = {
-        {"maxScore", [] { return text(PUtils::getGameMaxScore()); }, "0", [] { PUtils::saveGameMaxScore(120); },
-         "120"},
+        {"maxScore", [] { return text(PUtils::getGameMaxScore()); }, "0", [] { PUtils::saveGameMaxScore(120); }, "120"},
         {"totalGame", [] { return text(PUtils::getGameTimeNumber()); }, "0", [] { PUtils::addGameTimeNumber(); }, "1"},
         {"startGameTime", [] { return text(PUtils::getGameStartTime()); }, jan31Seconds,
          [this] {
@@ -43,8 +42,8 @@ TEST_F(StatsTest, EveryKeyDefaultsWritesAndFlushes) {
          [] { PUtils::saveCostInGameTime(30); }, "30"},
         {"CleanRowAndColNum", [] { return text(PUtils::getOneGameCleanRowAndColoumNum()); }, "0",
          [] { PUtils::saveOneGameCleanRowAndColoumNum(3); }, "3"},
-        {"doubleCleanNum", [] { return text(PUtils::getHighTwoCleanNum()); }, "0", [] { PUtils::saveHighTwoCleanNum(2); },
-         "2"},
+        {"doubleCleanNum", [] { return text(PUtils::getHighTwoCleanNum()); }, "0",
+         [] { PUtils::saveHighTwoCleanNum(2); }, "2"},
         {"costTiledNum", [] { return text(PUtils::getCostTiledNumber()); }, "0", [] { PUtils::saveCostTiledNumber(4); },
          "4"},
         {"intoGameLocalTime", [] { return PUtils::getSavedLocalTime(); }, "20270131",

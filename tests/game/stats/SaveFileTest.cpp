@@ -6,7 +6,7 @@
 
 TEST_F(StatsTest, SavedGameFileIsFoundAndDeleted) {
     EXPECT_FALSE(PUtils::isSavedPListData());
-    PUtils::deleteSavePList();  // nothing to delete
+    PUtils::deleteSavePList(); // nothing to delete
 
     const std::string path = temp.write("map_data.plist", "<plist><dict/></plist>");
     EXPECT_TRUE(PUtils::isSavedPListData());

@@ -54,6 +54,4 @@ std::vector<std::string> StatsTest::takeEvents() {
     return events;
 }
 
-void StatsTest::restartStore() {
-    engine::KeyValueStore::getInstance()->reload();
-}
+void StatsTest::restartStore() { engine::KeyValueStore::getInstance()->reload(); }

@@ -1,6 +1,6 @@
 // The tracking client's requests: body, headers and signature as recorded by
 // the HTTP client's transport, one POST to a local server, and the clocks.
-#include "Classes/styles/RapidJsonDocument.h"  // first: before any other RapidJSON header
+#include "Classes/styles/RapidJsonDocument.h" // first: before any other RapidJSON header
 #include "Classes/analytics/QuillwickHelper.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ namespace {
 using engine::network::HttpClient;
 using engine::network::RecordingHttpTransport;
 
-constexpr int64_t kNowMs = 1'700'000'000'500;  // second 1700000000
+constexpr int64_t kNowMs = 1'700'000'000'500; // second 1700000000
 const std::string kKey = "0123456789abcdef";
 
 class TrackingTest : public ::testing::Test {
@@ -53,7 +53,7 @@ protected:
     std::vector<RecordingHttpTransport::Record> waitForRecords(size_t n) {
         for (int frame = 0; frame < 5000 && recording->records().size() < n; ++frame) {
             engine::Director::getInstance()->step(1.0f / 60);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // lets the worker run
+            std::this_thread::sleep_for(std::chrono::milliseconds(1)); // lets the worker run
         }
         return recording->records();
     }
@@ -89,7 +89,7 @@ TEST_F(TrackingTest, SignatureIsTheMd5OfBodyAndKey) {
     const std::string body = QuillwickHelper::generateRequestData({QuillwickEvent("login")});
     clock.advance(1000);
     const std::string later = QuillwickHelper::generateRequestData({QuillwickEvent("login")});
-    ASSERT_NE(body, later);  // the "time" member moved on
+    ASSERT_NE(body, later); // the "time" member moved on
     EXPECT_NE(QuillwickHelper::generateHeaderList(body)[1], QuillwickHelper::generateHeaderList(later)[1]);
 }
 
@@ -102,7 +102,7 @@ TEST_F(TrackingTest, DefaultMembersFollowTheBridgeAndTeam) {
     EXPECT_STREQ(body["uid"].GetString(), "fallback-user");
     EXPECT_EQ(body["confVersion"].GetInt(), 1061);
     const auto& event = body["events"][0];
-    EXPECT_EQ(event.MemberCount(), 3u);  // only "action", "level" and "time"
+    EXPECT_EQ(event.MemberCount(), 3u); // only "action", "level" and "time"
     EXPECT_STREQ(event["level"].GetString(), "0");
 }
 
@@ -120,22 +120,25 @@ TEST_F(TrackingTest, TextsAreEscapedAndEventsJoinedByOneComma) {
     EXPECT_STREQ(parsed["events"][0]["v1"].GetString(), "quote\" brace} \n");
     EXPECT_STREQ(parsed["events"][0]["v2"].GetString(), "42");
     EXPECT_NE(body.find("},{\"action\":\"login\""), std::string::npos);
-    EXPECT_EQ(body.find(' ', body.find("\"events\"")), body.find("brace") - 1);  // the only space is in a text
+    EXPECT_EQ(body.find(' ', body.find("\"events\"")), body.find("brace") - 1); // the only space is in a text
 }
 
 // Malformed UTF-8 anywhere in the texts is sent as U+FFFD: the body stays JSON.
 TEST_F(TrackingTest, TextsThatAreNotUtf8BecomeReplacementCharacters) {
     answers[105] = "user\xC3(";
-    QuillwickEvent event("level\x80" "End");
+    QuillwickEvent event(
+        "level\x80"
+        "End");
     event.addParam("x\xFFy\xED\xA0\x80");
     const std::string body = QuillwickHelper::generateRequestData({event});
     rapidjson::Document parsed;
     parsed.Parse<rapidjson::kParseValidateEncodingFlag>(body.c_str());
     ASSERT_FALSE(parsed.HasParseError()) << body;
     EXPECT_STREQ(parsed["uid"].GetString(), "user\xEF\xBF\xBD(");
-    EXPECT_STREQ(parsed["events"][0]["action"].GetString(), "level\xEF\xBF\xBD" "End");
-    EXPECT_STREQ(parsed["events"][0]["v1"].GetString(),
-                 "x\xEF\xBF\xBDy\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_STREQ(parsed["events"][0]["action"].GetString(),
+                 "level\xEF\xBF\xBD"
+                 "End");
+    EXPECT_STREQ(parsed["events"][0]["v1"].GetString(), "x\xEF\xBF\xBDy\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
 TEST_F(TrackingTest, MoreThanEightParametersAreAllPrintedAndLogged) {
@@ -155,7 +158,7 @@ TEST_F(TrackingTest, NothingIsSentForNoEvents) {
 }
 
 TEST_F(TrackingTest, SessionTimeEndsTheSessionSoFar) {
-    EXPECT_EQ(QuillwickHelper::getQuillwickSessionTime(), 0);  // no session yet
+    EXPECT_EQ(QuillwickHelper::getQuillwickSessionTime(), 0); // no session yet
     QuillwickHelper::s_loginTime = QuillwickHelper::getEpochTimeInSecond() - 30;
     EXPECT_EQ(QuillwickHelper::getQuillwickSessionTime(), 30);
     clock.advance(1000);

@@ -32,7 +32,7 @@ protected:
 
 TEST_F(AdsPacingTest, CanClickAtItsBoundaries) {
     struct Step {
-        int64_t at;  // ms after the start
+        int64_t at; // ms after the start
         bool expected;
     };
     struct Case {
@@ -70,17 +70,31 @@ TEST_F(AdsPacingTest, InterstitialPacing) {
         std::vector<Call> calls;
     };
     const Case cases[] = {
-        {"every third", {{3, false, false, false}, {3, false, false, false}, {3, false, false, true},
-                         {3, false, false, false}, {3, false, false, false}, {3, false, false, true}}},
+        {"every third",
+         {{3, false, false, false},
+          {3, false, false, false},
+          {3, false, false, true},
+          {3, false, false, false},
+          {3, false, false, false},
+          {3, false, false, true}}},
         {"a forced call restarts the count",
-         {{3, false, false, false}, {3, true, false, true}, {3, false, false, false}, {3, false, false, false},
+         {{3, false, false, false},
+          {3, true, false, true},
+          {3, false, false, false},
+          {3, false, false, false},
           {3, false, false, true}}},
         {"always", {{3, false, true, true}, {3, false, true, true}}},
         {"every call", {{1, false, false, true}, {1, false, false, true}}},
         {"never until forced", {{0, false, false, false}, {0, false, false, false}, {0, true, false, true}}},
         {"a counter past every only comes back when forced",
-         {{5, false, false, false}, {5, false, false, false}, {5, false, false, false}, {2, false, false, false},
-          {2, false, false, false}, {2, true, false, true}, {2, false, false, false}, {2, false, false, true}}},
+         {{5, false, false, false},
+          {5, false, false, false},
+          {5, false, false, false},
+          {2, false, false, false},
+          {2, false, false, false},
+          {2, true, false, true},
+          {2, false, false, false},
+          {2, false, false, true}}},
     };
     for (const Case& c : cases) {
         int i = 0;
@@ -90,7 +104,7 @@ TEST_F(AdsPacingTest, InterstitialPacing) {
             EXPECT_EQ(java_side::recorded(), call.shows ? Lines{"void 31 0 2"} : Lines{}) << c.what << ", call " << i;
             ++i;
         }
-        YKUtils::showChartboost(1, true, false, kYKChartboostResume);  // counter back to 0
+        YKUtils::showChartboost(1, true, false, kYKChartboostResume); // counter back to 0
     }
 }
 
@@ -102,12 +116,12 @@ TEST_F(AdsPacingTest, DisabledAdsSendNothingButKeepTheBannerPlaceAndTheCount) {
     YKUtils::prepareAdsFullScreen("id");
     YKUtils::showAdsFullScreen();
     YKUtils::showChartboost(kYKChartboostStartup);
-    YKUtils::showChartboost(2, false, false, kYKChartboostStartup);  // counts: 1
+    YKUtils::showChartboost(2, false, false, kYKChartboostStartup); // counts: 1
     EXPECT_EQ(takeRecorded(), Lines{});
-    YKUtils::playGetFreeRewardVideo("k");  // rewarded videos do not obey the switch
+    YKUtils::playGetFreeRewardVideo("k"); // rewarded videos do not obey the switch
     EXPECT_EQ(takeRecorded(), Lines{"void 51 0 "});
     YKUtils::setAdsDisabled(false);
-    YKUtils::showChartboost(2, false, false, kYKChartboostStartup);  // counts: 2
+    YKUtils::showChartboost(2, false, false, kYKChartboostStartup); // counts: 2
     EXPECT_EQ(takeRecorded(), Lines{"void 31 0 1"});
 }
 
@@ -148,7 +162,7 @@ TEST_F(AdsPacingTest, StartupResumeAndPlayButton) {
     YKUtils::showChartboostOnPlayButton(false, false, false, 1);
     EXPECT_FALSE(store->getBoolForKey("isFirstPlay", true));
     clock.advance(3000);
-    YKUtils::showChartboostOnPlayButton(false, false, false, 1);  // within the 3000 ms throttle
+    YKUtils::showChartboostOnPlayButton(false, false, false, 1); // within the 3000 ms throttle
     EXPECT_EQ(takeRecorded(), Lines{});
     clock.advance(1);
     YKUtils::showChartboostOnPlayButton(false, false, false, 2);
@@ -184,7 +198,7 @@ TEST_F(AdsPacingTest, RewardedVideoIntervalAndUnlockMap) {
     YKUtils::setGetFreeUnlocked("k", true);
     EXPECT_TRUE(YKUtils::isGetFreeUnlocked("k"));
     clock.set(unlockedAt + 30'000);
-    YKUtils::setGetFreeUnlocked("k", false);  // keeps the time of the unlock
+    YKUtils::setGetFreeUnlocked("k", false); // keeps the time of the unlock
     EXPECT_FALSE(YKUtils::isGetFreeUnlocked("k"));
 
     struct Case {
@@ -192,8 +206,8 @@ TEST_F(AdsPacingTest, RewardedVideoIntervalAndUnlockMap) {
         bool asksJava;
     };
     const Case cases[] = {
-        {59'900, false}, {59'999, false}, {60'000, true}, {61'000, true},
-        {-1, true},  // the clock went back: the interval counts as passed
+        {59'900, false}, {59'999, false}, {60'000, true},
+        {61'000, true},  {-1, true}, // the clock went back: the interval counts as passed
     };
     for (const Case& c : cases) {
         clock.set(unlockedAt + c.after);

@@ -9,9 +9,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::string sent(const std::string& eventText) {
-    return "void 44001 0 " + eventText;
-}
+std::string sent(const std::string& eventText) { return "void 44001 0 " + eventText; }
 
 } // namespace
 
@@ -23,16 +21,16 @@ TEST_F(BridgeTest, AttributionEventTexts) {
         size_t assertions;
     };
     const Case cases[] = {
-        {"no parameters", [] { AppsflyerHelper::trackEvent("Click review"); },
-         "event:Click review;type:s_Click review", 0},
+        {"no parameters", [] { AppsflyerHelper::trackEvent("Click review"); }, "event:Click review;type:s_Click review",
+         0},
         {"an integer", [] { AppsflyerHelper::trackEvent("Final Score", "score:%d", 120); },
          "event:Final Score;type:s_Final Score;score:i_120", 0},
         {"the later value of a key", [] { AppsflyerHelper::trackEvent("E", "k:%d k:%d", 1, 2); },
          "event:E;type:s_E;k:i_2", 0},
         {"an unknown conversion", [] { AppsflyerHelper::trackEvent("E", "%x"); }, "event:E;type:s_E", 1},
         {"a trailing %", [] { AppsflyerHelper::trackEvent("E", "k%"); }, "event:E;type:s_E", 1},
-        {"an argument of the wrong kind", [] { AppsflyerHelper::trackEvent("E", "n:%d", "text"); },
-         "event:E;type:s_E", 1},
+        {"an argument of the wrong kind", [] { AppsflyerHelper::trackEvent("E", "n:%d", "text"); }, "event:E;type:s_E",
+         1},
         {"a missing argument", [] { AppsflyerHelper::trackEvent("E", "n:%d"); }, "event:E;type:s_E", 1},
         {"login", [] { AppsflyerHelper::trackLoginEvent(1); }, "event:AFEventLogin;type:s_AFEventLogin;source:i_1", 0},
         {"register: a value cannot add a parameter", [] { AppsflyerHelper::trackRegisterEvent(2, "x;evil:s_1"); },
@@ -44,12 +42,14 @@ TEST_F(BridgeTest, AttributionEventTexts) {
          "AFEventParamRevenue:d_1.500;AFEventParamCurrency:s_USD",
          0},
         {"a name with separators", [] { AppsflyerHelper::trackEvent("a;b:c"); }, "event:a b:c;type:s_a b:c", 0},
-        {"a value of another kind", [] {
+        {"a value of another kind",
+         [] {
              AppsFlyerEventParams params;
              params.set("type", engine::Value("E"));
              params.set("flag", engine::Value(true));
              AppsFlyerBridge::trackEvent("E", params);
-         }, "event:E;type:s_E;flag:", 1},
+         },
+         "event:E;type:s_E;flag:", 1},
     };
     for (const Case& c : cases) {
         java_side::reset();

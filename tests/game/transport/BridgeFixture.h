@@ -13,7 +13,7 @@
 // manual clock.
 class BridgeTest : public ::testing::Test {
 protected:
-    static constexpr int64_t kEpochMs = 1'800'000'000'000;  // beyond 32-bit seconds' reach in ms
+    static constexpr int64_t kEpochMs = 1'800'000'000'000; // beyond 32-bit seconds' reach in ms
 
     void SetUp() override {
         ASSERT_FALSE(temp.path().empty());

@@ -25,10 +25,18 @@ std::ostream& operator<<(std::ostream& os, const Heard& h) {
     return os << "{" << h.name << ", \"" << h.text << "\", " << h.number << "}";
 }
 
-const char* const kListened[] = {
-    "ktGetFreeRewardNotif", "_ktGetFreeStartedYKBase", "ktGetFreeStartedNotif", "ktGetFreeClosedNotif",
-    "ktMoreGameEvent", "ktOfferwallNotifi", "ktInterstitialStartedNotif", "ktInterstitialClosedNotif",
-    "ktInterstitialFailNotif", "ktAdsClick", "a", "fromJava"};
+const char* const kListened[] = {"ktGetFreeRewardNotif",
+                                 "_ktGetFreeStartedYKBase",
+                                 "ktGetFreeStartedNotif",
+                                 "ktGetFreeClosedNotif",
+                                 "ktMoreGameEvent",
+                                 "ktOfferwallNotifi",
+                                 "ktInterstitialStartedNotif",
+                                 "ktInterstitialClosedNotif",
+                                 "ktInterstitialFailNotif",
+                                 "ktAdsClick",
+                                 "a",
+                                 "fromJava"};
 
 class RepliesTest : public BridgeTest {
 protected:
@@ -50,16 +58,15 @@ protected:
         BridgeTest::TearDown();
     }
     void holdRecorder() {
-        YKUtils::callaction_void_callback(3, 0, "", [this](int value, const std::string& text) {
-            calls.emplace_back(value, text);
-        });
+        YKUtils::callaction_void_callback(
+            3, 0, "", [this](int value, const std::string& text) { calls.emplace_back(value, text); });
     }
 
     std::vector<Heard> heard;
     std::vector<std::pair<int, std::string>> calls;
 };
 
-constexpr float kFrame = 0.0625f;  // two frames pass the 0.1 s of a posted event
+constexpr float kFrame = 0.0625f; // two frames pass the 0.1 s of a posted event
 
 } // namespace
 
@@ -68,10 +75,10 @@ TEST_F(RepliesTest, EachReplyActsAtOnceAndPostsItsEvents) {
         int value;
         const char* text;
         int action;
-        std::function<void()> before;       // state the reply acts on
-        std::function<void()> immediately;  // checks right after the reply
-        std::vector<Heard> atOnce;           // dispatched inside the reply
-        std::vector<Heard> posted;           // dispatched 0.1 s later
+        std::function<void()> before;      // state the reply acts on
+        std::function<void()> immediately; // checks right after the reply
+        std::vector<Heard> atOnce;         // dispatched inside the reply
+        std::vector<Heard> posted;         // dispatched 0.1 s later
     };
     auto stopped = [] { EXPECT_TRUE(engine::Director::getInstance()->isAnimationStopped()); };
     auto silent = [] { EXPECT_EQ(engine::AudioEngine::getAllVolume(), 0.0f); };
@@ -99,11 +106,32 @@ TEST_F(RepliesTest, EachReplyActsAtOnceAndPostsItsEvents) {
         {0, "ktGetFreeRewardNotif,12x", 56, nothing, nothing, {{"ktGetFreeRewardNotif", "12x", 12}}, {}},
         {0, "ktMoreGameEvent,", 56, nothing, nothing, {{"ktMoreGameEvent", "", 0}}, {}},
         {0, "", 16, nothing, [] { EXPECT_TRUE(engine::Director::getInstance()->isEnding()); }, {}, {}},
-        {5, "r", 53, [] { YKUtils::playGetFreeRewardVideo("lock"); },
-         [] { EXPECT_TRUE(YKUtils::isGetFreeUnlocked("lock")); }, {}, {{"ktGetFreeRewardNotif", "5", 5}}},
-        {5, "r", 53, [] { YKUtils::clearGetFreeUnlocked(); YKUtils::playGetFreeRewardVideo(""); },
-         [] { EXPECT_FALSE(YKUtils::isGetFreeUnlocked("")); }, {}, {{"ktGetFreeRewardNotif", "5", 5}}},
-        {0, "v", 54, nothing, [=] { stopped(); silent(); }, {},
+        {5,
+         "r",
+         53,
+         [] { YKUtils::playGetFreeRewardVideo("lock"); },
+         [] { EXPECT_TRUE(YKUtils::isGetFreeUnlocked("lock")); },
+         {},
+         {{"ktGetFreeRewardNotif", "5", 5}}},
+        {5,
+         "r",
+         53,
+         [] {
+             YKUtils::clearGetFreeUnlocked();
+             YKUtils::playGetFreeRewardVideo("");
+         },
+         [] { EXPECT_FALSE(YKUtils::isGetFreeUnlocked("")); },
+         {},
+         {{"ktGetFreeRewardNotif", "5", 5}}},
+        {0,
+         "v",
+         54,
+         nothing,
+         [=] {
+             stopped();
+             silent();
+         },
+         {},
          {{"_ktGetFreeStartedYKBase", "", 0}, {"ktGetFreeStartedNotif", "v", 0}}},
         {0, "v", 55, adShowing, running, {}, {{"ktGetFreeClosedNotif", "v", 0}}},
         {0, "", 68, nothing, nothing, {}, {{"ktMoreGameEvent", "show", 0}}},
@@ -113,7 +141,15 @@ TEST_F(RepliesTest, EachReplyActsAtOnceAndPostsItsEvents) {
         {0, "", 95, [] { YKUtils::pauseGameSound(); }, audible, {}, {}},
         {0, "", 94, nothing, silent, {}, {}},
         {7, "", 91, nothing, nothing, {}, {{"ktOfferwallNotifi", "7", 7}}},
-        {0, "i", 119, nothing, [=] { stopped(); silent(); }, {},
+        {0,
+         "i",
+         119,
+         nothing,
+         [=] {
+             stopped();
+             silent();
+         },
+         {},
          {{"_ktGetFreeStartedYKBase", "", 0}, {"ktInterstitialStartedNotif", "i", 0}}},
         {0, "i", 120, adShowing, running, {}, {{"ktInterstitialClosedNotif", "i", 0}}},
         {0, "why", 121, nothing, nothing, {}, {{"ktInterstitialFailNotif", "why", 0}}},
@@ -128,14 +164,14 @@ TEST_F(RepliesTest, EachReplyActsAtOnceAndPostsItsEvents) {
         clock.advance(10'000);
         c.before();
         heard.clear();
-        holdRecorder();  // a handled reply never reaches the held callback
-        java_side::reset();  // drop the stand-in's own answer to that request
+        holdRecorder();     // a handled reply never reaches the held callback
+        java_side::reset(); // drop the stand-in's own answer to that request
 
         const bool stoppedBefore = engine::Director::getInstance()->isAnimationStopped();
         java_side::reply(c.value, c.text, c.action);
         c.immediately();
         if (stoppedBefore && !engine::Director::getInstance()->isAnimationStopped()) {
-            loop.frame(kFrame);  // the first frame after a restart has dt 0
+            loop.frame(kFrame); // the first frame after a restart has dt 0
         }
         EXPECT_EQ(heard, c.atOnce) << what;
         heard.clear();
@@ -144,7 +180,7 @@ TEST_F(RepliesTest, EachReplyActsAtOnceAndPostsItsEvents) {
             loop.frames(3, kFrame);
             EXPECT_TRUE(heard.empty()) << what;
             engine::Director::getInstance()->startAnimation();
-            loop.frame(kFrame);  // the first frame after a restart has dt 0
+            loop.frame(kFrame); // the first frame after a restart has dt 0
         }
         loop.frame(kFrame);
         EXPECT_TRUE(heard.empty()) << what << ": posted before 0.1 s";
@@ -170,9 +206,8 @@ TEST_F(RepliesTest, UnknownReplyReachesTheHeldCallbackOneFrameLater) {
     // A real round trip: the stand-in answers a request with callback with
     // its own action after 100 ms.
     java_side::setProperty("reply.3", "yes");
-    YKUtils::showMessageYesNo("Sure?", 7, [this](int value, const std::string& text) {
-        calls.emplace_back(value, text);
-    });
+    YKUtils::showMessageYesNo("Sure?", 7,
+                              [this](int value, const std::string& text) { calls.emplace_back(value, text); });
     EXPECT_EQ(YKUtils::getLastActionCallbackType(), 3);
     int frames = 0;
     while (java_side::pump(static_cast<long>(clock.wallMs())) == 0 && frames < 100) {
@@ -203,7 +238,7 @@ TEST_F(RepliesTest, TwoRepliesInOneFrameEachKeepTheirOwnValueAndText) {
     holdRecorder();
     java_side::reply(1, "first", 200);
     java_side::reply(2, "second", 201);
-    java_side::reply(3, "failed", 121);  // handled: changes the last reply, reaches no callback
+    java_side::reply(3, "failed", 121); // handled: changes the last reply, reaches no callback
     EXPECT_TRUE(calls.empty());
     engine::Director::getInstance()->step(kFrame);
     EXPECT_EQ(calls, (std::vector<std::pair<int, std::string>>{{1, "first"}, {2, "second"}}));
@@ -221,10 +256,10 @@ TEST_F(RepliesTest, TwoRepliesInOneFrameEachKeepTheirOwnValueAndText) {
 
 TEST_F(RepliesTest, HeldCallbackMayReplaceItselfWhileRunning) {
     std::vector<std::string> log;
-    const std::string label(64, 'x');  // long enough to live on the heap
+    const std::string label(64, 'x'); // long enough to live on the heap
     YKUtils::callaction_void_callback(3, 0, "", [&log, label](int, const std::string& text) {
         YKUtils::callaction_void_callback(27, 0, "", [&log](int, const std::string& t) { log.push_back("new " + t); });
-        log.push_back(label.substr(0, 2) + " " + text);  // the running callback is still alive
+        log.push_back(label.substr(0, 2) + " " + text); // the running callback is still alive
     });
     java_side::reply(0, "one", 200);
     engine::Director::getInstance()->step(kFrame);
@@ -243,7 +278,7 @@ TEST_F(RepliesTest, InterstitialStartAndCloseAroundAStoppedAnimation) {
                                 (engine::Director::getInstance()->isAnimationStopped() ? " stopped" : ""));
             });
     }
-    YKUtils::showChartboost(kYKChartboostGameScene);  // the stand-in starts at +200 ms, closes at +1500 ms
+    YKUtils::showChartboost(kYKChartboostGameScene); // the stand-in starts at +200 ms, closes at +1500 ms
     bool sawStop = false;
     float silentWhileStopped = -1.0f;
     for (int i = 0; i < 60 && order.size() < 3; ++i) {

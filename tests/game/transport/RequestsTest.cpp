@@ -29,9 +29,11 @@ TEST_F(BridgeTest, EveryRequestCarriesItsActionAndExactText) {
         {"message titled", [] { YKUtils::showMessage("T", "M"); }, {"callback 7 -1 T|M"}},
         {"message null title", [] { YKUtils::showMessage(nullptr, "M|N"); }, {"callback 7 -1 M N"}},
         {"3 buttons as given", [] { YKUtils::showMessage3Button("a|b|c", 2, kIgnore); }, {"callback 27 2 a|b|c"}},
-        {"3 buttons, one given", [] { YKUtils::showMessage3Button("T", "M", "One", nullptr, nullptr, 2, kIgnore); },
+        {"3 buttons, one given",
+         [] { YKUtils::showMessage3Button("T", "M", "One", nullptr, nullptr, 2, kIgnore); },
          {"callback 27 2 T|M|One"}},
-        {"3 buttons, all", [] { YKUtils::showMessage3Button(nullptr, "M", "1", "2", "3|4", 2, kIgnore); },
+        {"3 buttons, all",
+         [] { YKUtils::showMessage3Button(nullptr, "M", "1", "2", "3|4", 2, kIgnore); },
          {"callback 27 2 |M|1|2|3 4"}},
         {"award", [] { YKUtils::showAwardDialog("a", "b"); }, {"void 29 0 a|b"}},
         {"for parents", [] { YKUtils::showForParentDialog("a", "b|c"); }, {"void 63 0 a|b c"}},
@@ -46,20 +48,24 @@ TEST_F(BridgeTest, EveryRequestCarriesItsActionAndExactText) {
         {"rich share", [] { YKUtils::richSharePhoto("/p.png", "t", "x", "y"); }, {"void 8 0 |/p.png|t"}},
         {"rating on startup", [] { YKUtils::checkRatingOnStartup("a", "b", "c", true); }, {"void 22 0 a,b,c,1"}},
         {"first rating", [] { YKUtils::firstTimeRating(nullptr, "b", "c"); }, {"void 22 0 ,b,c,0"}},
-        {"prompt rating", [] { YKUtils::promptForRating("a", "b,x", "c", false); },
+        {"prompt rating",
+         [] { YKUtils::promptForRating("a", "b,x", "c", false); },
          {"void 23 0 a,b x,c,0", "void 43 0 initiativeRate"}},
         {"rate click callback", [] { YKUtils::setRateClickCallbackEnabled(true); }, {"void 86 0 1"}},
         // More games and offerwall.
-        {"more-game button", [] { YKUtils::showMoreGameButton(10, 20, 30, 40, "a", "b", kYKAlignmentDesign, 'L'); },
+        {"more-game button",
+         [] { YKUtils::showMoreGameButton(10, 20, 30, 40, "a", "b", kYKAlignmentDesign, 'L'); },
          {"void 19 0 30,-340,90,120,L,a,b"}},
         {"more-game button, negative",
          [] { YKUtils::showMoreGameButton(-1, -1, 30, 40, "a,b", nullptr, kYKAlignmentDesign, ','); },
          {"void 19 0 -1,-1,90,120, ,a b,"}},
         {"hide more-game button", [] { YKUtils::hideMoreGameButton(); }, {"void 20 0 "}},
         {"more-game data", [] { YKUtils::updateMoreGameData("s", true, "app"); }, {"void 21 0 s,1,app"}},
-        {"more-game data, debug id", [] { YKUtils::updateMoreGameData("s", false, "debug_appid"); },
+        {"more-game data, debug id",
+         [] { YKUtils::updateMoreGameData("s", false, "debug_appid"); },
          {"callback 7 -1 ERROR|please set APPID", "void 21 0 s,0,debug_appid"}},
-        {"more-game data, no id", [] { YKUtils::updateMoreGameData("s,t", false, nullptr); },
+        {"more-game data, no id",
+         [] { YKUtils::updateMoreGameData("s,t", false, nullptr); },
          {"callback 7 -1 ERROR|please set APPID", "void 21 0 s t,0,"}},
         {"more-game folder", [] { YKUtils::setMoreGameFolder("/f"); }, {"void 24 0 /f"}},
         {"more-game dialog", [] { YKUtils::showMoreGameDialog("a", "b"); }, {"void 25 0 a,b"}},
@@ -99,16 +105,21 @@ TEST_F(BridgeTest, EveryRequestCarriesItsActionAndExactText) {
          {}},
         {"vibrate", [] { YKUtils::playVibrateEffect(); }, {"void 117 0 "}},
         {"clear notifications", [] { YKUtils::clearAllLocalNotifications(); }, {"void 49 0 "}},
-        {"notification", [] { YKUtils::addLocalNotification("Come|back", 1.5f, true, nullptr); },
+        {"notification",
+         [] { YKUtils::addLocalNotification("Come|back", 1.5f, true, nullptr); },
          {"void 50 0 Come back|1.500000|1|"}},
         // Camera, voice, video.
-        {"camera", [] { YKUtils::showARCamera(5, "s", true, false, true, false, kIgnore, true, "x|y"); },
+        {"camera",
+         [] { YKUtils::showARCamera(5, "s", true, false, true, false, kIgnore, true, "x|y"); },
          {"callback 30 5 s|1|0|1|0|1|x y"}},
-        {"album", [] { YKUtils::selectPhotoFromDeviceAlbum(6, kIgnore, true); },
+        {"album",
+         [] { YKUtils::selectPhotoFromDeviceAlbum(6, kIgnore, true); },
          {"callback 30 6 |0|0|0|0|0|OPEN_ALBUM,1"}},
-        {"photo", [] { YKUtils::selectPhotoFromDeviceCamera(6, kIgnore, false); },
+        {"photo",
+         [] { YKUtils::selectPhotoFromDeviceCamera(6, kIgnore, false); },
          {"callback 30 6 |0|0|0|0|0|OPEN_CAMERA,0"}},
-        {"record", [] { YKUtils::talkingStartRecord(1, 2, 3.5f, true, 0.25f, 8, kIgnore); },
+        {"record",
+         [] { YKUtils::talkingStartRecord(1, 2, 3.5f, true, 0.25f, 8, kIgnore); },
          {"callback 45 8 1.000000,2.000000,3.500000,1,0.250000"}},
         {"stop record", [] { YKUtils::talkingStopRecord(); }, {"void 46 0 "}},
         {"play last", [] { YKUtils::talkingStartPlayLast(2, 9, kIgnore); }, {"callback 47 9 2.000000"}},
@@ -125,13 +136,17 @@ TEST_F(BridgeTest, EveryRequestCarriesItsActionAndExactText) {
         {"event 1", [] { YKUtils::umengEvent1("n", "v"); }, {"void 43 0 n,v"}},
         {"attribution id", [] { AppsFlyerBridge::getAppsFlyerUniqueID(); }, {"retstring 44002 0 "}},
         // Banner and interstitials.
-        {"banner", [] { YKUtils::showAds("unit", 'B', 10, 20, 100, 50, kYKAlignmentDesign, engine::Vec2(1.9f, -2.5f)); },
+        {"banner",
+         [] { YKUtils::showAds("unit", 'B', 10, 20, 100, 50, kYKAlignmentDesign, engine::Vec2(1.9f, -2.5f)); },
          {"void 12 0 B,30,-340,300,150,unit,3,-6"}},
-        {"banner, unconverted", [] { YKUtils::showAds("u,x", 'T', -1, -1, 0, -5, kYKAlignmentRightTop, engine::Vec2()); },
+        {"banner, unconverted",
+         [] { YKUtils::showAds("u,x", 'T', -1, -1, 0, -5, kYKAlignmentRightTop, engine::Vec2()); },
          {"void 12 0 T,-1,-1,0,-5,u x,0,0"}},
-        {"banner, from the top", [] { YKUtils::showAds("u", 'B', 0, 20, 1, 1, kYKAlignmentRightTop, engine::Vec2()); },
+        {"banner, from the top",
+         [] { YKUtils::showAds("u", 'B', 0, 20, 1, 1, kYKAlignmentRightTop, engine::Vec2()); },
          {"void 12 0 B,0,-740,3,3,u,0,0"}},
-        {"banner, from the bottom", [] { YKUtils::showAds("u", 'B', 0, 20, 1, 1, kYKAlignmentLeftBottom, engine::Vec2()); },
+        {"banner, from the bottom",
+         [] { YKUtils::showAds("u", 'B', 0, 20, 1, 1, kYKAlignmentLeftBottom, engine::Vec2()); },
          {"void 12 0 B,0,60,3,3,u,0,0"}},
         {"hide banner", [] { YKUtils::hideAds(); }, {"void 13 0 "}},
         {"banner visible", [] { YKUtils::isAdsVisible(); }, {"retstring 36 0 "}},
@@ -147,7 +162,7 @@ TEST_F(BridgeTest, EveryRequestCarriesItsActionAndExactText) {
     };
     for (const RequestCase& c : cases) {
         java_side::reset();
-        clock.advance(10'000);  // past every click throttle
+        clock.advance(10'000); // past every click throttle
         c.send();
         EXPECT_EQ(java_side::recorded(), c.expected) << c.what;
     }
@@ -186,14 +201,18 @@ TEST_F(BridgeTest, AnswersAreReadAsTheJavaSideMeansThem) {
         {57, "N", [&] { return flag(YKUtils::isAdsReallyVisible()); }, "false"},
         {118, "1", [&] { return flag(YKUtils::isInterstitialReady(kYKChartboostStartup)); }, "true"},
         {118, "0", [&] { return flag(YKUtils::isInterstitialReady(kYKChartboostStartup)); }, "false"},
-        {102, "{90,150}", [] {
+        {102, "{90,150}",
+         [] {
              const engine::Size s = YKUtils::getAdsSize('B');
              return std::to_string(s.width) + "x" + std::to_string(s.height);
-         }, "30.000000x50.000000"},
-        {102, "{90}", [] {
+         },
+         "30.000000x50.000000"},
+        {102, "{90}",
+         [] {
              const engine::Size s = YKUtils::getAdsSize('B');
              return std::to_string(s.width) + "x" + std::to_string(s.height);
-         }, "0.000000x0.000000"},
+         },
+         "0.000000x0.000000"},
         {114, "Bonjour", [] { return YKUtils::getLocalizedString("hello"); }, "Bonjour"},
         {44002, "af-1", [] { return AppsFlyerBridge::getAppsFlyerUniqueID(); }, "af-1"},
     };

@@ -93,9 +93,7 @@ void expectNear(const engine::Vec2& actual, const engine::Vec2& expected, const 
     EXPECT_NEAR(actual.y, expected.y, 0.5f) << what;
 }
 
-TEST_F(GuideLayerTest, CreateNeedsAPiece) {
-    EXPECT_EQ(GuideLayer::create(nullptr, kTarget), nullptr);
-}
+TEST_F(GuideLayerTest, CreateNeedsAPiece) { EXPECT_EQ(GuideLayer::create(nullptr, kTarget), nullptr); }
 
 TEST_F(GuideLayerTest, BuildsTheMaskWithItsHolesAtPieceAndTarget) {
     GuideLayer* guide = makeGuide();
@@ -277,7 +275,8 @@ TEST_F(GuideLayerTest, MaskIsDarkWithAClearHoleAtThePiece) {
     const engine::Vec2 hole = guide->getPieceHole()->getPosition();
     EXPECT_EQ(alphaAt(engine::Vec2(20.0f, 1600.0f)), 150);
     EXPECT_EQ(alphaAt(hole + engine::Vec2(0.0f, guide->getPieceHole()->getContentSize().height / 2 *
-                                                          guide->getPieceHole()->getScale())), 0);
+                                                    guide->getPieceHole()->getScale())),
+              0);
     EXPECT_EQ(alphaAt(kTarget), 0);
 }
 

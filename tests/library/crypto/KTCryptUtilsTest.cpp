@@ -7,9 +7,7 @@
 
 namespace {
 
-std::string bytes(const char* hex) {
-    return KTCryptUtils::hexDecode(hex);
-}
+std::string bytes(const char* hex) { return KTCryptUtils::hexDecode(hex); }
 
 TEST(KTCryptUtilsTest, DigestsAreStandardAndInTheirFormats) {
     struct Case {
@@ -19,9 +17,8 @@ TEST(KTCryptUtilsTest, DigestsAreStandardAndInTheirFormats) {
     };
     const Case cases[] = {
         {"", "d41d8cd98f00b204e9800998ecf8427e", "E3B0C44298FC1C149AFBF4C8996FB92427AE41E4649B934CA495991B7852B855"},
-        {"abc", "900150983cd24fb0d6963f7d28e17f72",
-         "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD"},
-        {std::string("\0\xff", 2), nullptr, nullptr},  // binary input: format only
+        {"abc", "900150983cd24fb0d6963f7d28e17f72", "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD"},
+        {std::string("\0\xff", 2), nullptr, nullptr}, // binary input: format only
     };
     for (const Case& c : cases) {
         const std::string md5 = KTCryptUtils::MD5Digest(c.data);
@@ -38,7 +35,7 @@ TEST(KTCryptUtilsTest, DigestsAreStandardAndInTheirFormats) {
 TEST(KTCryptUtilsTest, EncodingsRoundTripWithTheirAlphabets) {
     EXPECT_EQ(KTCryptUtils::hexEncode("\x01\xab\xff"), "01ABFF");
     EXPECT_EQ(KTCryptUtils::hexDecode("01abFF"), "\x01\xab\xff");
-    EXPECT_EQ(KTCryptUtils::hexDecode("01 ab"), "\x01\xab");  // outside the alphabet: skipped
+    EXPECT_EQ(KTCryptUtils::hexDecode("01 ab"), "\x01\xab"); // outside the alphabet: skipped
     EXPECT_EQ(KTCryptUtils::base64Encode("ab?"), "YWI/");
     EXPECT_EQ(KTCryptUtils::base64Encode("a"), "YQ==");
     EXPECT_EQ(KTCryptUtils::base64Decode("YW\nI/"), "ab?");
@@ -58,10 +55,7 @@ TEST(KTCryptUtilsTest, FittedKeysRepeatCutOrZeroFill) {
         std::string expected;
     };
     const Case cases[] = {
-        {"", 4, std::string(4, '\0')},
-        {"abcdef", 4, "abcd"},
-        {"abcd", 4, "abcd"},
-        {"abc", 8, "abcabcab"},
+        {"", 4, std::string(4, '\0')},          {"abcdef", 4, "abcd"}, {"abcd", 4, "abcd"}, {"abc", 8, "abcabcab"},
         {"key1234567", 16, "key1234567key123"},
     };
     for (const Case& c : cases) {
@@ -85,15 +79,14 @@ TEST(KTCryptUtilsTest, CiphersMatchKnownVectorsAndRoundTrip) {
     const std::string desKey = bytes("000102030405060708090a0b0c0d0e0f1011121314151617");
     const std::string desIv = bytes("0001020304050607");
     const Case cases[] = {
-        {"3DES 24-byte key", KTCryptUtils::tripleDESEncode, KTCryptUtils::tripleDESDecode, desKey, desIv,
-         "hello world", "052DD4ED9CB8EDE735CAD8E46BBF0C28"},
+        {"3DES 24-byte key", KTCryptUtils::tripleDESEncode, KTCryptUtils::tripleDESDecode, desKey, desIv, "hello world",
+         "052DD4ED9CB8EDE735CAD8E46BBF0C28"},
         {"3DES empty input", KTCryptUtils::tripleDESEncode, KTCryptUtils::tripleDESDecode, desKey, desIv, "",
          "8C45C6184F568863"},
-        {"3DES long key is cut", KTCryptUtils::tripleDESEncode, KTCryptUtils::tripleDESDecode,
-         desKey + "ignored", desIv + "ignored", "hello world", "052DD4ED9CB8EDE735CAD8E46BBF0C28"},
-        {"AES NIST block", KTCryptUtils::AESEncode, KTCryptUtils::AESDecode,
-         bytes("2b7e151628aed2a6abf7158809cf4f3c"), bytes("000102030405060708090a0b0c0d0e0f"),
-         bytes("6bc1bee22e409f96e93d7e117393172a"),
+        {"3DES long key is cut", KTCryptUtils::tripleDESEncode, KTCryptUtils::tripleDESDecode, desKey + "ignored",
+         desIv + "ignored", "hello world", "052DD4ED9CB8EDE735CAD8E46BBF0C28"},
+        {"AES NIST block", KTCryptUtils::AESEncode, KTCryptUtils::AESDecode, bytes("2b7e151628aed2a6abf7158809cf4f3c"),
+         bytes("000102030405060708090a0b0c0d0e0f"), bytes("6bc1bee22e409f96e93d7e117393172a"),
          "7649ABAC8119B246CEE98E9B12E9197D8964E0B149C10B7B682E6E39AAEB731C"},
         {"AES short key repeated, empty IV", KTCryptUtils::AESEncode, KTCryptUtils::AESDecode, "key1234567", "",
          "hello world", "BC40DF160A30B2923016268FED021368"},

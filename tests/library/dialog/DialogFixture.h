@@ -61,9 +61,8 @@ protected:
         YKTestNode* button = YKTestNode::create(engine::Size(40, 40));
         button->setPosition(engine::Vec2(10, 10));
         button->setTag(tag);
-        button->setOnClick([this, name](engine::Node*, YKTouchEvent* event) {
-            calls.push_back(name + (event ? " touch" : " null"));
-        });
+        button->setOnClick(
+            [this, name](engine::Node*, YKTouchEvent* event) { calls.push_back(name + (event ? " touch" : " null")); });
         dialog->getContentNode()->addChild(button);
         return button;
     }
@@ -72,7 +71,7 @@ protected:
     void tap(float x, float y) {
         down(0, x, y);
         up(0, x, y);
-        clock.advance(1000);  // clear of the double-click time
+        clock.advance(1000); // clear of the double-click time
     }
     void backKey() { view->handleKey(engine::EventKeyboard::KeyCode::KEY_BACK); }
 

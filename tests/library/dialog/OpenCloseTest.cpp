@@ -74,12 +74,12 @@ TEST_F(DialogTest, ZoomCloseShrinksToHalfThenHidesAndRemoves) {
     EXPECT_EQ(takeCalls(), std::vector<std::string>{"d:close"});
     EXPECT_FALSE(content(dialog)->isEnabled());
 
-    dialog->close(2);  // already closing
+    dialog->close(2); // already closing
     EXPECT_TRUE(takeCalls().empty());
 
     run(0.5f);
     engine::Node* node = dialog->getContentNode();
-    EXPECT_FLOAT_EQ(node->getScaleX(), 0.5f);  // absolute, not half the saved scale
+    EXPECT_FLOAT_EQ(node->getScaleX(), 0.5f); // absolute, not half the saved scale
     EXPECT_FALSE(node->isVisible());
     EXPECT_EQ(node->getOpacity(), 0);
     EXPECT_EQ(dialog->getMaskLayer()->getOpacity(), 0);

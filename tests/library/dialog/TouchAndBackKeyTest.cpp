@@ -48,11 +48,11 @@ TEST_F(OpenDialogTest, TapOutsideClosesWhenAsked) {
 TEST_F(OpenDialogTest, TapsInsideTheContentReachItsButtons) {
     addButton(dialog, 7, "button");
     tap(314, 442);
-    EXPECT_EQ(takeCalls(), std::vector<std::string>{"below"});  // not shown yet
+    EXPECT_EQ(takeCalls(), std::vector<std::string>{"below"}); // not shown yet
     open();
     tap(314, 442);
     EXPECT_EQ(takeCalls(), std::vector<std::string>{"button touch"});
-    tap(450, 580);  // inside the content, off the button
+    tap(450, 580); // inside the content, off the button
     EXPECT_TRUE(takeCalls().empty());
 }
 
@@ -100,7 +100,7 @@ TEST_F(OpenDialogTest, TopDialogClosesFirst) {
     backKey();
     EXPECT_EQ(takeCalls(), std::vector<std::string>{"top:close"});
     clock.advance(801);
-    backKey();  // the top one, still visible while closing, takes the press
+    backKey(); // the top one, still visible while closing, takes the press
     EXPECT_TRUE(takeCalls().empty());
     run(0.7f);
     clock.advance(801);

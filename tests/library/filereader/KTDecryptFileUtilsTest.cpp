@@ -64,7 +64,12 @@ TEST_F(DecryptFileUtilsTest, UnmarkedDataIsLeftAsStoredAndTheBareMarkerIsEmpty) 
     ASSERT_EQ(marker.getSize(), KTDecryptFileUtils::kMarkerSize);
     const std::string bareMarker = marker.toString();
 
-    const std::string cases[] = {"", "a", "ab", "abc", bareMarker.substr(1), bareMarker.substr(0, 2) + "x",
+    const std::string cases[] = {"",
+                                 "a",
+                                 "ab",
+                                 "abc",
+                                 bareMarker.substr(1),
+                                 bareMarker.substr(0, 2) + "x",
                                  "text that ends with part of it" + bareMarker.substr(0, 2)};
     for (const std::string& stored : cases) {
         Data d = dataOf(stored);
@@ -103,7 +108,8 @@ TEST_F(DecryptFileUtilsTest, TheTableUsesTheKeyRepeatedOrCutTo256Bytes) {
     };
     const Case cases[] = {
         {"one byte is that byte repeated", "x", std::string(256, 'x')},
-        {"a short key repeats from its first byte", "abc", [] {
+        {"a short key repeats from its first byte", "abc",
+         [] {
              std::string s;
              while (s.size() < 256) s += "abc";
              return s.substr(0, 256);

@@ -25,8 +25,8 @@ namespace {
 
 constexpr long kHour = 3600;
 constexpr long kDay = 86400;
-constexpr int64_t kTuesday5amMs = 1'773'118'800'000;        // 2026-03-10 05:00:00 as local time
-constexpr int64_t kSummerTuesday5amMs = 1'784'005'200'000;  // 2026-07-14 05:00:00 as local time
+constexpr int64_t kTuesday5amMs = 1'773'118'800'000;       // 2026-03-10 05:00:00 as local time
+constexpr int64_t kSummerTuesday5amMs = 1'784'005'200'000; // 2026-07-14 05:00:00 as local time
 
 // The zones the tests run in, with their offsets from UTC in winter and in summer.
 struct Zone {
@@ -67,12 +67,12 @@ TEST(NotificationDelayTest, DelaysFromTheTimeOfDay) {
         int delay;
     };
     const Case cases[] = {
-        {5 * kHour, 2, 17 * kHour},              // 22:00 the same day
-        {5 * kHour, 3, 31 * kHour},              // 12:00 the next day
-        {6 * kHour, 2, 57600},                   // 06:00:00 still counts as early
+        {5 * kHour, 2, 17 * kHour}, // 22:00 the same day
+        {5 * kHour, 3, 31 * kHour}, // 12:00 the next day
+        {6 * kHour, 2, 57600},      // 06:00:00 still counts as early
         {6 * kHour + 1, 2, kDay},
         {22 * kHour - 1, 2, kDay},
-        {22 * kHour, 2, kDay},                   // 22:00 the next day
+        {22 * kHour, 2, kDay}, // 22:00 the next day
         {23 * kHour, 2, 82800},
         {0, 2, 22 * kHour},
         {13 * kHour, 4, 3 * kDay - 46800 + 64800},
@@ -82,7 +82,7 @@ TEST(NotificationDelayTest, DelaysFromTheTimeOfDay) {
         {5 * kHour, 7, 5 * kDay - 5 * kHour + 43200},
     };
     for (const Case& c : cases) {
-        for (long day : {0L, 20522L, -3L}) {  // any day, also before 1970
+        for (long day : {0L, 20522L, -3L}) { // any day, also before 1970
             EXPECT_EQ(KTLocalNotification::getNotificationDelay(day * kDay + c.timeOfDay, c.index), c.delay)
                 << "time of day " << c.timeOfDay << ", index " << c.index << ", day " << day;
         }
@@ -158,7 +158,7 @@ TEST_F(LocalNotificationTest, SevenRemindersGoToTheJavaSide) {
     for (const auto& season : seasons) {
         SCOPED_TRACE(std::string(zone->tz) + ", " + season.season);
         const int64_t utcMs = season.localMs - int64_t(season.offset) * 1000;
-        engine::FileUtils::getInstance()->removeFile(files.path() + "sound/notifi.mp3");  // from the season before
+        engine::FileUtils::getInstance()->removeFile(files.path() + "sound/notifi.mp3"); // from the season before
         engine::FileUtils::getInstance()->purgeCachedEntries();
         clock.set(utcMs);
         EXPECT_EQ(KTLocalNotification::localWallClockSeconds(), season.localMs / 1000);
@@ -166,19 +166,16 @@ TEST_F(LocalNotificationTest, SevenRemindersGoToTheJavaSide) {
         // Without "sound/notifi.mp3" the sound field stays empty; the row of
         // "notifi:fourthday" is missing, so those texts are empty.
         const std::vector<std::string> expected = {
-            "void 50 0 Next day|61200.000000|0|",
-            "void 50 0 Third day|111600.000000|0|",
-            "void 50 0 |219600.000000|0|",
-            "void 50 0 Third day|284400.000000|0|",
-            "void 50 0 |392400.000000|0|",
-            "void 50 0 Third day|457200.000000|0|",
+            "void 50 0 Next day|61200.000000|0|", "void 50 0 Third day|111600.000000|0|",
+            "void 50 0 |219600.000000|0|",        "void 50 0 Third day|284400.000000|0|",
+            "void 50 0 |392400.000000|0|",        "void 50 0 Third day|457200.000000|0|",
             "void 50 0 |565200.000000|0|",
         };
         EXPECT_EQ(takeRecorded(), expected);
 
         files.write("sound/notifi.mp3", "ID3");
         engine::FileUtils::getInstance()->purgeCachedEntries();
-        clock.set(utcMs + 8 * kHour * 1000);  // 13:00
+        clock.set(utcMs + 8 * kHour * 1000); // 13:00
         KTLocalNotification::setLocalNotification();
         const std::vector<std::string> lines = takeRecorded();
         ASSERT_EQ(lines.size(), 7u);
@@ -202,7 +199,7 @@ TEST_F(LocalNotificationTest, MessagesPickEachVariantAtRandom) {
     EXPECT_EQ(seen, (std::set<std::string>{"A", "B", "C"}));
     EXPECT_EQ(KTLocalNotification::getNotificationMessage(4), "Only one");
     EXPECT_EQ(KTLocalNotification::getNotificationMessage(8), "Only one");
-    EXPECT_EQ(KTLocalNotification::getNotificationMessage(3), "");  // no row
+    EXPECT_EQ(KTLocalNotification::getNotificationMessage(3), ""); // no row
 }
 
 } // namespace

@@ -142,8 +142,7 @@ TEST(GLESDebugDrawTest, ParticlesAreWidePointsAddedInTheFirstColour) {
     coloured->release();
     engine::RefPtr<ParticlesNode> plain(new ParticlesNode(&debugDraw, {b2Vec2(3, 1), b2Vec2(3, 1)}, {}));
     plain->release();
-    const engine::Image frame =
-        render_test::drawFrame({coloured.get(), plain.get()}, engine::Color4B(0, 0, 0, 255));
+    const engine::Image frame = render_test::drawFrame({coloured.get(), plain.get()}, engine::Color4B(0, 0, 0, 255));
     // The first particle's colour for both, at alpha 0.35 over black.
     EXPECT_TRUE(render_test::pixelNear(frame, 16, 16, engine::Color4B(89, 0, 0, 255)));
     EXPECT_TRUE(render_test::pixelNear(frame, 28, 4, engine::Color4B(89, 0, 0, 255)));

@@ -24,8 +24,8 @@ std::string fixture(const std::string& type, const std::string& shape, const std
            "<key>filter_groupIndex</key><integer>-1</integer>"
            "<key>friction</key><real>0.25</real><key>density</key><real>2</real>"
            "<key>restitution</key><real>0.5</real><key>isSensor</key><true/>"
-           "<key>userdataCbValue</key>" + callback + "<key>fixture_type</key><string>" + type + "</string>" +
-           shape + extra + "</dict>";
+           "<key>userdataCbValue</key>" +
+           callback + "<key>fixture_type</key><string>" + type + "</string>" + shape + extra + "</dict>";
 }
 
 std::string polygons(const std::vector<std::string>& polys) {
@@ -47,8 +47,9 @@ std::string body(const std::string& name, const std::string& fixtures, const cha
 }
 
 std::string shapeFile(const std::string& bodies, const char* ptm = "<real>32</real>") {
-    return std::string("<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>"
-                       "<key>metadata</key><dict><key>format</key><integer>1</integer><key>ptm_ratio</key>") +
+    return std::string(
+               "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>"
+               "<key>metadata</key><dict><key>format</key><integer>1</integer><key>ptm_ratio</key>") +
            ptm + "</dict><key>bodies</key><dict>" + bodies + "</dict></dict></plist>";
 }
 
@@ -79,10 +80,10 @@ protected:
 };
 
 TEST_F(PhysicsLoaderTest, PolygonsAndCirclesBecomeFixturesInMetresInFileOrder) {
-    const std::string text = shapeFile(body(
-        "crate", fixture("POLYGON", polygons({pt("{0,0}") + pt("{64,0}") + pt("{64,32}"),
-                                              pt("{0,0}") + pt("{64,32}") + pt("{0,32}")})) +
-                     fixture("CIRCLE", circle("16", "{32, 64}"))));
+    const std::string text =
+        shapeFile(body("crate", fixture("POLYGON", polygons({pt("{0,0}") + pt("{64,0}") + pt("{64,32}"),
+                                                             pt("{0,0}") + pt("{64,32}") + pt("{0,32}")})) +
+                                    fixture("CIRCLE", circle("16", "{32, 64}"))));
     ASSERT_TRUE(loader->addShapesWithFile(file("crate.plist", text)));
     EXPECT_FLOAT_EQ(loader->getPtmRatio(), 32.0f);
     EXPECT_EQ(loader->getAnchorPointForShape("crate"), engine::Vec2(0.5f, 0.25f));
@@ -118,8 +119,9 @@ TEST_F(PhysicsLoaderTest, PolygonsAndCirclesBecomeFixturesInMetresInFileOrder) {
 }
 
 TEST_F(PhysicsLoaderTest, BodiesAccumulateAndALaterFileReplacesABodyOfTheSameName) {
-    ASSERT_TRUE(loader->addShapesWithFile(file("a.plist", shapeFile(body("ball", fixture("CIRCLE", circle("16", "{0,0}"))) +
-                                                                    body("box", fixture("POLYGON", kSquare))))));
+    ASSERT_TRUE(loader->addShapesWithFile(file(
+        "a.plist",
+        shapeFile(body("ball", fixture("CIRCLE", circle("16", "{0,0}"))) + body("box", fixture("POLYGON", kSquare))))));
     ASSERT_TRUE(loader->addShapesWithFile(
         file("b.plist", shapeFile(body("ball", fixture("CIRCLE", circle("8", "{0,0}")), "{1,1}"), "<real>16</real>"))));
     EXPECT_FLOAT_EQ(loader->getPtmRatio(), 16.0f);
@@ -181,33 +183,37 @@ TEST_F(PhysicsLoaderTest, DamagedFilesLoadNothingWithOneLine) {
         {"ratio zero", shapeFile(body("b", good), "<real>0</real>")},
         {"ratio as text", shapeFile(body("b", good), "<string>32</string>")},
         {"ratio not finite", shapeFile(body("b", good), "<real>nan</real>")},
-        {"bodies as array", "<plist><dict><key>metadata</key><dict><key>format</key><integer>1</integer>"
-                            "<key>ptm_ratio</key><real>32</real></dict><key>bodies</key><array/></dict></plist>"},
+        {"bodies as array",
+         "<plist><dict><key>metadata</key><dict><key>format</key><integer>1</integer>"
+         "<key>ptm_ratio</key><real>32</real></dict><key>bodies</key><array/></dict></plist>"},
         {"no fixtures", shapeFile("<key>b</key><dict><key>anchorpoint</key><string>{0,0}</string></dict>")},
         {"bad anchor", shapeFile(body("b", good, "{0.5}"))},
         {"fixture not a dictionary", shapeFile(body("b", "<string>x</string>"))},
         {"no friction", shapeFile(body("b", "<dict><key>fixture_type</key><string>CIRCLE</string></dict>"))},
-        {"sensor as text", shapeFile(body("b", fixture("POLYGON", kSquare, "<key>isSensor</key><string>yes</string>")))},
+        {"sensor as text",
+         shapeFile(body("b", fixture("POLYGON", kSquare, "<key>isSensor</key><string>yes</string>")))},
         {"callback value as array", shapeFile(body("b", fixture("POLYGON", kSquare, "", "<array/>")))},
         {"two vertices", shapeFile(body("b", fixture("POLYGON", polygons({pt("{0,0}") + pt("{9,9}")}))))},
-        {"nine vertices", shapeFile(body("b", fixture("POLYGON", polygons({pt("{0,0}") + pt("{10,0}") +
-            pt("{20,5}") + pt("{25,15}") + pt("{20,25}") + pt("{10,30}") + pt("{0,30}") + pt("{-5,20}") +
-            pt("{-5,10}")}))))},
-        {"collinear vertices", shapeFile(body("b", fixture("POLYGON", polygons({pt("{0,0}") + pt("{32,0}") +
-            pt("{64,0}")}))))},
-        {"coincident vertices", shapeFile(body("b", fixture("POLYGON", polygons({pt("{0,0}") + pt("{0.01,0}") +
-            pt("{0,0.01}")}))))},
-        {"vertex not a point", shapeFile(body("b", fixture("POLYGON", polygons({pt("{0,0}") + pt("{64,0}") +
-            pt("{64}")}))))},
-        {"polygon not an array", shapeFile(body("b", fixture("POLYGON", "<key>polygons</key><array>" +
-            pt("{0,0}") + "</array>")))},
-        {"vertex out of range", shapeFile(body("b", fixture("POLYGON", polygons({pt("{0,0}") + pt("{1e30,0}") +
-            pt("{0,64}")}))))},
-        {"circle without radius", shapeFile(body("b", fixture("CIRCLE",
-            "<key>circle</key><dict><key>position</key><string>{0,0}</string></dict>")))},
+        {"nine vertices",
+         shapeFile(body("b", fixture("POLYGON", polygons({pt("{0,0}") + pt("{10,0}") + pt("{20,5}") + pt("{25,15}") +
+                                                          pt("{20,25}") + pt("{10,30}") + pt("{0,30}") + pt("{-5,20}") +
+                                                          pt("{-5,10}")}))))},
+        {"collinear vertices",
+         shapeFile(body("b", fixture("POLYGON", polygons({pt("{0,0}") + pt("{32,0}") + pt("{64,0}")}))))},
+        {"coincident vertices",
+         shapeFile(body("b", fixture("POLYGON", polygons({pt("{0,0}") + pt("{0.01,0}") + pt("{0,0.01}")}))))},
+        {"vertex not a point",
+         shapeFile(body("b", fixture("POLYGON", polygons({pt("{0,0}") + pt("{64,0}") + pt("{64}")}))))},
+        {"polygon not an array",
+         shapeFile(body("b", fixture("POLYGON", "<key>polygons</key><array>" + pt("{0,0}") + "</array>")))},
+        {"vertex out of range",
+         shapeFile(body("b", fixture("POLYGON", polygons({pt("{0,0}") + pt("{1e30,0}") + pt("{0,64}")}))))},
+        {"circle without radius",
+         shapeFile(
+             body("b", fixture("CIRCLE", "<key>circle</key><dict><key>position</key><string>{0,0}</string></dict>")))},
         {"negative radius", shapeFile(body("b", fixture("CIRCLE", circle("-4", "{0,0}"))))},
-        {"circle without position", shapeFile(body("b", fixture("CIRCLE",
-            "<key>circle</key><dict><key>radius</key><real>4</real></dict>")))},
+        {"circle without position",
+         shapeFile(body("b", fixture("CIRCLE", "<key>circle</key><dict><key>radius</key><real>4</real></dict>")))},
     };
     ASSERT_TRUE(loader->addShapesWithFile(file("kept.plist", shapeFile(body("kept", good), "<real>10</real>"))));
     for (const Case& c : cases) {
@@ -225,7 +231,8 @@ TEST_F(PhysicsLoaderTest, DamagedFilesLoadNothingWithOneLine) {
 }
 
 TEST(PhysicsShapeParserTest, AnEmptyCallbackValueReadsAsZero) {
-    const std::string cases[][2] = {{"<string></string>", "0"}, {"<integer>7</integer>", "7"}, {"<string>12</string>", "12"}};
+    const std::string cases[][2] = {
+        {"<string></string>", "0"}, {"<integer>7</integer>", "7"}, {"<string>12</string>", "12"}};
     for (const auto& c : cases) {
         const std::string text = shapeFile(body("b", fixture("POLYGON", kSquare, "", c[0])));
         const engine::ValueMap root = engine::FileUtils::getInstance()->getValueMapFromData(text.data(), text.size());

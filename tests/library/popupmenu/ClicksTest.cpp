@@ -11,7 +11,7 @@ TEST_F(PopupMenuTest, MainButtonTapTogglesTheMenuAndReportsTheClick) {
     tap(100, 100);
     settle();
     EXPECT_TRUE(menu->isOpened());
-    tap(100 + 90, 100);  // the row button, now out
+    tap(100 + 90, 100); // the row button, now out
     tap(100, 100);
     settle();
     EXPECT_FALSE(menu->isOpened());
@@ -22,12 +22,12 @@ TEST_F(PopupMenuTest, MainButtonTapTogglesTheMenuAndReportsTheClick) {
 TEST_F(PopupMenuTest, NotifyReportsTheMainButtonWithoutATouch) {
     KTPopupMenu* menu = addMenu(100, 100);
     menu->openMenu(true);
-    menu->openMenu(true);  // already open: nothing
+    menu->openMenu(true); // already open: nothing
     menu->closeMenu(false, false);
     menu->toggleMenu(true);
     menu->closeMenu(true, false);
-    menu->closeMenu(true, false);  // already closed: nothing
-    menu->closeMenu(true, true);   // immediately: always
+    menu->closeMenu(true, false); // already closed: nothing
+    menu->closeMenu(true, true);  // immediately: always
     EXPECT_EQ(takeCalls(), (std::vector<std::string>(4, "click 3101 null")));
 }
 
@@ -56,7 +56,7 @@ TEST_F(AutoCloseTest, TouchAnywhereClosesAnOpenMenuAndPassesTheTouchOn) {
     settle();
     EXPECT_FALSE(button(menu, 1)->isVisible());
     EXPECT_EQ(takeCalls(), (std::vector<std::string>{"click 3101 null", "below"}));
-    tap(500, 500);  // closed: only the node below hears it
+    tap(500, 500); // closed: only the node below hears it
     EXPECT_EQ(takeCalls(), std::vector<std::string>{"below"});
 }
 
@@ -82,7 +82,7 @@ TEST_F(PopupMenuTest, RemovingAnItemOfAnOpenMenuClosesItFirst) {
     step(0.2f);
     EXPECT_EQ(button(menu, 2), nullptr);
 
-    menu->removeItem(1);  // closed: at once
+    menu->removeItem(1); // closed: at once
     EXPECT_EQ(button(menu, 1), nullptr);
     EXPECT_EQ(menu->getHorizontalButtonCount(), 0);
     menu->removeItem(99);

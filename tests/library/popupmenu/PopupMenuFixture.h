@@ -20,7 +20,7 @@
 class PopupMenuTest : public RunningSceneTest {
 protected:
     static constexpr int kMain = KTToolbar::TAG_MENU_MAIN;
-    static constexpr float kStep = 90;  // an 80-point main button and the 10-point gap
+    static constexpr float kStep = 90; // an 80-point main button and the 10-point gap
 
     PopupMenuTest() : RunningSceneTest(768, 1024) {}
 
@@ -66,7 +66,7 @@ protected:
     void tap(float x, float y) {
         down(0, x, y);
         up(0, x, y);
-        clock.advance(1000);  // clear of the double-click time
+        clock.advance(1000); // clear of the double-click time
     }
 
     engine::ManualClock clock{1'800'000'000'000};

@@ -5,8 +5,8 @@ namespace {
 
 struct DirectionCase {
     const char* name;
-    float x, y;    // main button, world points
-    float dx, dy;  // expected step of the horizontal and the vertical row
+    float x, y;   // main button, world points
+    float dx, dy; // expected step of the horizontal and the vertical row
 };
 
 class RowDirectionTest : public PopupMenuTest, public ::testing::WithParamInterface<DirectionCase> {};
@@ -39,7 +39,7 @@ TEST_F(PopupMenuTest, ClosedRowsLieHiddenUnderTheMainButtonNearerOnTop) {
     menu->addHorizontalButton("item.png", 1, 1.0f, nullptr, nullptr, 0);
     menu->addHorizontalButton("item.png", 2, 1.0f, nullptr, nullptr, 0);
     menu->addVerticalButton("item.png", 3, 1.0f, nullptr, nullptr, 0);
-    scene->addChild(menu);  // entering puts the rows into their closed places
+    scene->addChild(menu); // entering puts the rows into their closed places
     EXPECT_FALSE(menu->isOpened());
     for (int tag : {1, 2, 3}) {
         EXPECT_FALSE(button(menu, tag)->isVisible()) << tag;
@@ -53,7 +53,7 @@ TEST_F(PopupMenuTest, ClosedRowsLieHiddenUnderTheMainButtonNearerOnTop) {
     settle();
     menu->closeMenu(false, false);
     step(0.1f);
-    EXPECT_TRUE(button(menu, 2)->isVisible());  // still sliding back
+    EXPECT_TRUE(button(menu, 2)->isVisible()); // still sliding back
     settle();
     EXPECT_FALSE(button(menu, 2)->isVisible());
     expectAt(positionOf(menu, 2), 100, 100);

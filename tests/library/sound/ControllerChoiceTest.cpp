@@ -66,8 +66,8 @@ TEST_F(ControllerChoice, FilesAreRegisteredOncePerKeyAndShared) {
     sound.preloadOne("T:order");
     sound.preloadOne("T:alternate");
     sound.preloadOne("T:order");
-    EXPECT_EQ(sound.registeredFiles, (std::map<std::string, int>{{"sound/a.mp3", 2}, {"sound/b.mp3", 2},
-                                                                {"sound/c.mp3", 1}}));
+    EXPECT_EQ(sound.registeredFiles,
+              (std::map<std::string, int>{{"sound/a.mp3", 2}, {"sound/b.mp3", 2}, {"sound/c.mp3", 1}}));
     EXPECT_EQ(YKUtils::getEffectIndexByKey("a"), 0);
     EXPECT_EQ(YKUtils::getEffectIndexByKey("c"), 2);
     EXPECT_EQ(countOps("preload"), 3);

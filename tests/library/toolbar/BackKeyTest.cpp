@@ -50,7 +50,7 @@ TEST_F(ToolbarTest, FrontMostToolbarTakesThePressAndTheOthersIgnoreIt) {
 
 TEST_F(ToolbarTest, ToolbarWithNothingToActOnLeavesTheSharedTimeAlone) {
     addBackKeyToolbar("scene", 0);
-    addToolbar("empty", 10);  // no buttons, no back-key callback
+    addToolbar("empty", 10); // no buttons, no back-key callback
     backKey();
     EXPECT_EQ(takeCalls(), std::vector<std::string>{"scene:back"});
 }
@@ -101,7 +101,7 @@ TEST_F(ToolbarTest, DisabledTargetIsNotPressedButTheCallbackRunsAndTheTimeIsTake
     KTToolbar* toolbar = addToolbar("bar", 10);
     addButton(toolbar, KTToolbar::TAG_BACK)->setEnabled(false);
     backKey();
-    EXPECT_TRUE(takeCalls().empty());  // the scene's toolbar is debounced too
+    EXPECT_TRUE(takeCalls().empty()); // the scene's toolbar is debounced too
 
     toolbar->setOnBackKey([this] { calls.push_back("bar:back"); });
     clock.advance(801);
@@ -129,7 +129,7 @@ TEST_F(ToolbarTest, BackKeySwitchedOffDoesNothingAndKeepsTheTime) {
     EXPECT_TRUE(takeCalls().empty());
 
     KTToolbar::setBackKeyEnabled(true);
-    backKey();  // at the same moment: the switched-off press took no time
+    backKey(); // at the same moment: the switched-off press took no time
     EXPECT_EQ(takeCalls(), std::vector<std::string>{"bar:back"});
 }
 

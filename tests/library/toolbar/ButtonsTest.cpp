@@ -28,12 +28,12 @@ protected:
         toolbar = addToolbar("bar");
         toolbar->removeFromParentAndCleanup(false);
         music = addButton(toolbar, KTToolbar::TAG_MUSIC, 200, 200);
-        scene->addChild(toolbar);  // entering refreshes the picture
+        scene->addChild(toolbar); // entering refreshes the picture
     }
     void tapMusic() {
         down(0, 200, 200);
         up(0, 200, 200);
-        clock.advance(1000);  // clear of the double-click time
+        clock.advance(1000); // clear of the double-click time
     }
     std::string picture() const { return music->getSpriteFileName(); }
 
@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(MusicButtonTest, TapMutesAndUnmutesMusicAndEffectsTogether) {
-    EXPECT_EQ(picture(), "button/music_def_on.png");  // set on entering the scene
+    EXPECT_EQ(picture(), "button/music_def_on.png"); // set on entering the scene
     tapMusic();
     EXPECT_TRUE(YKUtils::getIsBGMusicMute());
     EXPECT_TRUE(YKUtils::getIsEffectMute());
@@ -65,7 +65,7 @@ TEST_F(MusicButtonTest, EffectsFlagFollowsTheMusicFlag) {
 
 TEST_F(MusicButtonTest, OwnPicturesUntilResetToTheDefaults) {
     toolbar->setMusicButtonFile("btn.png", "btn_off.png");
-    EXPECT_EQ(picture(), "button/music_def_on.png");  // changes at the next refresh
+    EXPECT_EQ(picture(), "button/music_def_on.png"); // changes at the next refresh
     toolbar->musicButtonStatus();
     EXPECT_EQ(picture(), "btn.png");
     tapMusic();

@@ -21,8 +21,8 @@ TEST(LayoutPixel, DrawsPanelSpriteNineSliceButtonAndLabelInPlace) {
     ASSERT_NE(layer, nullptr);
     const engine::Image frame = render_test::drawFrame({layer.get()});
 
-    const engine::Color4B blue(0, 0, 255, 255), red(255, 0, 0, 255), green(0, 255, 0, 255),
-        yellow(255, 255, 0, 255), black(0, 0, 0, 255);
+    const engine::Color4B blue(0, 0, 255, 255), red(255, 0, 0, 255), green(0, 255, 0, 255), yellow(255, 255, 0, 255),
+        black(0, 0, 0, 255);
     // The panel's colour background fills its 32 x 32 from the origin.
     EXPECT_TRUE(pixelNear(frame, 1, 1, blue));
     EXPECT_TRUE(pixelNear(frame, 30, 30, blue));
