@@ -89,7 +89,7 @@ protected:
     YKLayer* topLayer = nullptr;
     YKLayer* bottomLayer = nullptr;
     YKLayerJsonEx* layerJson = nullptr;
-    KTPopupMenu* popupMenu = nullptr;  // a child of topLayer
+    KTPopupMenu* popupMenu = nullptr; // a child of topLayer
     engine::LayerColor* adBannerBackdrop = nullptr;
     bool isAdBannerShown = false;
     engine::LayerColor* colorLayer = nullptr;

@@ -61,14 +61,17 @@ void PBase::initPopupMenu() {
     popupMenu = KTPopupMenu::create([this](engine::Node* node, YKTouchEvent* event) { onPopupMenuClick(node, event); });
     if (!popupMenu) return;
     popupMenu->setAutoCloseMenu(true);
-    popupMenu->setMainButton("button/menu.png", visibleOrigin.x + 60, visibleRect.getMaxY() - 60, KTToolbar::TAG_MENU_MAIN,
-                             1.0f, nullptr, nullptr, 0, 0);
+    popupMenu->setMainButton("button/menu.png", visibleOrigin.x + 60, visibleRect.getMaxY() - 60,
+                             KTToolbar::TAG_MENU_MAIN, 1.0f, nullptr, nullptr, 0, 0);
     std::vector<YKButton*> buttons;
-    buttons.push_back(popupMenu->addHorizontalButton("button/home.png", KTToolbar::TAG_BACK_SECOND, 1.0f, nullptr, nullptr, 0));
+    buttons.push_back(
+        popupMenu->addHorizontalButton("button/home.png", KTToolbar::TAG_BACK_SECOND, 1.0f, nullptr, nullptr, 0));
     if (getGameNumber() != kGameNumberGame) {
-        buttons.push_back(popupMenu->addHorizontalButton("button/back.png", KTToolbar::TAG_BACK, 1.0f, nullptr, nullptr, 0));
+        buttons.push_back(
+            popupMenu->addHorizontalButton("button/back.png", KTToolbar::TAG_BACK, 1.0f, nullptr, nullptr, 0));
     }
-    buttons.push_back(popupMenu->addVerticalButton("button/music_on.png", KTToolbar::TAG_MUSIC, 1.0f, nullptr, nullptr, 0));
+    buttons.push_back(
+        popupMenu->addVerticalButton("button/music_on.png", KTToolbar::TAG_MUSIC, 1.0f, nullptr, nullptr, 0));
     buttons.push_back(popupMenu->addVerticalButton("button/camera.png", kTagCamera, 1.0f, nullptr, nullptr, 0));
     const std::string store = YKUtils::getPlatformStoreName();
     if (store != "Huawei_InTouch" && store != "China_Telecom") {
@@ -90,9 +93,7 @@ void PBase::initPopupMenu() {
 
 void PBase::onPopupMenuClick(engine::Node* node, YKTouchEvent*) {
     switch (node->getTag()) {
-    case kTagMoreGames:
-        YKUtils::showMoreGameDialog(setting("Google:THIS_APP_ID").c_str(), YK_MORE_GAMES_SEARCH);
-        break;
+    case kTagMoreGames: YKUtils::showMoreGameDialog(setting("Google:THIS_APP_ID").c_str(), YK_MORE_GAMES_SEARCH); break;
     case KTToolbar::TAG_BACK:
         Common::sound.play("Common:button");
         Loading::gotoScene(kGameNumberGame, nullptr);
@@ -101,17 +102,12 @@ void PBase::onPopupMenuClick(engine::Node* node, YKTouchEvent*) {
         Common::sound.play("Common:button");
         Loading::gotoScene(kGameNumberWelcome, nullptr);
         break;
-    case KTToolbar::TAG_MENU_MAIN:
-        Common::sound.play("Common:button");
-        break;
-    case kTagRate:
-        showInfoDialog();
-        break;
+    case KTToolbar::TAG_MENU_MAIN: Common::sound.play("Common:button"); break;
+    case kTagRate: showInfoDialog(); break;
     case kTagCamera:
         if (YKUtils::canClick("camera", kClickThrottleMs)) showSnapshot(nullptr);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -185,10 +185,9 @@ void KTSnapshotLayer::playCameraEffect() {
     _effectSprite->stopAllActions();
     _effectSprite->setVisible(true);
     _effectSprite->setOpacity(255);
-    _effectSprite->runAction(engine::Sequence::create(engine::FadeOut::create(0.25f), engine::Hide::create(),
-                                                      engine::DelayTime::create(0.3f),
-                                                      engine::CallFunc::create([this] { onCameraEffectEnded(); }),
-                                                      nullptr));
+    _effectSprite->runAction(engine::Sequence::create(
+        engine::FadeOut::create(0.25f), engine::Hide::create(), engine::DelayTime::create(0.3f),
+        engine::CallFunc::create([this] { onCameraEffectEnded(); }), nullptr));
 }
 
 void KTSnapshotLayer::setControlVisibleEnabled(bool on) {

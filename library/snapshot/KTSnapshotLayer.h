@@ -61,7 +61,7 @@ private:
     float _scaleToWidth = 1;
     float _scaleToHeight = 1;
     bool _firstEnter = true;
-    YKSprite* _snapshotSprite = nullptr;  // children of the layer
+    YKSprite* _snapshotSprite = nullptr; // children of the layer
     YKSprite* _effectSprite = nullptr;
     YKSprite* _frame = nullptr;
     YKButton* _closeButton = nullptr;

@@ -184,7 +184,7 @@ void KTSnapshotLayerJson::doEventClosed() {
     KTModalDialog::doEventClosed();
     engine::Node* close = _layerJson->getSubNode("close");
     if (close && _buttonCallback) {
-        TouchCallback callback = _buttonCallback;  // the callback may replace itself
+        TouchCallback callback = _buttonCallback; // the callback may replace itself
         callback(close, nullptr);
     }
 }

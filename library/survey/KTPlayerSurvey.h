@@ -17,9 +17,9 @@ class YKLayerJson;
 class KTPlayerSurvey : public YKLayer {
 public:
     enum KTSurveyType {
-        KTSurveyGender = 1,     // "survey/GenderSurvey.json"
-        KTSurveyAgeGirls = 2,   // "survey/AgeSurveyGirls.json"
-        KTSurveyAgeKids = 3,    // "survey/AgeSurveyKids.json"
+        KTSurveyGender = 1,   // "survey/GenderSurvey.json"
+        KTSurveyAgeGirls = 2, // "survey/AgeSurveyGirls.json"
+        KTSurveyAgeKids = 3,  // "survey/AgeSurveyKids.json"
     };
     using DoneCallback = std::function<void()>;
 
@@ -62,6 +62,6 @@ private:
 
     int _type = 0;
     DoneCallback _done;
-    YKLayerJson* _layout = nullptr;  // the dialog's content
-    KTModalDialog* _dialog = nullptr;  // a child of the survey
+    YKLayerJson* _layout = nullptr;   // the dialog's content
+    KTModalDialog* _dialog = nullptr; // a child of the survey
 };

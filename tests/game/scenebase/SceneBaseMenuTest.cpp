@@ -117,7 +117,7 @@ protected:
 
 struct MenuCase {
     GameNumber number;
-    const char* moreGames;  // the Java side's answer to "more games enabled"
+    const char* moreGames; // the Java side's answer to "more games enabled"
     std::vector<int> present;
     std::vector<int> absent;
 };
@@ -142,8 +142,8 @@ TEST_P(PopupMenuButtonsTest, ButtonsDependOnTheSceneAndTheJavaSide) {
 INSTANTIATE_TEST_SUITE_P(
     Scenes, PopupMenuButtonsTest,
     ::testing::Values(MenuCase{kGameNumberGame, "0", {3101, 3105, 3102, kTagCamera, kTagRate}, {3103, kTagMoreGames}},
-                      MenuCase{kGameNumberWelcome, "1", {3101, 3105, 3103, 3102, kTagCamera, kTagRate, kTagMoreGames},
-                               {}}));
+                      MenuCase{
+                          kGameNumberWelcome, "1", {3101, 3105, 3103, 3102, kTagCamera, kTagRate, kTagMoreGames}, {}}));
 
 TEST_F(SceneBaseMenuTest, CameraOpensTheSnapshotDialogAndClosingBringsTheMenuBack) {
     MenuScene* node = addScene(kGameNumberGame);
@@ -159,7 +159,7 @@ TEST_F(SceneBaseMenuTest, CameraOpensTheSnapshotDialogAndClosingBringsTheMenuBac
     ASSERT_EQ(dialogs.size(), 1u);
     KTSnapshotLayerJson* dialog = dialogs.front();
     EXPECT_FALSE(node->getPopupMenu()->isVisible());
-    EXPECT_EQ(node->getChildrenCount(), children);  // the app icon went again after the capture
+    EXPECT_EQ(node->getChildrenCount(), children); // the app icon went again after the capture
     EXPECT_EQ(dialog->getLayerJson()->getSubLabel("text1")->getString(), "Share");
     EXPECT_EQ(dialog->getLayerJson()->getSubLabel("text2")->getString(), "E-mail");
     EXPECT_EQ(dialog->getLayerJson()->getSubLabel("text3")->getString(), "Photos");

@@ -129,7 +129,7 @@ TEST_F(OpenDialogTest, ClosingDialogClaimsTapsOnItsContent) {
     open();
     dialog->close(KTModalDialog::CLOSE_AS_OPENED);
     EXPECT_EQ(takeCalls(), std::vector<std::string>{"d:close"});
-    tap(kCentreX, kCentreY);  // the content's middle, as it shrinks away
+    tap(kCentreX, kCentreY); // the content's middle, as it shrinks away
     EXPECT_TRUE(takeCalls().empty());
     run(0.7f);
     tap(kCentreX, kCentreY);

@@ -20,15 +20,20 @@ std::string smallLayout(const std::string& without = "", const std::string& anim
     std::string children =
         part("bg", R"({"ctype": "SpriteObjectData", "Name": "bg", "Position": {"X": 150, "Y": 200},
                        "FileData": {"Path": "game/icon_common/snapshot_card.png"}, "Scale": {"ScaleX": 0.45, "ScaleY": 0.45}})") +
-        part("pic", R"({"ctype": "PanelObjectData", "Name": "pic", "Size": {"X": 200, "Y": 300}, "Position": {"X": 50, "Y": 60}})") +
+        part(
+            "pic",
+            R"({"ctype": "PanelObjectData", "Name": "pic", "Size": {"X": 200, "Y": 300}, "Position": {"X": 50, "Y": 60}})") +
         part("close", R"({"ctype": "SpriteObjectData", "Name": "close", "Position": {"X": 260, "Y": 360},
                           "FileData": {"Path": "game/icon_common/button_close.png"}})");
     children.pop_back();
-    const std::string main = without == "mainLayer"
-        ? children
-        : R"({"ctype": "PanelObjectData", "Name": "mainLayer", "Size": {"X": 300, "Y": 400}, "Children": [)" + children + "]}";
+    const std::string main =
+        without == "mainLayer"
+            ? children
+            : R"({"ctype": "PanelObjectData", "Name": "mainLayer", "Size": {"X": 300, "Y": 400}, "Children": [)" +
+                  children + "]}";
     return R"({"Content": {"Content": {)" + animation + R"("ObjectData": {"ctype": "LayerObjectData", "Name": "Layer",
-             "Size": {"X": 300, "Y": 400}, "Children": [)" + main + "]}}}}";
+             "Size": {"X": 300, "Y": 400}, "Children": [)" +
+           main + "]}}}}";
 }
 
 engine::Node* sub(KTSnapshotLayerJson* dialog, const char* key) { return dialog->getLayerJson()->getSubNode(key); }
@@ -75,12 +80,12 @@ TEST_P(SnapshotFitTest, PictureKeepsItsProportionsAndTheButtonsTheirLook) {
     EXPECT_NEAR(frame.getMidY(), c.windowHeight / 2, 0.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pictures, SnapshotFitTest,
-    ::testing::Values(FitCase{"PortraitFits", 768, 1024, 768, 1024}, FitCase{"LandscapeFits", 768, 1024, 1024, 768},
-                      FitCase{"PortraitOnANarrowWindow", 500, 1000, 768, 1024},
-                      FitCase{"LandscapeOnALowWindow", 800, 480, 1024, 768}),
-    [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pictures, SnapshotFitTest,
+                         ::testing::Values(FitCase{"PortraitFits", 768, 1024, 768, 1024},
+                                           FitCase{"LandscapeFits", 768, 1024, 1024, 768},
+                                           FitCase{"PortraitOnANarrowWindow", 500, 1000, 768, 1024},
+                                           FitCase{"LandscapeOnALowWindow", 800, 480, 1024, 768}),
+                         [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SnapshotTest, LandscapePictureStretchesTheMainLayerVertically) {
     auto texture = picture(1024, 768);
@@ -102,11 +107,11 @@ TEST_F(SnapshotTest, MaskDarkensOnlyAfterTheFlashAndOverTheOpening) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(openDialogs(), 1);
     engine::Node* card = sub(dialog, "content");
-    run(0.15f);  // the flash lasts 0.25 s
+    run(0.15f); // the flash lasts 0.25 s
     EXPECT_EQ(dialog->getMaskLayer()->getOpacity(), 0);
     EXPECT_FALSE(card->isVisible());
     EXPECT_FALSE(dialog->isShown());
-    run(0.2f);  // the opening (0.4 s) has begun
+    run(0.2f); // the opening (0.4 s) has begun
     EXPECT_TRUE(card->isVisible());
     const int midway = dialog->getMaskLayer()->getOpacity();
     EXPECT_GT(midway, 0);
@@ -126,14 +131,14 @@ TEST_F(SnapshotTest, CloseButtonClosesByTheTimelineAndReportsClose) {
     takeCalls();
     tap(sub(dialog.get(), "close"));
     EXPECT_EQ(takeCalls(), (std::vector<std::string>{"closed", "close null"}));
-    run(0.1f);  // the closing lasts 0.23 s
+    run(0.1f); // the closing lasts 0.23 s
     const int fading = dialog->getMaskLayer()->getOpacity();
     EXPECT_GT(fading, 0);
     EXPECT_LT(fading, 150);
     EXPECT_EQ(openDialogs(), 1);
-    tap(sub(dialog.get(), "button1"));  // closing: nothing reacts, nothing falls through
+    tap(sub(dialog.get(), "button1")); // closing: nothing reacts, nothing falls through
     EXPECT_TRUE(takeCalls().empty());
-    run(0.3f);  // and 0.1 s after the timeline's end it is gone
+    run(0.3f); // and 0.1 s after the timeline's end it is gone
     EXPECT_EQ(openDialogs(), 0);
     EXPECT_EQ(dialog->getMaskLayer()->getOpacity(), 0);
     tap(384, 512);
@@ -228,8 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
 // A layout without a required part, or nothing to show, makes no dialog.
 struct BadInputCase {
     const char* name;
-    const char* without;  // the part the layout lacks, or "" for all
-    int pictureWidth;     // 0: no texture; -1: an empty one
+    const char* without; // the part the layout lacks, or "" for all
+    int pictureWidth;    // 0: no texture; -1: an empty one
 };
 
 class SnapshotBadInputTest : public SnapshotTest, public ::testing::WithParamInterface<BadInputCase> {};
@@ -250,10 +255,13 @@ TEST_P(SnapshotBadInputTest, CreatesNothingAndLogsOneLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, SnapshotBadInputTest,
-                         ::testing::Values(BadInputCase{"NoPic", "pic", 100}, BadInputCase{"NoMainLayer", "mainLayer", 100},
+                         ::testing::Values(BadInputCase{"NoPic", "pic", 100},
+                                           BadInputCase{"NoMainLayer", "mainLayer", 100},
                                            BadInputCase{"NoFrame", "bg", 100}, BadInputCase{"NoPicture", "", 0},
                                            BadInputCase{"EmptyPicture", "", -1}),
-                         [](const ::testing::TestParamInfo<BadInputCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<BadInputCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(SnapshotTest, MissingLayoutCreatesNothing) {
     auto texture = picture(100, 100);

@@ -74,8 +74,8 @@ protected:
     }
 
     static engine::Vec2 worldCentre(engine::Node* node) {
-        return node->convertToWorldSpace(engine::Vec2(node->getContentSize().width / 2,
-                                                      node->getContentSize().height / 2));
+        return node->convertToWorldSpace(
+            engine::Vec2(node->getContentSize().width / 2, node->getContentSize().height / 2));
     }
     static engine::Rect worldBox(engine::Node* node) {
         const engine::Size size = node->getContentSize();
@@ -87,7 +87,7 @@ protected:
     void tap(float x, float y) {
         down(0, x, y);
         up(0, x, y);
-        clock.advance(1000);  // clear of the double-click time
+        clock.advance(1000); // clear of the double-click time
     }
     void tap(engine::Node* node) {
         const engine::Vec2 p = worldCentre(node);

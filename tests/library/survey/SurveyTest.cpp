@@ -76,7 +76,7 @@ protected:
             engine::Vec2(node->getContentSize().width / 2, node->getContentSize().height / 2));
         down(0, p.x, p.y);
         up(0, p.x, p.y);
-        clock.advance(1000);  // clear of the double-click time
+        clock.advance(1000); // clear of the double-click time
     }
     static std::string input(KTPlayerSurvey* survey) {
         return survey->getLayout()->getSubLabel("age_input_label")->getString();
@@ -127,7 +127,7 @@ TEST_P(GenderAnswerTest, EachButtonSendsItsAnswerOnceAndCloses) {
     EXPECT_TRUE(answered(KTPlayerSurvey::KEY_GENDER));
     EXPECT_FALSE(answered(KTPlayerSurvey::KEY_AGE));
     run(1.0f);
-    EXPECT_EQ(survey->getChildrenCount(), 0u);  // the dialog removed itself
+    EXPECT_EQ(survey->getChildrenCount(), 0u); // the dialog removed itself
     // Asked once only.
     java_side::reset();
     KTPlayerSurvey::showGenderDialog(done());
@@ -153,7 +153,7 @@ TEST_F(SurveyTest, NumberPadEntersAtMostTwoDigitsWithoutALeadingZero) {
     press(survey, "number_0");
     EXPECT_EQ(input(survey), "10");
     EXPECT_TRUE(deleteButton->isVisible());
-    press(survey, "number_7");  // a third digit is ignored
+    press(survey, "number_7"); // a third digit is ignored
     EXPECT_EQ(input(survey), "10");
     press(survey, "delete_button");
     EXPECT_EQ(input(survey), "");
@@ -192,7 +192,8 @@ TEST_P(AgeAnswerTest, OkSendsTheAgeAndBothAgeQuestionsAreDone) {
 INSTANTIATE_TEST_SUITE_P(Answers, AgeAnswerTest,
                          ::testing::Values(AgeCase{KTPlayerSurvey::KTSurveyAgeGirls, "en_US", "void 43 0 ageEN,10"},
                                            AgeCase{KTPlayerSurvey::KTSurveyAgeKids, "en_US", "void 43 0 ageEN,10"},
-                                           AgeCase{KTPlayerSurvey::KTSurveyAgeKids, "zh_CN.UTF-8", "void 43 0 ageCN,10"}));
+                                           AgeCase{KTPlayerSurvey::KTSurveyAgeKids, "zh_CN.UTF-8",
+                                                   "void 43 0 ageCN,10"}));
 
 // Texts the pad cannot enter but a label may hold all give the hint.
 class BadAgeTest : public SurveyTest, public ::testing::WithParamInterface<const char*> {};
@@ -202,8 +203,8 @@ TEST_P(BadAgeTest, OkShowsTheHintAndKeepsTheDialog) {
     ASSERT_NE(survey, nullptr);
     survey->getLayout()->getSubLabel("age_input_label")->setString(GetParam());
     press(survey, "ok_button");
-    EXPECT_EQ(requests(), (std::vector<std::string>{"retstring 114 0 age_survey_hint",
-                                                    std::string("callback 7 -1 ") + kHint}));
+    EXPECT_EQ(requests(),
+              (std::vector<std::string>{"retstring 114 0 age_survey_hint", std::string("callback 7 -1 ") + kHint}));
     EXPECT_TRUE(takeCalls().empty());
     EXPECT_FALSE(answered(KTPlayerSurvey::KEY_AGE));
     EXPECT_TRUE(survey->getDialog()->isShown());
@@ -214,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, BadAgeTest, ::testing::Values("", "0", "05", "12
 TEST_F(SurveyTest, DialogThatCannotBeShownStillLetsTheCallerGoOn) {
     EXPECT_EQ(KTPlayerSurvey::showDialog(4, done()), nullptr);
     EXPECT_EQ(takeCalls(), std::vector<std::string>{"done"});
-    engine::FileUtils::getInstance()->setSearchPaths({temp.path()});  // no layouts at all
+    engine::FileUtils::getInstance()->setSearchPaths({temp.path()}); // no layouts at all
     KTPlayerSurvey::showGenderDialog(done());
     EXPECT_EQ(takeCalls(), std::vector<std::string>{"done"});
     EXPECT_EQ(scene->getChildrenCount(), 0u);
