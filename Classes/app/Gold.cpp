@@ -33,6 +33,8 @@ void Gold::doEventSubGoldCallBack(int n, const std::function<void(int, int)>& ca
     if (callback && getTotalGold() >= n) callback(n, 1);
 }
 
+void Gold::addGoldAndAni(int, const engine::Vec2&, bool) {}
+
 void Gold::store(int balance) {
     auto* values = engine::KeyValueStore::getInstance();
     values->setIntegerForKey(kGoldKey, balance);

@@ -5,6 +5,7 @@
 
 #include "Classes/analytics/AppsflyerHelper.h"
 #include "Classes/app/Common.h"
+#include "Classes/app/Gold.h"
 #include "Classes/config/FontsTemplate.h"
 #include "Classes/stats/PUtils.h"
 #include "Classes/analytics/QuillwickHelper.h"
@@ -35,6 +36,24 @@ void wire(YKLayerJsonEx* layout, const char* name, std::function<void()> handler
 }
 
 } // namespace
+
+void GameOverDialog::initGold() {
+    YKLayerJsonEx* layout = getLayerJson();
+    engine::Node* place = layout ? layout->getSubNode("gold_1") : nullptr;
+    if (!place) return;
+    place->setVisible(false);
+    _gold = Gold::create();
+    if (_gold) {
+        _gold->setLayerCenter();
+        _gold->setPosition(place->getPosition());
+        place->getParent()->addChild(_gold, place->getLocalZOrder());
+    }
+    if (YKBase* video = YKBase::convertToYKBase(layout->getSubNode("viedo"))) {
+        video->setOnClick([](engine::Node*, YKTouchEvent*) {
+            if (YKUtils::canClick("playVideo", 500)) PUtils::playGetFreeVideo();
+        });
+    }
+}
 
 GameOverDialog* GameOverDialog::create() {
     auto* dialog = new GameOverDialog();

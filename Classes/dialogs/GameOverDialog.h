@@ -2,6 +2,7 @@
 
 #include "FBModalDialog.h"
 
+class Gold;
 class P002;
 
 // The dialog that ends a game: the best score, this game's score counted up
@@ -31,6 +32,12 @@ public:
     // Stops the star sound.
     void onExit() override;
 
+    // A coin widget in place of the layout's "gold_1" (hidden), and the
+    // rewarded video on "viedo", throttled to one request per 500 ms. Nothing
+    // when the layout has no "gold_1". Nothing in the game calls it.
+    virtual void initGold();
+    Gold* getGold() const { return _gold; }
+
     // Marks the scene's game over, fills the scores in, wires the buttons
     // and deletes the saved game.
     virtual void initFromBase(P002* scene);
@@ -48,5 +55,6 @@ private:
     void onClickLike();
     void onClickShare();
 
+    Gold* _gold = nullptr;  // a child of the layout once initGold ran
     P002* _scene = nullptr; // the dialog's parent, which outlives it
 };

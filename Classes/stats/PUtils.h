@@ -151,6 +151,15 @@ public:
                                             bool stopOthers);
     static void runActionMoveTo(engine::Node* node, const engine::Vec2& world, bool enabled, bool stopOthers);
 
+    // ---- Rewarded video (PUtilsVideo.cpp) ---------------------------------
+    // Each request takes the next lock key "video<n>" (the first is "video2"),
+    // then shows a message box when there is no network or no video ready,
+    // else starts the video. What a finished video rewards is up to the
+    // reply's handler.
+    static void playGetFreeVideo();
+    // The lock key the next request will use.
+    static std::string nextFreeVideoLockKey();
+
     // ---- Particles (PUtilsParticles.cpp) ----------------------------------
     // A self-removing particle system from "particles/<file>" (a leading
     // "particles/" in file is not doubled), following its emitter, added to

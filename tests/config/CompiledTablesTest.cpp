@@ -146,7 +146,7 @@ TEST_F(CompiledTablesTest, TextIdRows) {
         {"fid_share", -1, "", false, "Beat my score!"},         {"fid_facebook", -1, "", false, "#PebbleQuest"},
     };
     ASSERT_NE(FontsTemplate::Tem("fid_share"), nullptr);
-    EXPECT_EQ(FontsTemplate::mapdata.size(), 10u);
+    EXPECT_EQ(FontsTemplate::mapdata.size(), 13u);
     for (const FontsCase& c : cases) {
         const FontsTemplate* row = FontsTemplate::Tem(c.key);
         ASSERT_NE(row, nullptr) << c.key;
