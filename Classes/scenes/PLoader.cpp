@@ -2,6 +2,17 @@
 
 #include <utility>
 
+#include "P001.h"
+
+namespace {
+
+// The welcome scene registers here, with the registry itself: nothing else
+// refers to its file, so a linker taking only the objects it needs from the
+// game's library would otherwise leave the registration out.
+const PLoader s_welcomeSceneLoader(kGameNumberWelcome, &P001::createSceneNode, &P001::asyncLoadSceneResource);
+
+} // namespace
+
 PLoader::PLoader(GameNumber number, CreateSceneSelector createScene, AsyncLoadSceneSelector asyncLoadScene)
     : gameNumber(number),
       createSceneSelector(std::move(createScene)),
