@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev
   libsdl2-ttf-dev  # benchmarks only: the label benchmark's peer
   libfreetype-dev fonts-dejavu-core libstb-dev zlib1g-dev
-  libcurl4-openssl-dev rapidjson-dev libtinyxml2-dev libcrypto++-dev libbox2d-dev
+  libcurl4-openssl-dev rapidjson-dev libtinyxml2-dev libcrypto++-dev libbox2d-dev libtinygltf-dev
   openjdk-17-jdk-headless
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
