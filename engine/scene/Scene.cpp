@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/3d/Camera.h"
 #include "engine/director/Director.h"
 
 namespace engine {
@@ -20,6 +21,22 @@ bool Scene::init() {
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
     setContentSize(Director::getInstance()->getWinSize());
     return true;
+}
+
+Scene::~Scene() {
+    if (_defaultCamera) _defaultCamera->release();
+}
+
+Camera* Scene::getDefaultCamera() {
+    const Size window = Director::getInstance()->getWinSize();
+    if (!_defaultCamera) {
+        _defaultCamera = Camera::createDefault(window);
+        _defaultCamera->retain();
+    } else if (window != _defaultCameraWindow) {
+        _defaultCamera->initDefault(window);
+    }
+    _defaultCameraWindow = window;
+    return _defaultCamera;
 }
 
 } // namespace engine

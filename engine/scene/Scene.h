@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class Camera;
+
 // The root of a displayed scene graph, as large as the window. The anchor is
 // its centre and its position places its bottom-left corner.
 class Scene : public Node {
@@ -16,8 +18,19 @@ public:
     // of the scene handed over to such a scene.
     virtual bool isTransitionScene() const { return false; }
 
+    // The camera its 3D nodes are seen with unless they have their own:
+    // Camera::createDefault for the current window size (made on first use,
+    // set up again when the window size changed).
+    Camera* getDefaultCamera();
+
+    ~Scene() override;
+
 protected:
     Scene() = default;
+
+private:
+    Camera* _defaultCamera = nullptr;
+    Size _defaultCameraWindow;
 };
 
 } // namespace engine
