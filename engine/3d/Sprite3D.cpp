@@ -148,6 +148,34 @@ void Sprite3D::updatePose() {
     }
 }
 
+void Sprite3D::setScale(float scale) {
+    Node::setScale(scale);
+    setScaleZ(scale);
+}
+
+void Sprite3D::setScaleZ(float scale) {
+    if (scale == _scaleZ) return;
+    _scaleZ = scale;
+    markTransformDirty();
+}
+
+void Sprite3D::setPitchYaw(float pitch, float yaw) {
+    if (pitch == _pitch && yaw == _yaw) return;
+    _pitch = pitch;
+    _yaw = yaw;
+    markTransformDirty();
+}
+
+const Mat4& Sprite3D::getNodeToParentTransform() const {
+    const Mat4& flat = Node::getNodeToParentTransform();
+    if (_scaleZ == 1.0f && _pitch == 0.0f && _yaw == 0.0f) return flat;
+    constexpr float kRadians = 3.14159265358979f / 180.0f;
+    const Quaternion yaw = Quaternion::fromAxisAngle(Vec3(0, 1, 0), _yaw * kRadians);
+    const Quaternion pitch = Quaternion::fromAxisAngle(Vec3(1, 0, 0), _pitch * kRadians);
+    _transform3D = flat * composeTRS(Vec3(), yaw, Vec3(1, 1, 1)) * composeTRS(Vec3(), pitch, Vec3(1, 1, _scaleZ));
+    return _transform3D;
+}
+
 Camera* Sprite3D::getCameraForDrawing() {
     Scene* scene = Director::getInstance()->getRunningScene();
     return scene ? scene->getDefaultCamera() : nullptr;

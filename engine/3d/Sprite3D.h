@@ -62,6 +62,20 @@ public:
     // Node to model coordinates in the current pose; identity for a bad index.
     const Mat4& getNodeModelTransform(int node);
 
+    // --- the third dimension of the node's transform ---------------------
+    // A uniform scale scales depth too; setScale(x, y) leaves it.
+    void setScale(float scale) override;
+    using Node::setScale;
+    void setScaleZ(float scale);
+    float getScaleZ() const { return _scaleZ; }
+    // Turns about the model's x axis (pitch), then its y axis (yaw), in
+    // degrees counter-clockwise, before the node's own 2D transform.
+    void setPitchYaw(float pitch, float yaw);
+    float getPitch() const { return _pitch; }
+    float getYaw() const { return _yaw; }
+    const Mat4& getNodeToParentTransform() const override;
+    using Node::getNodeToParentTransform;
+
     void setBlendFunc(const BlendFunc& blend) { _blend = blend; }
     const BlendFunc& getBlendFunc() const { return _blend; }
 
@@ -84,6 +98,10 @@ private:
     std::vector<Mat4> _modelTransforms;
     bool _poseDirty = true;
     BlendFunc _blend = BlendFunc::ALPHA_PREMULTIPLIED;
+    float _scaleZ = 1.0f;
+    float _pitch = 0.0f;
+    float _yaw = 0.0f;
+    mutable Mat4 _transform3D;
 
     CustomCommand _command;
     Mat4 _mvp;
