@@ -17,6 +17,46 @@ namespace {
 
 constexpr const char* kTag = "Sprite3D";
 constexpr size_t kMaxVertices = 65535;
+// tinygltf reads nested values recursively; a document nested deeper than
+// any model needs is refused before it can exhaust the stack.
+constexpr int kMaxJsonDepth = 64;
+
+bool nestingWithin(const unsigned char* text, size_t size) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (size_t i = 0; i < size; ++i) {
+        const unsigned char c = text[i];
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
+// The JSON text of a document: all of a .gltf, the first chunk of a .glb.
+void jsonPart(const unsigned char* bytes, size_t size, bool binary, const unsigned char*& text, size_t& length) {
+    text = bytes;
+    length = size;
+    if (!binary) return;
+    length = 0;
+    if (size < 20) return;
+    uint32_t chunk = 0;
+    std::memcpy(&chunk, bytes + 12, 4);
+    text = bytes + 20;
+    length = std::min<size_t>(chunk, size - 20);
+}
 
 // --- file access for tinygltf: the model's folder only ----------------------
 
@@ -518,6 +558,13 @@ bool loadFromMemory(const unsigned char* bytes, size_t size, const std::string& 
     tinygltf::Model model;
     std::string err, warn;
     const bool binary = size >= 4 && std::memcmp(bytes, "glTF", 4) == 0;
+    const unsigned char* text = nullptr;
+    size_t textLength = 0;
+    jsonPart(bytes, size, binary, text, textLength);
+    if (!nestingWithin(text, textLength)) {
+        error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+        return false;
+    }
     const bool ok = binary ? loader.LoadBinaryFromMemory(&model, &err, &warn, bytes, unsigned(size), baseDir)
                            : loader.LoadASCIIFromString(&model, &err, &warn, reinterpret_cast<const char*>(bytes),
                                                         unsigned(size), baseDir);

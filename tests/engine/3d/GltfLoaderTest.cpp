@@ -99,7 +99,9 @@ TEST(GltfLoaderTest, RefusesDamagedDocuments) {
 
 TEST(GltfLoaderTest, RefusesWhatIsNoDocument) {
     const std::string text = craneText();
-    const std::string cases[] = {"", "hello", text.substr(0, text.size() / 2), "glTF\x02\0\0\0\xff\xff\xff\xff"};
+    // Nesting this deep would run the reader's recursion out of stack.
+    const std::string deep = "{\"asset\":{\"version\":\"2.0\"},\"extras\":" + std::string(200000, '[') + std::string(200000, ']') + "}";
+    const std::string cases[] = {"", "hello", text.substr(0, text.size() / 2), "glTF\x02\0\0\0\xff\xff\xff\xff", deep};
     for (const std::string& c : cases) {
         ModelData model;
         std::string error;
