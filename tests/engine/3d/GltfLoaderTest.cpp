@@ -1,10 +1,8 @@
 // Reading glTF models: the generated model, and damaged documents refused.
 #include <gtest/gtest.h>
 
-#include <rapidjson/document.h>
-#include <rapidjson/pointer.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
+#include <algorithm>
+#include <cstring>
 
 #include "ModelFiles.h"
 #include "engine/3d/GltfLoader.h"
@@ -51,47 +49,58 @@ TEST(GltfLoaderTest, ReadsTheGeneratedModel) {
     EXPECT_LT(at(3), at(4));
 }
 
+// The model's text without the blanks between its tokens (its strings have none).
+std::string compactCrane() {
+    std::string compact;
+    bool inString = false;
+    for (char c : craneText()) {
+        if (c == '"') inString = !inString;
+        if (inString || (c != ' ' && c != '\n')) compact += c;
+    }
+    return compact;
+}
+
 struct Damage {
     const char* name;
-    const char* pointer;
-    const char* value;  // JSON
+    const char* from;  // found once in the compact text
+    const char* to;
 };
 
 const Damage kDamages[] = {
-    {"positions beyond their buffer view", "/accessors/0/count", "800"},
-    {"a node its own child", "/nodes/2/children/0", "2"},
-    {"a node with two parents", "/nodes/3/children/0", "2"},
-    {"a joint index beyond the skin", "/skins/0/joints", "[2, 3]"},
-    {"a skin joint that is no node", "/skins/0/joints/1", "60"},
-    {"indices that are vectors", "/meshes/1/primitives/0/indices", "0"},
-    {"indices that are floats", "/accessors/7/componentType", "5126"},
-    {"an index beyond the vertices", "/meshes/0/primitives/0/indices", "7"},
-    {"a view that is not there", "/accessors/2/bufferView", "99"},
-    {"an animated node that is not there", "/animations/0/channels/0/target/node", "42"},
-    {"key times that are vectors", "/animations/0/samplers/0/input", "10"},
-    {"inverse bind matrices that are vectors", "/skins/0/inverseBindMatrices", "1"},
-    {"a buffer outside the model's folder", "/buffers/0/uri", "\"../model3d/crane.bin\""},
-    {"a buffer by absolute path", "/buffers/0/uri", "\"/etc/hostname\""},
-    {"a buffer that is not there", "/buffers/0/uri", "\"nothing.bin\""},
-    {"no meshes", "/meshes", "[]"},
+    {"positions beyond their buffer view", "\"bufferView\":0,\"componentType\":5126,\"count\":8,",
+     "\"bufferView\":0,\"componentType\":5126,\"count\":800,"},
+    {"a node its own child", "\"name\":\"root\",\"translation\":[0,1,0],\"children\":[3]",
+     "\"name\":\"root\",\"translation\":[0,1,0],\"children\":[2]"},
+    {"a node with two parents", "\"name\":\"elbow\",\"translation\":[0,1.5,0],\"children\":[4]",
+     "\"name\":\"elbow\",\"translation\":[0,1.5,0],\"children\":[2]"},
+    {"a joint index beyond the skin", "\"joints\":[2,3,4]", "\"joints\":[2,3]"},
+    {"a skin joint that is no node", "\"joints\":[2,3,4]", "\"joints\":[2,60,4]"},
+    {"indices that are vectors", "\"indices\":7", "\"indices\":0"},
+    {"indices that are floats", "\"bufferView\":7,\"componentType\":5123", "\"bufferView\":7,\"componentType\":5126"},
+    {"an index beyond the vertices", "\"indices\":2", "\"indices\":7"},
+    {"a view that is not there", "\"bufferView\":2,\"componentType\":5123", "\"bufferView\":99,\"componentType\":5123"},
+    {"an animated node that is not there", "\"target\":{\"node\":3,", "\"target\":{\"node\":42,"},
+    {"key times that are vectors", "{\"input\":9,\"output\":10}", "{\"input\":10,\"output\":10}"},
+    {"inverse bind matrices that are vectors", "\"inverseBindMatrices\":8", "\"inverseBindMatrices\":1"},
+    {"a buffer outside the model's folder", "\"uri\":\"crane.bin\"", "\"uri\":\"../model3d/crane.bin\""},
+    {"a buffer by absolute path", "\"uri\":\"crane.bin\"", "\"uri\":\"/etc/hostname\""},
+    {"a buffer that is not there", "\"uri\":\"crane.bin\"", "\"uri\":\"nothing.bin\""},
+    {"a mesh that is not there", "\"mesh\":0", "\"mesh\":9"},
 };
 
 TEST(GltfLoaderTest, RefusesDamagedDocuments) {
-    const std::string text = craneText();
+    const std::string text = compactCrane();
+    ModelData model;
+    std::string error;
+    ASSERT_TRUE(loadText(text, model, error)) << "the compact text itself loads: " << error;
     for (const Damage& d : kDamages) {
         SCOPED_TRACE(d.name);
-        rapidjson::Document doc;
-        doc.Parse(text.c_str());
-        ASSERT_FALSE(doc.HasParseError());
-        rapidjson::Document value(&doc.GetAllocator());
-        value.Parse(d.value);
-        rapidjson::Pointer(d.pointer).Set(doc, value);
-        rapidjson::StringBuffer out;
-        rapidjson::Writer<rapidjson::StringBuffer> writer(out);
-        doc.Accept(writer);
-        ModelData model;
-        std::string error;
-        EXPECT_FALSE(loadText(out.GetString(), model, error));
+        const size_t at = text.find(d.from);
+        ASSERT_NE(at, std::string::npos);
+        ASSERT_EQ(text.find(d.from, at + 1), std::string::npos) << "found more than once";
+        std::string damaged = text;
+        damaged.replace(at, std::strlen(d.from), d.to);
+        EXPECT_FALSE(loadText(damaged, model, error));
         EXPECT_FALSE(error.empty());
         EXPECT_TRUE(model.meshes.empty());
     }
