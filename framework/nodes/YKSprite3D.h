@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "YKBase.h"
+#include "framework/base/YKBase.h"
 #include "engine/3d/AABB.h"
 #include "engine/3d/Sprite3D.h"
 

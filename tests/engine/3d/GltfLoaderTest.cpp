@@ -9,7 +9,7 @@
 #include "engine/3d/Sprite3D.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
-#include "support/TempDir.h"
+#include "tests/support/TempDir.h"
 
 using engine::ModelData;
 

@@ -1,2 +1,2 @@
 // The engine's pixel-test helpers (shared EGL view, frame drawing, pixel checks).
-#include "engine/render/RenderTestSupport.cpp"
+#include "tests/engine/render/RenderTestSupport.cpp"

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "YKSprite3D.h"
+#include "framework/nodes/YKSprite3D.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/Touch.h"
 #include "engine/platform/FileUtils.h"
-#include "support/RunningSceneTest.h"
+#include "tests/support/RunningSceneTest.h"
 
 inline const char* const kCraneModel = "model3d/crane.gltf";
 inline const char* const kCraneAltTexture = "model3d/crane_alt.png";

@@ -4,11 +4,11 @@
 
 #include <cstdlib>
 
-#include "YKSprite3D.h"
+#include "framework/nodes/YKSprite3D.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/render/RenderTestSupport.h"
+#include "tests/engine/render/RenderTestSupport.h"
 #include "engine/renderer/EGLView.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/scene/Scene.h"
