@@ -28,8 +28,8 @@ bool AABB::containPoint(const Vec3& p) const {
 
 bool AABB::intersects(const AABB& o) const {
     if (isEmpty() || o.isEmpty()) return false;
-    return _min.x <= o._max.x && _max.x >= o._min.x && _min.y <= o._max.y && _max.y >= o._min.y &&
-           _min.z <= o._max.z && _max.z >= o._min.z;
+    return _min.x <= o._max.x && _max.x >= o._min.x && _min.y <= o._max.y && _max.y >= o._min.y && _min.z <= o._max.z &&
+           _max.z >= o._min.z;
 }
 
 void AABB::merge(const AABB& o) {

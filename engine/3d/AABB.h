@@ -12,7 +12,10 @@ public:
     AABB() { reset(); }
     AABB(const Vec3& min, const Vec3& max) : _min(min), _max(max) {}
 
-    void set(const Vec3& min, const Vec3& max) { _min = min; _max = max; }
+    void set(const Vec3& min, const Vec3& max) {
+        _min = min;
+        _max = max;
+    }
     void reset();
     bool isEmpty() const { return _min.x > _max.x || _min.y > _max.y || _min.z > _max.z; }
 

@@ -59,8 +59,12 @@ void Animate3D::update(float t) {
         if (node < 0) continue;
         Animation3D::evaluate(curves[i], time, value);
         switch (curves[i].path) {
-        case AnimationCurve::Path::TRANSLATION: _sprite->setNodeTranslation(node, Vec3(value[0], value[1], value[2])); break;
-        case AnimationCurve::Path::ROTATION: _sprite->setNodeRotation(node, {value[0], value[1], value[2], value[3]}); break;
+        case AnimationCurve::Path::TRANSLATION:
+            _sprite->setNodeTranslation(node, Vec3(value[0], value[1], value[2]));
+            break;
+        case AnimationCurve::Path::ROTATION:
+            _sprite->setNodeRotation(node, {value[0], value[1], value[2], value[3]});
+            break;
         case AnimationCurve::Path::SCALE: _sprite->setNodeScale(node, Vec3(value[0], value[1], value[2])); break;
         }
     }

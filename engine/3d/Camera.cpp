@@ -13,20 +13,16 @@ constexpr float kPi = 3.14159265358979f;
 
 Mat4 perspective(float fovDegrees, float aspect, float zNear, float zFar) {
     const float f = 1.0f / std::tan(fovDegrees * kPi / 360.0f);
-    return Mat4(f / aspect, 0, 0, 0,
-                0, f, 0, 0,
-                0, 0, (zFar + zNear) / (zNear - zFar), 2 * zFar * zNear / (zNear - zFar),
-                0, 0, -1, 0);
+    return Mat4(f / aspect, 0, 0, 0, 0, f, 0, 0, 0, 0, (zFar + zNear) / (zNear - zFar),
+                2 * zFar * zNear / (zNear - zFar), 0, 0, -1, 0);
 }
 
 Mat4 lookAtMatrix(const Vec3& eye, const Vec3& target, const Vec3& up) {
     Vec3 back = (eye - target).getNormalized();
     Vec3 right = up.cross(back).getNormalized();
     Vec3 trueUp = back.cross(right);
-    return Mat4(right.x, right.y, right.z, -right.dot(eye),
-                trueUp.x, trueUp.y, trueUp.z, -trueUp.dot(eye),
-                back.x, back.y, back.z, -back.dot(eye),
-                0, 0, 0, 1);
+    return Mat4(right.x, right.y, right.z, -right.dot(eye), trueUp.x, trueUp.y, trueUp.z, -trueUp.dot(eye), back.x,
+                back.y, back.z, -back.dot(eye), 0, 0, 0, 1);
 }
 
 } // namespace
@@ -51,8 +47,8 @@ Camera* Camera::createDefault(const Size& windowSize) {
 bool Camera::initPerspective(float fieldOfView, float aspectRatio, float nearPlane, float farPlane) {
     if (!(fieldOfView > 0.0f && fieldOfView < 180.0f) || !(aspectRatio > 0.0f) || !(nearPlane > 0.0f) ||
         !(farPlane > nearPlane)) {
-        log(LOG_ERROR, kTag, "no perspective for fov %g, aspect %g, planes %g..%g", fieldOfView, aspectRatio,
-            nearPlane, farPlane);
+        log(LOG_ERROR, kTag, "no perspective for fov %g, aspect %g, planes %g..%g", fieldOfView, aspectRatio, nearPlane,
+            farPlane);
         return false;
     }
     _fieldOfView = fieldOfView;

@@ -48,8 +48,8 @@ void DrawNode3D::drawLine(const Vec3& from, const Vec3& to, const Color4F& color
 void DrawNode3D::drawCube(const Vec3* v, const Color4F& color) {
     if (!v) return;
     for (int i = 0; i < 4; ++i) {
-        drawLine(v[i], v[(i + 1) % 4], color);          // front face
-        drawLine(v[4 + i], v[4 + (i + 1) % 4], color);  // back face
+        drawLine(v[i], v[(i + 1) % 4], color);         // front face
+        drawLine(v[4 + i], v[4 + (i + 1) % 4], color); // back face
     }
     drawLine(v[0], v[7], color);
     drawLine(v[1], v[6], color);

@@ -61,7 +61,7 @@ void jsonPart(const unsigned char* bytes, size_t size, bool binary, const unsign
 // --- file access for tinygltf: the model's folder only ----------------------
 
 struct Folder {
-    std::string base;  // "" when the model may read no files
+    std::string base; // "" when the model may read no files
 };
 
 // The part of path below the folder, or "" when path leaves it.
@@ -113,8 +113,7 @@ bool writeWholeFile(std::string* err, const std::string&, const std::vector<unsi
 }
 
 // Pictures are loaded by the texture cache, not here.
-bool skipImage(tinygltf::Image*, const int, std::string*, std::string*, int, int, const unsigned char*, int,
-               void*) {
+bool skipImage(tinygltf::Image*, const int, std::string*, std::string*, int, int, const unsigned char*, int, void*) {
     return true;
 }
 
@@ -176,14 +175,14 @@ double readComponent(const unsigned char* p, int type, bool normalized) {
 
 // What an accessor may hold where it is used.
 struct Want {
-    int type;                   // TINYGLTF_TYPE_*
-    std::vector<int> components;  // allowed TINYGLTF_COMPONENT_TYPE_*
+    int type;                    // TINYGLTF_TYPE_*
+    std::vector<int> components; // allowed TINYGLTF_COMPONENT_TYPE_*
     const char* what;
 };
 
 // Reads the accessor's elements, components in a row; false with the reason.
-bool readAccessor(const tinygltf::Model& m, int index, const Want& want, std::vector<double>& out,
-                  size_t& count, std::string& error) {
+bool readAccessor(const tinygltf::Model& m, int index, const Want& want, std::vector<double>& out, size_t& count,
+                  std::string& error) {
     auto fail = [&](const std::string& why) {
         error = std::string(want.what) + ": " + why;
         return false;
@@ -315,8 +314,8 @@ bool convertSkins(const tinygltf::Model& m, ModelData& out, std::string& error) 
         if (src.inverseBindMatrices >= 0) {
             std::vector<double> values;
             size_t count = 0;
-            if (!readAccessor(m, src.inverseBindMatrices, {TINYGLTF_TYPE_MAT4, {F}, "inverse bind matrices"},
-                              values, count, error)) {
+            if (!readAccessor(m, src.inverseBindMatrices, {TINYGLTF_TYPE_MAT4, {F}, "inverse bind matrices"}, values,
+                              count, error)) {
                 return false;
             }
             if (count < skin.joints.size()) {
@@ -346,8 +345,8 @@ std::string textureFileOf(const tinygltf::Model& m, int material) {
     return uri;
 }
 
-bool convertPrimitive(const tinygltf::Model& m, const tinygltf::Primitive& prim, int skinIndex,
-                      const ModelData& data, ModelMesh& mesh, std::string& error) {
+bool convertPrimitive(const tinygltf::Model& m, const tinygltf::Primitive& prim, int skinIndex, const ModelData& data,
+                      ModelMesh& mesh, std::string& error) {
     auto attribute = [&prim](const char* name) {
         auto it = prim.attributes.find(name);
         return it == prim.attributes.end() ? -1 : it->second;
@@ -362,8 +361,8 @@ bool convertPrimitive(const tinygltf::Model& m, const tinygltf::Primitive& prim,
         return false;
     }
     if (attribute("TEXCOORD_0") >= 0) {
-        if (!readAccessor(m, attribute("TEXCOORD_0"), {TINYGLTF_TYPE_VEC2, {F, UB, US}, "texture coordinates"},
-                          uvs, n, error)) {
+        if (!readAccessor(m, attribute("TEXCOORD_0"), {TINYGLTF_TYPE_VEC2, {F, UB, US}, "texture coordinates"}, uvs, n,
+                          error)) {
             return false;
         }
         if (n != count) {
@@ -380,8 +379,7 @@ bool convertPrimitive(const tinygltf::Model& m, const tinygltf::Primitive& prim,
             error = "joints: not one set per vertex";
             return false;
         }
-        if (!readAccessor(m, attribute("WEIGHTS_0"), {TINYGLTF_TYPE_VEC4, {F, UB, US}, "weights"}, weights, n,
-                          error)) {
+        if (!readAccessor(m, attribute("WEIGHTS_0"), {TINYGLTF_TYPE_VEC4, {F, UB, US}, "weights"}, weights, n, error)) {
             return false;
         }
         if (n != count) {
@@ -494,7 +492,7 @@ bool convertAnimations(const tinygltf::Model& m, ModelData& out, std::string& er
             } else if (ch.target_path == "scale") {
                 curve.path = AnimationCurve::Path::SCALE;
             } else {
-                continue;  // morph weights: no morph targets here
+                continue; // morph weights: no morph targets here
             }
             if (ch.target_node < 0 || size_t(ch.target_node) >= out.nodes.size()) return fail("no such node");
             if (ch.sampler < 0 || size_t(ch.sampler) >= src.samplers.size()) return fail("no such sampler");

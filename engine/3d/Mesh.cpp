@@ -59,11 +59,11 @@ void Mesh::drawTriangles() {
         _ibo = buffers[1];
         _bufferGeneration = gl::contextGeneration();
         glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_data.vertices.size() * sizeof(ModelVertex)),
-                     _data.vertices.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_data.vertices.size() * sizeof(ModelVertex)), _data.vertices.data(),
+                     GL_STATIC_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(_data.indices.size() * sizeof(uint16_t)),
-                     _data.indices.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(_data.indices.size() * sizeof(uint16_t)), _data.indices.data(),
+                     GL_STATIC_DRAW);
     }
     glBindBuffer(GL_ARRAY_BUFFER, _vbo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);

@@ -47,7 +47,7 @@ struct ModelMesh {
 };
 
 struct ModelSkin {
-    std::vector<int> joints;  // node indices
+    std::vector<int> joints; // node indices
     std::vector<Mat4> inverseBindMatrices;
 };
 
@@ -56,8 +56,8 @@ struct AnimationCurve {
     int node = 0;
     Path path = Path::TRANSLATION;
     bool step = false;
-    std::vector<float> times;   // ascending
-    std::vector<float> values;  // 3 (translation, scale) or 4 (rotation) per key
+    std::vector<float> times;  // ascending
+    std::vector<float> values; // 3 (translation, scale) or 4 (rotation) per key
 };
 
 struct ModelAnimation {

@@ -46,10 +46,9 @@ Mat4 composeTRS(const Vec3& t, const Quaternion& q, const Vec3& s) {
     const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
     const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
     const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
-    return Mat4((1 - 2 * (yy + zz)) * s.x, 2 * (xy - wz) * s.y, 2 * (xz + wy) * s.z, t.x,
-                2 * (xy + wz) * s.x, (1 - 2 * (xx + zz)) * s.y, 2 * (yz - wx) * s.z, t.y,
-                2 * (xz - wy) * s.x, 2 * (yz + wx) * s.y, (1 - 2 * (xx + yy)) * s.z, t.z,
-                0, 0, 0, 1);
+    return Mat4((1 - 2 * (yy + zz)) * s.x, 2 * (xy - wz) * s.y, 2 * (xz + wy) * s.z, t.x, 2 * (xy + wz) * s.x,
+                (1 - 2 * (xx + zz)) * s.y, 2 * (yz - wx) * s.z, t.y, 2 * (xz - wy) * s.x, 2 * (yz + wx) * s.y,
+                (1 - 2 * (xx + yy)) * s.z, t.z, 0, 0, 0, 1);
 }
 
 } // namespace engine

@@ -143,8 +143,7 @@ void Sprite3D::updatePose() {
     for (int index : _model->order) {
         const ModelNode& node = _pose[size_t(index)];
         Mat4 local = node.hasMatrix ? node.matrix : composeTRS(node.translation, node.rotation, node.scale);
-        _modelTransforms[size_t(index)] =
-            node.parent >= 0 ? _modelTransforms[size_t(node.parent)] * local : local;
+        _modelTransforms[size_t(index)] = node.parent >= 0 ? _modelTransforms[size_t(node.parent)] * local : local;
     }
 }
 
@@ -203,8 +202,8 @@ void Sprite3D::onDraw() {
     const float alpha = getDisplayedOpacity() / 255.0f;
     const Color3B& color = getDisplayedColor();
     program->setUniformLocationWith4f(program->getUniformLocation(skinned_program::UNIFORM_COLOR),
-                                      color.r / 255.0f * alpha, color.g / 255.0f * alpha,
-                                      color.b / 255.0f * alpha, alpha);
+                                      color.r / 255.0f * alpha, color.g / 255.0f * alpha, color.b / 255.0f * alpha,
+                                      alpha);
     program->setUniformLocationWithMatrix4fv(program->getUniformLocation(GLProgram::UNIFORM_NAME_MVP), _mvp.m, 1);
     const int jointsLocation = program->getUniformLocation(std::string(skinned_program::UNIFORM_JOINTS) + "[0]");
 

@@ -21,9 +21,24 @@ public:
     constexpr Vec3 operator-(const Vec3& v) const { return {x - v.x, y - v.y, z - v.z}; }
     constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
     constexpr Vec3 operator-() const { return {-x, -y, -z}; }
-    Vec3& operator+=(const Vec3& v) { x += v.x; y += v.y; z += v.z; return *this; }
-    Vec3& operator-=(const Vec3& v) { x -= v.x; y -= v.y; z -= v.z; return *this; }
-    Vec3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
+    Vec3& operator+=(const Vec3& v) {
+        x += v.x;
+        y += v.y;
+        z += v.z;
+        return *this;
+    }
+    Vec3& operator-=(const Vec3& v) {
+        x -= v.x;
+        y -= v.y;
+        z -= v.z;
+        return *this;
+    }
+    Vec3& operator*=(float s) {
+        x *= s;
+        y *= s;
+        z *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vec3& v) const { return x == v.x && y == v.y && z == v.z; }
     constexpr bool operator!=(const Vec3& v) const { return !(*this == v); }
 
@@ -33,9 +48,17 @@ public:
     // Scales to unit length; a zero vector stays zero.
     void normalize() {
         float n = length();
-        if (n > 0.0f) { x /= n; y /= n; z /= n; }
+        if (n > 0.0f) {
+            x /= n;
+            y /= n;
+            z /= n;
+        }
     }
-    Vec3 getNormalized() const { Vec3 v = *this; v.normalize(); return v; }
+    Vec3 getNormalized() const {
+        Vec3 v = *this;
+        v.normalize();
+        return v;
+    }
     constexpr Vec3 lerp(const Vec3& to, float alpha) const { return *this * (1.0f - alpha) + to * alpha; }
     constexpr Vec2 xy() const { return {x, y}; }
 };

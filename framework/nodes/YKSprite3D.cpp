@@ -27,8 +27,7 @@ YKSprite3D* YKSprite3D::create(const std::string& modelPath, engine::Camera* cam
     return node;
 }
 
-YKSprite3D* YKSprite3D::create(const std::string& modelPath, const std::string& texturePath,
-                               engine::Camera* camera) {
+YKSprite3D* YKSprite3D::create(const std::string& modelPath, const std::string& texturePath, engine::Camera* camera) {
     YKSprite3D* node = create(modelPath, camera);
     if (!node) return nullptr;
     node->setTexture(texturePath);
@@ -124,8 +123,8 @@ engine::Rect YKSprite3D::getContentRectInNode() {
 }
 
 YKBase* YKSprite3D::clone(bool withTouch, bool plainNodes) {
-    YKSprite3D* copy = _textureFileName.empty() ? create(_modelFileName, nullptr)
-                                                : create(_modelFileName, _textureFileName, nullptr);
+    YKSprite3D* copy =
+        _textureFileName.empty() ? create(_modelFileName, nullptr) : create(_modelFileName, _textureFileName, nullptr);
     if (!copy) return nullptr;
     copyProperties(this, copy, withTouch);
     copy->setOpacity(getOpacity());

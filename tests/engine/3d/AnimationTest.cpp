@@ -46,8 +46,8 @@ TEST_F(AnimationTest, CurvesInterpolateBetweenKeysAndHoldOutside) {
         const AnimationCurve* curve;
         float t;
         float x;
-    } cases[] = {{&linear, 0, 0}, {&linear, 1.25f, 2.5f}, {&linear, 2, 10}, {&linear, 9, 10},
-                 {&stepped, 1.9f, 0}, {&stepped, 2, 10}};
+    } cases[] = {{&linear, 0, 0},  {&linear, 1.25f, 2.5f}, {&linear, 2, 10},
+                 {&linear, 9, 10}, {&stepped, 1.9f, 0},    {&stepped, 2, 10}};
     for (const Case& c : cases) {
         float out[4];
         Animation3D::evaluate(*c.curve, c.t, out);
@@ -80,7 +80,7 @@ TEST_F(AnimationTest, AnimatePosesTheJointsAndTheSkinnedMeshFollows) {
 
     engine::RefPtr<engine::Animate3D> back(animate->reverse());
     back->startWithTarget(sprite.get());
-    back->update(0.25f);  // 0.75 s into the animation
+    back->update(0.25f); // 0.75 s into the animation
     EXPECT_NEAR(zDegrees(sprite->getNodePose(elbow)->rotation), 35.0f, 1e-2);
 }
 

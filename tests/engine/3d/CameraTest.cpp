@@ -46,7 +46,7 @@ TEST(CameraTest, PlacedCameraLooksWhereItIsTurned) {
     engine::RefPtr<Camera> camera(Camera::createPerspective(60, 1.5f, 1, 1000));
     ASSERT_TRUE(camera);
     camera->setPosition3D(Vec3(0, 0, 100));
-    camera->lookAt(Vec3(100, 0, 100));  // looking along +x
+    camera->lookAt(Vec3(100, 0, 100)); // looking along +x
     Vec3 ahead = camera->project(kWindow, Vec3(200, 0, 100));
     EXPECT_NEAR(ahead.x, 240, 1e-2);
     EXPECT_NEAR(ahead.y, 160, 1e-2);

@@ -18,8 +18,8 @@ namespace {
 std::string craneText() { return engine::FileUtils::getInstance()->getStringFromFile(craneFolder() + "/crane.gltf"); }
 
 bool loadText(const std::string& text, ModelData& model, std::string& error) {
-    return engine::gltf::loadFromMemory(reinterpret_cast<const unsigned char*>(text.data()), text.size(),
-                                        craneFolder(), model, error);
+    return engine::gltf::loadFromMemory(reinterpret_cast<const unsigned char*>(text.data()), text.size(), craneFolder(),
+                                        model, error);
 }
 
 TEST(GltfLoaderTest, ReadsTheGeneratedModel) {
@@ -62,7 +62,7 @@ std::string compactCrane() {
 
 struct Damage {
     const char* name;
-    const char* from;  // found once in the compact text
+    const char* from; // found once in the compact text
     const char* to;
 };
 
@@ -109,7 +109,8 @@ TEST(GltfLoaderTest, RefusesDamagedDocuments) {
 TEST(GltfLoaderTest, RefusesWhatIsNoDocument) {
     const std::string text = craneText();
     // Nesting this deep would run the reader's recursion out of stack.
-    const std::string deep = "{\"asset\":{\"version\":\"2.0\"},\"extras\":" + std::string(200000, '[') + std::string(200000, ']') + "}";
+    const std::string deep =
+        "{\"asset\":{\"version\":\"2.0\"},\"extras\":" + std::string(200000, '[') + std::string(200000, ']') + "}";
     const std::string cases[] = {"", "hello", text.substr(0, text.size() / 2), "glTF\x02\0\0\0\xff\xff\xff\xff", deep};
     for (const std::string& c : cases) {
         ModelData model;

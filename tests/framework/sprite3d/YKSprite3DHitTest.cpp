@@ -13,14 +13,14 @@ namespace {
 struct Placement {
     engine::Vec2 position;
     float scaleX;
-    float scaleY;  // equal scales scale depth too
+    float scaleY; // equal scales scale depth too
     float rotation;
 };
 
-const Placement kMoved{{100, 80}, 20, 20, 0};           // box x 70..130, y 80..160
-const Placement kScaled{{240, 100}, 40, 10, 0};         // box x 180..300, y 100..140
-const Placement kTurned{{240, 160}, 20, 20, 90};        // arm to the right: x 240..320, y 130..190
-const Placement kRightOfCentre{{340, 80}, 20, 20, 0};   // box x 310..370, y 80..160
+const Placement kMoved{{100, 80}, 20, 20, 0};         // box x 70..130, y 80..160
+const Placement kScaled{{240, 100}, 40, 10, 0};       // box x 180..300, y 100..140
+const Placement kTurned{{240, 160}, 20, 20, 90};      // arm to the right: x 240..320, y 130..190
+const Placement kRightOfCentre{{340, 80}, 20, 20, 0}; // box x 310..370, y 80..160
 
 enum class Seen { OWN_CAMERA, SCENE_CAMERA };
 
@@ -86,7 +86,7 @@ TEST_F(Sprite3DHitTest, WindowPointsAgainstPlacedModels) {
 }
 
 TEST_F(Sprite3DHitTest, WithoutAnyCameraNothingHits) {
-    engine::Director::getInstance()->reset();  // no running scene, no default camera
+    engine::Director::getInstance()->reset(); // no running scene, no default camera
     ASSERT_EQ(engine::Director::getInstance()->getRunningScene(), nullptr);
     engine::RefPtr<YKSprite3D> crane(YKSprite3D::create(kCraneModel, nullptr));
     ASSERT_TRUE(crane);
@@ -117,7 +117,7 @@ TEST_F(Sprite3DHitTest, TurningAboutYShowsTheModelsDepth) {
     YKSprite3D* crane = addCrane();
     ASSERT_NE(crane, nullptr);
     place(crane, kMoved);
-    crane->setScaleZ(60);  // three times deeper than wide: z -60..60
+    crane->setScaleZ(60); // three times deeper than wide: z -60..60
     crane->setPitchYaw(0, 90);
     // Seen from the side its width on screen is its depth, about 120 points.
     EXPECT_TRUE(crane->containsTouchLocation(touchAt(45, 120)));

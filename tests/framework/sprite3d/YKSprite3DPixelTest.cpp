@@ -69,7 +69,7 @@ TEST_F(Sprite3DPixelTest, SkinnedArmMovesWithTheAnimation) {
     EXPECT_TRUE(isBlack(render_test::pixelAt(rest, 24, 40))) << "nothing left of the arm";
 
     ASSERT_NE(crane->playAnimation("", "wave", 0.0f, 1.0f, 1, true), nullptr);
-    engine::Image bent = frame(0.5f);  // the elbow turned 70 degrees to the left
+    engine::Image bent = frame(0.5f); // the elbow turned 70 degrees to the left
     EXPECT_TRUE(render_test::pixelNear(bent, 32, 14, Color4B(40, 90, 200, 255))) << "the rigid body stays";
     EXPECT_TRUE(isBlack(render_test::pixelAt(bent, 32, 48))) << "the upper arm left its place";
     EXPECT_TRUE(isOrange(render_test::pixelAt(bent, 24, 40))) << "and leans to the left";

@@ -71,7 +71,7 @@ TEST_F(Sprite3DTest, RepeatZeroLoopsForeverAndRepeatTwoPlaysTwiceAndEnds) {
     engine::Action* forever = crane->playAnimation("", "lift", 0.0f, 0.5f, 0, true);
     ASSERT_NE(forever, nullptr);
     EXPECT_NE(dynamic_cast<engine::RepeatForever*>(forever), nullptr);
-    stepFrames(40, 0.1f);  // eight plays
+    stepFrames(40, 0.1f); // eight plays
     EXPECT_EQ(crane->getNumberOfRunningActions(), 1u);
 
     engine::Action* twice = crane->playAnimation("", "lift", 0.0f, 0.5f, 2, true);
