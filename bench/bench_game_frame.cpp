@@ -23,9 +23,9 @@
 #include "Classes/stats/PUtils.h"
 #include "engine/base/Clock.h"
 #include "engine/director/Director.h"
+#include "engine/director/EGLView.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
-#include "engine/renderer/EGLView.h"
 #include "engine/scene/Scene.h"
 
 namespace {

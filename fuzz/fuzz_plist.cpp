@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
-#include "engine/nodes/Utf8.h"
+#include "engine/base/Utf8.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Plist.h"
 

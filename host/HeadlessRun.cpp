@@ -10,8 +10,8 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
+#include "engine/director/EGLView.h"
 #include "engine/director/GLView.h"
-#include "engine/renderer/EGLView.h"
 
 namespace {
 

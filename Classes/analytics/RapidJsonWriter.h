@@ -18,7 +18,7 @@
 
 #include <string>
 
-#include "engine/nodes/Utf8.h"
+#include "engine/base/Utf8.h"
 
 // Writes text as a JSON string. Malformed UTF-8 is written as U+FFFD, so the
 // document stays valid JSON whatever the text holds.

@@ -13,7 +13,7 @@
 #include "engine/actions/TransformActions.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/renderer/RenderTexture.h"
+#include "engine/nodes/RenderTexture.h"
 #include "engine/scene/LayerColor.h"
 
 using namespace engine;

@@ -5,7 +5,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/nodes/Label.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/renderer/RenderTexture.h"
+#include "engine/nodes/RenderTexture.h"
 #include "engine/renderer/Texture2D.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "engine/nodes/BMFontConfig.h"
 #include "engine/nodes/FontFreeType.h"
-#include "engine/nodes/Utf8.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/ProgramCache.h"
 #include "engine/renderer/Renderer.h"

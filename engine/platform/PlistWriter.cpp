@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "engine/nodes/Utf8.h"
+#include "engine/base/Utf8.h"
 #include "engine/platform/Plist.h"
 
 namespace engine::plist {

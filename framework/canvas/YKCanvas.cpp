@@ -4,9 +4,9 @@
 #include "YKPenDouble.h"
 #include "bridge/YKUtils.h"
 #include "engine/base/RefPtr.h"
+#include "engine/nodes/RenderTexture.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/renderer/Image.h"
-#include "engine/renderer/RenderTexture.h"
 
 using namespace engine;
 

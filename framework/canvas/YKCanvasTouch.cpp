@@ -4,7 +4,7 @@
 #include "YKPenDouble.h"
 #include "bridge/YKUtils.h"
 #include "engine/events/Touch.h"
-#include "engine/renderer/RenderTexture.h"
+#include "engine/nodes/RenderTexture.h"
 
 using namespace engine;
 

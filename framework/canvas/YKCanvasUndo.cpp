@@ -3,8 +3,8 @@
 
 #include "YKCanvas.h"
 #include "engine/base/Log.h"
+#include "engine/nodes/RenderTexture.h"
 #include "engine/renderer/Image.h"
-#include "engine/renderer/RenderTexture.h"
 
 using namespace engine;
 

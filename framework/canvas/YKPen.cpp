@@ -8,7 +8,7 @@
 #include "YKPenSprite.h"
 #include "bridge/YKUtils.h"
 #include "engine/base/Random.h"
-#include "engine/renderer/RenderTexture.h"
+#include "engine/nodes/RenderTexture.h"
 
 using namespace engine;
 

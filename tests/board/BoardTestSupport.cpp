@@ -12,7 +12,7 @@
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
-#include "engine/renderer/EGLView.h"
+#include "engine/director/EGLView.h"
 #include "engine/renderer/Renderer.h"
 #include "tests/support/EmptyTable.h"
 #include "tests/support/GameFilesScope.h"

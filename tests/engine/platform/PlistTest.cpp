@@ -4,7 +4,7 @@
 
 #include "tests/support/TempDir.h"
 #include "engine/base/Log.h"
-#include "engine/nodes/Utf8.h"
+#include "engine/base/Utf8.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Plist.h"
 

@@ -8,8 +8,8 @@
 #include "RenderTestSupport.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
+#include "engine/base/Utf8.h"
 #include "engine/nodes/Label.h"
-#include "engine/nodes/Utf8.h"
 #include "engine/renderer/Image.h"
 
 using namespace engine;

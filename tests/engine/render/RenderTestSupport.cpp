@@ -6,7 +6,7 @@
 
 #include "engine/base/Mat4.h"
 #include "engine/director/Director.h"
-#include "engine/renderer/EGLView.h"
+#include "engine/director/EGLView.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/scene/Node.h"
 

@@ -7,9 +7,9 @@
 #include "RenderTestSupport.h"
 #include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
+#include "engine/nodes/RenderTexture.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/renderer/Image.h"
-#include "engine/renderer/RenderTexture.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/renderer/Texture2D.h"
 

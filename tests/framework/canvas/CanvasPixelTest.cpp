@@ -6,7 +6,7 @@
 #include "framework/canvas/YKPen.h"
 #include "engine/base/RefPtr.h"
 #include "engine/renderer/Image.h"
-#include "engine/renderer/RenderTexture.h"
+#include "engine/nodes/RenderTexture.h"
 
 using engine::Color4B;
 using engine::Vec2;

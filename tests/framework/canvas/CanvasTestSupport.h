@@ -8,7 +8,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/director/Director.h"
 #include "tests/engine/render/RenderTestSupport.h"
-#include "engine/renderer/EGLView.h"
+#include "engine/director/EGLView.h"
 
 namespace canvas_test {
 

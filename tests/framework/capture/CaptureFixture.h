@@ -10,7 +10,7 @@
 #include "engine/base/Clock.h"
 #include "engine/director/Director.h"
 #include "tests/engine/render/RenderTestSupport.h"
-#include "engine/renderer/EGLView.h"
+#include "engine/director/EGLView.h"
 #include "engine/renderer/Image.h"
 #include "tests/support/JavaStandIn.h"
 #include "tests/support/TempDir.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/renderer/RenderTexture.h"
+#include "engine/nodes/RenderTexture.h"
 #include "engine/scene/LayerColor.h"
 
 using engine::Color4B;

@@ -9,7 +9,7 @@
 #include "engine/director/Director.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "engine/renderer/CustomCommand.h"
-#include "engine/renderer/EGLView.h"
+#include "engine/director/EGLView.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/scene/Node.h"
 

@@ -9,7 +9,7 @@
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/engine/render/RenderTestSupport.h"
-#include "engine/renderer/EGLView.h"
+#include "engine/director/EGLView.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/scene/Scene.h"
 

@@ -12,7 +12,7 @@
 #include "Classes/board/SavedGameFile.h"
 #include "engine/platform/KeyValueStore.h"
 #include "tests/support/JavaStandIn.h"
-#include "engine/renderer/EGLView.h"
+#include "engine/director/EGLView.h"
 #include "engine/renderer/Image.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "Classes/scenes/P001.h"
 #include "GameSceneFixture.h"
 #include "bridge/YKUtils.h"
-#include "engine/renderer/EGLView.h"
+#include "engine/director/EGLView.h"
 #include "engine/renderer/Image.h"
 
 namespace {

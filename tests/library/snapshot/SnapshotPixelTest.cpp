@@ -5,7 +5,7 @@
 
 #include "SnapshotFixture.h"
 
-#include "engine/renderer/EGLView.h"
+#include "engine/director/EGLView.h"
 #include "engine/renderer/Image.h"
 
 namespace {

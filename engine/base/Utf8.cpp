@@ -1,4 +1,4 @@
-#include "engine/nodes/Utf8.h"
+#include "engine/base/Utf8.h"
 
 namespace engine::utf8 {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/renderer/RenderTexture.h"
+#include "engine/nodes/RenderTexture.h"
 
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>

@@ -1,4 +1,4 @@
-#include "engine/renderer/EGLView.h"
+#include "engine/director/EGLView.h"
 
 #include <GLES2/gl2.h>
 
