@@ -1,6 +1,7 @@
 #include "engine/director/Scheduler.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -9,93 +10,106 @@ namespace engine {
 
 namespace {
 const char* const kTag = "Scheduler";
-}
 
-struct Scheduler::Timer {
-    std::string key;
-    std::shared_ptr<Callback> fn; // shared so a running callback outlives a reschedule
-    float interval = 0.0f;
-    float delay = 0.0f;
-    unsigned repeat = 0;
-    float elapsed = 0.0f;
-    unsigned timesRun = 0;
-    bool waitingForDelay = false;
-    bool removed = false;
-    uint64_t addedTick = 0;
-    // Bumped by every reschedule, so a callback that reschedules its own key
-    // does not see its new entry completed when it returns.
-    unsigned generation = 0;
-};
-
-struct Scheduler::UpdateEntry {
-    TargetEntry* owner = nullptr; // live while the entry is not removed
-    std::shared_ptr<Callback> fn;
-    int priority = 0;
-    uint64_t addedTick = 0;
-    bool removed = false;
-    UpdateList::iterator where; // its place in _updates[priority]
-};
-
-struct Scheduler::TargetEntry {
-    const void* target = nullptr;
-    bool paused = false;
-    bool dirty = false;                         // listed in _dirty
-    bool retired = false;                       // left empty: no longer in _byTarget
-    std::vector<std::shared_ptr<Timer>> timers; // in order of first scheduling
-    size_t removedTimers = 0;                   // removed timers still in `timers`
-    // The timers not removed, by key, once there are more than a few; a
-    // short list is searched instead.
-    std::unique_ptr<std::unordered_map<std::string, Timer*>> byKey;
-    std::shared_ptr<UpdateEntry> update;
-
-    static constexpr size_t kSearchedTimers = 8;
-
-    size_t liveTimers() const { return timers.size() - removedTimers; }
-    bool empty() const { return (!update || update->removed) && liveTimers() == 0; }
-};
+uint32_t addressHash(const void* address) { return HashIndex::mix(reinterpret_cast<uintptr_t>(address)); }
+} // namespace
 
 Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
 
-Scheduler::TargetEntry* Scheduler::findTarget(const void* target) const {
-    auto it = _byTarget.find(target);
-    return it == _byTarget.end() ? nullptr : it->second;
+uint32_t Scheduler::findTarget(const void* address) const {
+    return _byTarget.find(addressHash(address), [&](uint32_t slot) { return _targets[slot].address == address; });
 }
 
-Scheduler::TargetEntry& Scheduler::targetEntry(void* target, bool paused) {
-    if (TargetEntry* entry = findTarget(target)) return *entry;
-    std::unique_ptr<TargetEntry> entry;
-    if (_spareTargets.empty()) {
-        entry = std::make_unique<TargetEntry>();
+uint32_t Scheduler::targetSlot(void* address, bool paused) {
+    uint32_t slot = findTarget(address);
+    if (slot != kNone) return slot;
+    if (_freeTargets.empty()) {
+        slot = uint32_t(_targets.size());
+        _targets.emplace_back();
     } else {
-        entry = std::move(_spareTargets.back());
-        _spareTargets.pop_back();
-        entry->retired = false;
+        slot = _freeTargets.back();
+        _freeTargets.pop_back();
+        _targets[slot] = Target{};
     }
-    entry->target = target;
-    entry->paused = paused;
-    TargetEntry* raw = entry.get();
-    _targets.push_back(std::move(entry));
-    _byTarget[target] = raw;
-    return *raw;
+    Target& target = _targets[slot];
+    target.address = address;
+    target.paused = paused;
+    target.live = true;
+    target.orderPos = uint32_t(_order.size());
+    _order.push_back(slot);
+    _byTarget.insert(addressHash(address), slot);
+    return slot;
 }
 
-Scheduler::Timer* Scheduler::findTimer(const TargetEntry& entry, const std::string& key) const {
-    if (entry.byKey) {
-        auto it = entry.byKey->find(key);
-        return it == entry.byKey->end() ? nullptr : it->second;
-    }
-    for (const auto& timer : entry.timers) {
-        if (!timer->removed && timer->key == key) return timer.get();
-    }
-    return nullptr;
+uint32_t Scheduler::keyHash(uint32_t target, const std::string& key) {
+    return HashIndex::mix(std::hash<std::string>{}(key) + uint64_t(target) * 0x9E3779B97F4A7C15ULL);
 }
 
-void Scheduler::dropTimer(TargetEntry& entry, Timer& timer) {
+uint32_t Scheduler::findTimer(uint32_t slot, const std::string& key, uint32_t hash) const {
+    const Target& target = _targets[slot];
+    if (target.indexed) {
+        return _byKey.find(hash, [&](uint32_t index) {
+            const Timer& timer = _timers[index];
+            return timer.target == slot && timer.key == key;
+        });
+    }
+    for (uint32_t index = target.firstTimer; index != kNone; index = _timers[index].next) {
+        const Timer& timer = _timers[index];
+        if (!timer.removed && timer.keyHash == hash && timer.key == key) return index;
+    }
+    return kNone;
+}
+
+void Scheduler::indexTimers(Target& target) {
+    target.indexed = true;
+    for (uint32_t index = target.firstTimer; index != kNone; index = _timers[index].next) {
+        if (!_timers[index].removed) _byKey.insert(_timers[index].keyHash, index);
+    }
+}
+
+uint32_t Scheduler::newTimer() {
+    if (_freeTimers == kNone) {
+        _timers.emplace_back();
+        return uint32_t(_timers.size() - 1);
+    }
+    const uint32_t index = _freeTimers;
+    _freeTimers = _timers[index].next;
+    return index;
+}
+
+void Scheduler::dropTimer(uint32_t index) {
+    Timer& timer = _timers[index];
     if (timer.removed) return;
     timer.removed = true;
-    ++entry.removedTimers;
-    if (entry.byKey) entry.byKey->erase(timer.key);
+    Target& owner = _targets[timer.target];
+    --owner.liveTimers;
+    if (owner.indexed) _byKey.erase(timer.keyHash, index);
+    discard(timer.fn);
+    if (_updating) {
+        _removedTimers.push_back(index);
+    } else {
+        unlinkTimer(index);
+    }
+}
+
+void Scheduler::unlinkTimer(uint32_t index) {
+    Timer& timer = _timers[index];
+    Target& owner = _targets[timer.target];
+    if (timer.prev == kNone) {
+        owner.firstTimer = timer.next;
+    } else {
+        _timers[timer.prev].next = timer.next;
+    }
+    if (timer.next == kNone) {
+        owner.lastTimer = timer.prev;
+    } else {
+        _timers[timer.next].prev = timer.prev;
+    }
+    timer.target = kNone;
+    timer.prev = kNone;
+    timer.next = _freeTimers;
+    _freeTimers = index;
 }
 
 void Scheduler::schedule(Callback fn, void* target, float interval, unsigned repeat, float delay, bool paused,
@@ -104,29 +118,44 @@ void Scheduler::schedule(Callback fn, void* target, float interval, unsigned rep
         log(LOG_ERROR, kTag, "schedule '%s': %s", key.c_str(), fn ? "null target" : "empty callback");
         return;
     }
-    TargetEntry& entry = targetEntry(target, paused);
-    Timer* timer = findTimer(entry, key);
-    if (!timer) {
-        entry.timers.push_back(std::make_shared<Timer>());
-        timer = entry.timers.back().get();
-        timer->key = key;
-        if (entry.byKey) {
-            entry.byKey->emplace(key, timer);
-        } else if (entry.liveTimers() > TargetEntry::kSearchedTimers) {
-            entry.byKey = std::make_unique<std::unordered_map<std::string, Timer*>>();
-            for (const auto& t : entry.timers)
-                if (!t->removed) entry.byKey->emplace(t->key, t.get());
+    const uint32_t slot = targetSlot(target, paused);
+    const uint32_t hash = keyHash(slot, key);
+    uint32_t index = findTimer(slot, key, hash);
+    if (index == kNone) {
+        index = newTimer();
+        Timer& timer = _timers[index];
+        Target& owner = _targets[slot];
+        timer.key = key;
+        timer.keyHash = hash;
+        timer.target = slot;
+        timer.removed = false;
+        timer.prev = owner.lastTimer;
+        timer.next = kNone;
+        if (owner.lastTimer == kNone) {
+            owner.firstTimer = index;
+        } else {
+            _timers[owner.lastTimer].next = index;
+        }
+        owner.lastTimer = index;
+        ++owner.liveTimers;
+        if (owner.indexed) {
+            _byKey.insert(hash, index);
+        } else if (owner.liveTimers > Target::kSearchedTimers) {
+            indexTimers(owner);
         }
     }
-    timer->fn = std::make_shared<Callback>(std::move(fn));
-    timer->interval = std::max(0.0f, interval);
-    timer->delay = std::max(0.0f, delay);
-    timer->repeat = repeat;
-    timer->elapsed = 0.0f;
-    timer->timesRun = 0;
-    timer->waitingForDelay = timer->delay > 0.0f;
-    timer->addedTick = _tick;
-    ++timer->generation;
+    Timer& timer = _timers[index];
+    discard(timer.fn);
+    timer.fn = std::move(fn);
+    timer.interval = std::max(0.0f, interval);
+    timer.delay = std::max(0.0f, delay);
+    timer.repeat = repeat;
+    timer.elapsed = 0.0f;
+    timer.timesRun = 0;
+    timer.waitingForDelay = timer.delay > 0.0f;
+    timer.addedTick = _tick;
+    ++timer.generation;
+    destroyDiscarded();
 }
 
 void Scheduler::schedule(Callback fn, void* target, float interval, bool paused, const std::string& key) {
@@ -134,101 +163,124 @@ void Scheduler::schedule(Callback fn, void* target, float interval, bool paused,
 }
 
 void Scheduler::unschedule(const std::string& key, void* target) {
-    TargetEntry* entry = findTarget(target);
-    if (!entry) return;
-    if (Timer* timer = findTimer(*entry, key)) {
-        dropTimer(*entry, *timer);
-        settle(*entry);
-    }
+    const uint32_t slot = findTarget(target);
+    if (slot == kNone) return;
+    const uint32_t index = findTimer(slot, key, keyHash(slot, key));
+    if (index == kNone) return;
+    dropTimer(index);
+    settle(slot);
+    destroyDiscarded();
 }
 
 bool Scheduler::isScheduled(const std::string& key, const void* target) const {
-    TargetEntry* entry = findTarget(target);
-    return entry && findTimer(*entry, key);
+    const uint32_t slot = findTarget(target);
+    return slot != kNone && findTimer(slot, key, keyHash(slot, key)) != kNone;
 }
 
-void Scheduler::dropUpdate(const std::shared_ptr<UpdateEntry>& update) {
-    update->removed = true;
-    if (_updating) {
-        _droppedUpdates.push_back(update);
-        return;
+void Scheduler::dropUpdate(Target& target) {
+    auto bucket = _updates.find(target.updatePriority);
+    UpdateEntry& entry = bucket->second.entries[target.updatePos];
+    entry.removed = true;
+    discard(entry.fn);
+    ++bucket->second.removed;
+    target.updatePos = kNone;
+    compactBucket(bucket);
+}
+
+void Scheduler::compactBucket(std::map<int, UpdateBucket>::iterator it) {
+    UpdateBucket& bucket = it->second;
+    if (_updating || bucket.removed * 2 <= bucket.entries.size()) return;
+    std::vector<UpdateEntry>& entries = bucket.entries;
+    size_t kept = 0;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].removed) continue;
+        if (kept != i) entries[kept] = std::move(entries[i]);
+        _targets[entries[kept].target].updatePos = uint32_t(kept);
+        ++kept;
     }
-    auto bucket = _updates.find(update->priority);
-    bucket->second.erase(update->where);
-    if (bucket->second.empty()) _updates.erase(bucket);
+    entries.resize(kept);
+    bucket.removed = 0;
+    if (entries.empty()) _updates.erase(it);
 }
 
-void Scheduler::scheduleUpdateCallback(Callback fn, void* target, int priority, bool paused) {
-    if (!fn || !target) {
+void Scheduler::scheduleUpdateCallback(Callback fn, void* address, int priority, bool paused) {
+    if (!fn || !address) {
         log(LOG_ERROR, kTag, "scheduleUpdate: %s", fn ? "null target" : "empty callback");
         return;
     }
-    TargetEntry& entry = targetEntry(target, paused);
-    // Replaced: the old entry leaves the list now, or after the tick.
-    if (entry.update && !entry.update->removed) dropUpdate(entry.update);
-    auto update = std::make_shared<UpdateEntry>();
-    update->owner = &entry;
-    update->fn = std::make_shared<Callback>(std::move(fn));
-    update->priority = priority;
-    update->addedTick = _tick;
-    UpdateList& bucket = _updates[priority];
-    update->where = bucket.insert(bucket.end(), update);
-    entry.update = std::move(update);
+    const uint32_t slot = targetSlot(address, paused);
+    Target& target = _targets[slot];
+    // Replaced: the old entry leaves its bucket now, or after the tick.
+    if (target.updatePos != kNone) dropUpdate(target);
+    UpdateBucket& bucket = _updates[priority];
+    target.updatePriority = priority;
+    target.updatePos = uint32_t(bucket.entries.size());
+    UpdateEntry& entry = bucket.entries.emplace_back();
+    entry.fn = std::move(fn);
+    entry.addedTick = _tick;
+    entry.target = slot;
+    entry.paused = target.paused;
+    destroyDiscarded();
 }
 
-void Scheduler::removeUpdate(TargetEntry& entry) {
-    if (!entry.update || entry.update->removed) return;
-    dropUpdate(entry.update);
-    settle(entry);
+void Scheduler::unscheduleUpdate(void* address) {
+    const uint32_t slot = findTarget(address);
+    if (slot == kNone || _targets[slot].updatePos == kNone) return;
+    dropUpdate(_targets[slot]);
+    settle(slot);
+    destroyDiscarded();
 }
 
-void Scheduler::unscheduleUpdate(void* target) {
-    if (TargetEntry* entry = findTarget(target)) removeUpdate(*entry);
+bool Scheduler::isUpdateScheduled(const void* address) const {
+    const uint32_t slot = findTarget(address);
+    return slot != kNone && _targets[slot].updatePos != kNone;
 }
 
-bool Scheduler::isUpdateScheduled(const void* target) const {
-    TargetEntry* entry = findTarget(target);
-    return entry && entry->update && !entry->update->removed;
+void Scheduler::dropAllOf(uint32_t slot, bool keepSystemUpdate) {
+    for (uint32_t index = _targets[slot].firstTimer; index != kNone;) {
+        const uint32_t next = _timers[index].next; // dropping may unlink it
+        dropTimer(index);
+        index = next;
+    }
+    Target& target = _targets[slot];
+    if (target.updatePos == kNone) return;
+    if (keepSystemUpdate && target.updatePriority == PRIORITY_SYSTEM) return;
+    dropUpdate(target);
 }
 
-void Scheduler::unscheduleAllForTarget(void* target) {
-    TargetEntry* entry = findTarget(target);
-    if (!entry) return;
-    for (auto& timer : entry->timers) dropTimer(*entry, *timer);
-    if (entry->update && !entry->update->removed) dropUpdate(entry->update);
-    settle(*entry);
+void Scheduler::unscheduleAllForTarget(void* address) {
+    const uint32_t slot = findTarget(address);
+    if (slot == kNone) return;
+    dropAllOf(slot, false);
+    settle(slot);
+    destroyDiscarded();
 }
 
 void Scheduler::unscheduleAll() {
-    // A copy: tidying retires entries.
-    std::vector<TargetEntry*> entries;
-    for (auto& entry : _targets)
-        if (!entry->retired) entries.push_back(entry.get());
-    for (TargetEntry* entry : entries) {
-        for (auto& timer : entry->timers) dropTimer(*entry, *timer);
-        if (entry->update && !entry->update->removed && entry->update->priority != PRIORITY_SYSTEM) {
-            dropUpdate(entry->update);
-        }
+    // Retiring a slot creates none, so the index loop sees every live one.
+    for (uint32_t slot = 0; slot < _targets.size(); ++slot) {
+        if (!_targets[slot].live) continue;
+        dropAllOf(slot, true);
+        settle(slot);
     }
-    if (_updating) {
-        for (TargetEntry* entry : entries) settle(*entry);
-        return;
-    }
-    for (TargetEntry* entry : entries) tidy(*entry);
-    sweepRetired();
+    destroyDiscarded();
 }
 
-void Scheduler::pauseTarget(void* target) {
-    if (TargetEntry* entry = findTarget(target)) entry->paused = true;
+void Scheduler::setPaused(const void* address, bool paused) {
+    const uint32_t slot = findTarget(address);
+    if (slot == kNone) return;
+    Target& target = _targets[slot];
+    target.paused = paused;
+    if (target.updatePos != kNone) _updates[target.updatePriority].entries[target.updatePos].paused = paused;
 }
 
-void Scheduler::resumeTarget(void* target) {
-    if (TargetEntry* entry = findTarget(target)) entry->paused = false;
-}
+void Scheduler::pauseTarget(void* target) { setPaused(target, true); }
 
-bool Scheduler::isTargetPaused(const void* target) const {
-    TargetEntry* entry = findTarget(target);
-    return entry && entry->paused;
+void Scheduler::resumeTarget(void* target) { setPaused(target, false); }
+
+bool Scheduler::isTargetPaused(const void* address) const {
+    const uint32_t slot = findTarget(address);
+    return slot != kNone && _targets[slot].paused;
 }
 
 void Scheduler::performFunctionInMainThread(std::function<void()> fn) {
@@ -252,42 +304,54 @@ void Scheduler::runQueuedFunctions() {
 }
 
 void Scheduler::runUpdates(float dt) {
-    // Entries and priorities inserted meanwhile do not invalidate map or
-    // list iterators; removed ones stay until collect().
+    // Buckets added meanwhile do not invalidate map iterators; entries added
+    // meanwhile may move the bucket's array, so entries are found by index.
+    // Removed ones stay until collect().
     for (auto& [priority, bucket] : _updates) {
-        for (const std::shared_ptr<UpdateEntry>& entry : bucket) {
-            UpdateEntry* update = entry.get();
-            if (update->removed || update->addedTick == _tick || update->owner->paused) continue;
-            std::shared_ptr<Callback> fn = update->fn;
-            (*fn)(dt);
+        for (size_t i = 0; i < bucket.entries.size(); ++i) {
+            UpdateEntry& entry = bucket.entries[i];
+            if (entry.removed || entry.paused || entry.addedTick == _tick) continue;
+            Callback fn = std::move(entry.fn);
+            fn(dt);
+            UpdateEntry& after = bucket.entries[i];
+            if (after.removed) {
+                discard(fn);
+            } else {
+                after.fn = std::move(fn);
+            }
         }
     }
 }
 
-void Scheduler::runTimers(TargetEntry& entry, float dt) {
-    // Index loop: callbacks may append timers to this target.
-    const size_t count = entry.timers.size();
-    for (size_t i = 0; i < count && i < entry.timers.size(); ++i) {
-        if (entry.paused) return;
-        std::shared_ptr<Timer> timer = entry.timers[i];
-        if (timer->removed || timer->addedTick == _tick) continue;
+void Scheduler::runTimers(uint32_t slot, float dt) {
+    // Timers removed meanwhile stay linked until collect(); timers added
+    // meanwhile are linked at the end and wait for the next tick.
+    for (uint32_t index = _targets[slot].firstTimer; index != kNone; index = _timers[index].next) {
+        if (_targets[slot].paused) return;
+        Timer& timer = _timers[index];
+        if (timer.removed || timer.addedTick == _tick) continue;
 
-        timer->elapsed += dt;
-        const float due = timer->waitingForDelay ? timer->delay : timer->interval;
-        if (timer->elapsed < due) continue;
+        timer.elapsed += dt;
+        const float due = timer.waitingForDelay ? timer.delay : timer.interval;
+        if (timer.elapsed < due) continue;
 
-        const float sinceLastRun = timer->elapsed;
-        timer->elapsed = 0.0f;
-        timer->waitingForDelay = false;
-        ++timer->timesRun;
-        const unsigned generation = timer->generation;
-        std::shared_ptr<Callback> fn = timer->fn;
-        (*fn)(sinceLastRun);
+        const float sinceLastRun = timer.elapsed;
+        timer.elapsed = 0.0f;
+        timer.waitingForDelay = false;
+        ++timer.timesRun;
+        const unsigned generation = timer.generation;
+        Callback fn = std::move(timer.fn);
+        fn(sinceLastRun);
 
-        if (timer->generation != generation || timer->removed) continue;
-        if (timer->repeat != REPEAT_FOREVER && timer->timesRun > timer->repeat) {
-            dropTimer(entry, *timer);
-            settle(entry);
+        Timer& after = _timers[index]; // the callback may have grown _timers
+        if (after.generation != generation || after.removed) {
+            discard(fn);
+            continue;
+        }
+        after.fn = std::move(fn);
+        if (after.repeat != REPEAT_FOREVER && after.timesRun > after.repeat) {
+            dropTimer(index);
+            settle(slot);
         }
     }
 }
@@ -300,72 +364,78 @@ void Scheduler::update(float dt) {
     runQueuedFunctions();
     runUpdates(dt);
     // Index loop: callbacks may schedule new targets, which wait for the next tick.
-    for (size_t i = 0; i < _targets.size(); ++i) {
-        TargetEntry* entry = _targets[i].get();
-        if (!entry->paused && !entry->retired && !entry->timers.empty()) runTimers(*entry, dt);
+    for (size_t i = 0; i < _order.size(); ++i) {
+        const uint32_t slot = _order[i];
+        const Target& target = _targets[slot];
+        if (target.orderPos == i && !target.paused && target.firstTimer != kNone) runTimers(slot, dt);
     }
 
     _updating = false;
     collect();
 }
 
-void Scheduler::settle(TargetEntry& entry) {
+void Scheduler::settle(uint32_t slot) {
     if (!_updating) {
-        tidy(entry);
-        sweepRetired();
+        tidy(slot);
+        compactOrder();
         return;
     }
-    if (!entry.dirty) {
-        entry.dirty = true;
-        _dirty.push_back(&entry);
+    Target& target = _targets[slot];
+    if (!target.dirty) {
+        target.dirty = true;
+        _dirty.push_back(slot);
     }
 }
 
-void Scheduler::tidy(TargetEntry& entry) {
-    if (entry.retired) return;
-    if (entry.update && entry.update->removed) entry.update.reset();
-    if (entry.removedTimers * 2 > entry.timers.size()) {
-        entry.timers.erase(
-            std::remove_if(entry.timers.begin(), entry.timers.end(), [](const auto& t) { return t->removed; }),
-            entry.timers.end());
-        entry.removedTimers = 0;
-    }
-    if (!entry.empty()) return;
-    entry.timers.clear();
-    entry.byKey.reset();
-    entry.removedTimers = 0;
-    entry.retired = true;
-    _byTarget.erase(entry.target);
-    ++_retiredCount;
+void Scheduler::tidy(uint32_t slot) {
+    Target& target = _targets[slot];
+    if (!target.live || !target.empty()) return;
+    target.live = false;
+    target.orderPos = kNone;
+    ++_staleOrder;
+    _byTarget.erase(addressHash(target.address), slot);
+    _freeTargets.push_back(slot);
 }
 
-void Scheduler::sweepRetired() {
-    if (_updating || _retiredCount * 2 <= _targets.size()) return;
-    // Retired entries are kept for reuse, with the room their lists had.
+void Scheduler::compactOrder() {
+    if (_updating || _staleOrder * 2 <= _order.size()) return;
     size_t kept = 0;
-    for (auto& entry : _targets) {
-        if (entry->retired) {
-            _spareTargets.push_back(std::move(entry));
-        } else {
-            _targets[kept++] = std::move(entry);
-        }
+    for (size_t i = 0; i < _order.size(); ++i) {
+        const uint32_t slot = _order[i];
+        if (_targets[slot].orderPos != i) continue;
+        _targets[slot].orderPos = uint32_t(kept);
+        _order[kept++] = slot;
     }
-    _targets.resize(kept);
-    if (_spareTargets.size() > _targets.size()) _spareTargets.resize(_targets.size());
-    _retiredCount = 0;
+    _order.resize(kept);
+    _staleOrder = 0;
+}
+
+void Scheduler::discard(Callback& fn) {
+    if (!fn) return;
+    _discarded.push_back(std::move(fn));
+    fn = nullptr;
+}
+
+void Scheduler::destroyDiscarded() {
+    if (_updating) return;
+    // One at a time: a destroyed callback may discard more.
+    while (!_discarded.empty()) {
+        Callback fn = std::move(_discarded.back());
+        _discarded.pop_back();
+    }
 }
 
 void Scheduler::collect() {
-    std::vector<std::shared_ptr<UpdateEntry>> dropped;
-    dropped.swap(_droppedUpdates);
-    for (auto& update : dropped) dropUpdate(update);
-    std::vector<TargetEntry*> dirty;
-    dirty.swap(_dirty);
-    for (TargetEntry* entry : dirty) {
-        entry->dirty = false;
-        tidy(*entry);
+    for (uint32_t index : _removedTimers) unlinkTimer(index);
+    _removedTimers.clear();
+    for (auto it = _updates.begin(); it != _updates.end();) compactBucket(it++);
+    for (uint32_t slot : _dirty) {
+        _targets[slot].dirty = false;
+        tidy(slot);
     }
-    sweepRetired();
+    _dirty.clear();
+    compactOrder();
+    destroyDiscarded();
 }
 
 } // namespace engine

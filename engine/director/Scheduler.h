@@ -3,13 +3,12 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
-#include <list>
 #include <map>
-#include <memory>
 #include <mutex>
 #include <string>
-#include <unordered_map>
 #include <vector>
+
+#include "engine/base/HashIndex.h"
 
 namespace engine {
 
@@ -89,46 +88,109 @@ public:
     void update(float dt);
 
 private:
-    struct Timer;
-    struct UpdateEntry;
-    struct TargetEntry;
-    // Update callbacks by priority, each priority's in order of scheduling.
-    using UpdateList = std::list<std::shared_ptr<UpdateEntry>>;
-    using Updates = std::map<int, UpdateList>;
+    static constexpr uint32_t kNone = UINT32_MAX;
 
-    TargetEntry* findTarget(const void* target) const;
-    TargetEntry& targetEntry(void* target, bool paused);
-    Timer* findTimer(const TargetEntry& entry, const std::string& key) const;
-    // Marks a timer removed and forgets its key.
-    void dropTimer(TargetEntry& entry, Timer& timer);
-    // Takes an update entry out of _updates now, or after the running tick.
-    void dropUpdate(const std::shared_ptr<UpdateEntry>& update);
-    void removeUpdate(TargetEntry& entry);
-    // Frees what was removed from entry now, or after the running tick.
-    void settle(TargetEntry& entry);
-    // Outside a tick: compacts entry's timers once half of them are removed,
-    // and retires the entry when nothing is left in it (swept later).
-    void tidy(TargetEntry& entry);
+    // A keyed entry, in _timers; linked into its target's list in order of
+    // first scheduling. A free entry links the free list through `next`.
+    struct Timer {
+        Callback fn; // moved out while it runs, so a reschedule may replace it
+        std::string key;
+        uint32_t keyHash = 0; // of the target and key; its entry in _byKey
+        uint32_t target = kNone;
+        uint32_t prev = kNone, next = kNone;
+        float interval = 0.0f;
+        float delay = 0.0f;
+        float elapsed = 0.0f;
+        unsigned repeat = 0;
+        unsigned timesRun = 0;
+        // Bumped by every reschedule, so a callback that reschedules its own
+        // key does not see its new entry completed when it returns.
+        unsigned generation = 0;
+        uint64_t addedTick = 0;
+        bool waitingForDelay = false;
+        bool removed = false; // during a tick: still linked until the tick ends
+    };
+    // An update callback, held in its priority's bucket.
+    struct UpdateEntry {
+        Callback fn; // moved out while it runs
+        uint64_t addedTick = 0;
+        uint32_t target = kNone;
+        bool paused = false; // the target's, kept here for the tick
+        bool removed = false;
+    };
+    // One priority's update callbacks in order of scheduling. Removed ones
+    // stay until more than half are removed, then the bucket is compacted.
+    struct UpdateBucket {
+        std::vector<UpdateEntry> entries;
+        size_t removed = 0;
+    };
+    // A target, in _targets; free slots are reused.
+    struct Target {
+        const void* address = nullptr;
+        uint32_t firstTimer = kNone, lastTimer = kNone;
+        uint32_t liveTimers = 0;
+        uint32_t orderPos = kNone; // its place in _order
+        int updatePriority = 0;
+        uint32_t updatePos = kNone; // its update in _updates[updatePriority], or kNone
+        bool paused = false;
+        bool live = false;
+        bool dirty = false; // listed in _dirty
+        // Its timers are in _byKey, once it has had more than a few; a short
+        // list is searched instead, which keeps one-timer targets off the table.
+        bool indexed = false;
+
+        static constexpr uint32_t kSearchedTimers = 8;
+
+        bool empty() const { return updatePos == kNone && liveTimers == 0; }
+    };
+
+    uint32_t findTarget(const void* target) const;
+    uint32_t targetSlot(void* target, bool paused);
+    uint32_t findTimer(uint32_t target, const std::string& key, uint32_t hash) const;
+    static uint32_t keyHash(uint32_t target, const std::string& key);
+    uint32_t newTimer();
+    // Puts the target's timers into _byKey, from now until it retires.
+    void indexTimers(Target& target);
+    // Marks a timer removed and forgets its key; unlinks it now, or after the tick.
+    void dropTimer(uint32_t timer);
+    void unlinkTimer(uint32_t timer);
+    void dropUpdate(Target& target);
+    void dropAllOf(uint32_t target, bool keepSystemUpdate);
+    void setPaused(const void* target, bool paused);
+    // Frees what was removed from the target now, or after the running tick.
+    void settle(uint32_t target);
+    // Outside a tick: retires the target when nothing is left in it.
+    void tidy(uint32_t target);
+    // Outside a tick: compacts a bucket once more than half of it is removed,
+    // and drops it when it is left empty.
+    void compactBucket(std::map<int, UpdateBucket>::iterator bucket);
+    void compactOrder();
+    // Keeps a callback to destroy once the scheduler is consistent again (its
+    // captures may unschedule things when they go).
+    void discard(Callback& fn);
+    void destroyDiscarded();
     void runQueuedFunctions();
     void runUpdates(float dt);
-    void runTimers(TargetEntry& entry, float dt);
+    void runTimers(uint32_t target, float dt);
     // After a tick: frees what the tick removed.
     void collect();
-    // Drops retired entries from _targets once they are half of it.
-    void sweepRetired();
 
-    // Targets in order of first scheduling; entries are stable in memory.
-    // Retired entries stay until a sweep, so removal costs the same at any size.
-    std::vector<std::unique_ptr<TargetEntry>> _targets;
-    std::unordered_map<const void*, TargetEntry*> _byTarget; // live entries only
-    size_t _retiredCount = 0;
-    // Swept entries kept for reuse, so that a churn of targets does not
-    // allocate (at most as many as there are live entries).
-    std::vector<std::unique_ptr<TargetEntry>> _spareTargets;
-    Updates _updates;
+    // Targets by slot, in one array; _byTarget finds the slot of a live target.
+    std::vector<Target> _targets;
+    std::vector<uint32_t> _freeTargets;
+    HashIndex _byTarget;
+    // Live targets' slots in order of first scheduling; entries of retired
+    // slots (orderPos no longer pointing back) stay until they are half.
+    std::vector<uint32_t> _order;
+    size_t _staleOrder = 0;
+    std::vector<Timer> _timers;
+    uint32_t _freeTimers = kNone;
+    HashIndex _byKey; // timers not removed of indexed targets, by target and key
+    std::map<int, UpdateBucket> _updates;
     // Marked during a tick, tidied after it.
-    std::vector<TargetEntry*> _dirty;
-    std::vector<std::shared_ptr<UpdateEntry>> _droppedUpdates;
+    std::vector<uint32_t> _dirty;
+    std::vector<uint32_t> _removedTimers;
+    std::vector<Callback> _discarded;
 
     std::mutex _queueMutex;
     std::vector<std::function<void()>> _queued;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -145,6 +146,132 @@ TEST_F(SchedulerOrderTest, UpdatesRescheduledOrRemovedInsideATickKeepPriorityThe
     scheduler.scheduleUpdate(&p0b, 0, false);
     scheduler.scheduleUpdate(&p0c, 0, false);
     EXPECT_EQ(tick(), (Journal{"-1", "0a", "0b", "0c", "1"}));
+}
+
+TEST_F(SchedulerOrderTest, ATargetTakingTheRoomOfARetiredOneRunsLast) {
+    every(a, "1");
+    every(b, "1");
+    every(c, "1");
+    scheduler.unschedule("1", &b); // b retires; d and then b come after c
+    every(d, "1");
+    every(b, "1");
+    EXPECT_EQ(tick(), (Journal{"A.1", "C.1", "D.1", "B.1"}));
+    scheduler.unschedule("1", &a);
+    scheduler.unschedule("1", &c);
+    every(c, "1");
+    EXPECT_EQ(tick(), (Journal{"D.1", "B.1", "C.1"}));
+}
+
+TEST_F(SchedulerOrderTest, AKeyWhoseEntryIsReusedStillGoesToTheEnd) {
+    bool done = false;
+    every(a, "1");
+    every(a, "2", [&] {
+        if (std::exchange(done, true)) return;
+        scheduler.unschedule("1", &a);
+        every(a, "3"); // inside the tick: a new entry after 2
+    });
+    EXPECT_EQ(tick(), (Journal{"A.1", "A.2"}));
+    EXPECT_EQ(tick(), (Journal{"A.2", "A.3"}));
+    scheduler.unschedule("2", &a);
+    every(a, "4"); // outside a tick: takes 2's freed entry, but after 3
+    every(a, "2");
+    EXPECT_EQ(tick(), (Journal{"A.3", "A.4", "A.2"}));
+}
+
+TEST_F(SchedulerOrderTest, ManyKeysOnOneTargetKeepTheirOrderWhileKeysAreRemovedAndAdded) {
+    // Past a few keys a target's keys are found by hash; the order stays the
+    // order of first scheduling, and keys of other targets stay apart.
+    Journal expected;
+    for (int i = 0; i < 12; ++i) {
+        every(a, std::to_string(i));
+        expected.push_back("A." + std::to_string(i));
+    }
+    every(b, "3");
+    expected.push_back("B.3");
+    EXPECT_EQ(tick(), expected);
+    for (const char* key : {"0", "3", "7", "11"}) scheduler.unschedule(key, &a);
+    every(a, "5");  // live: keeps its place
+    every(a, "3");  // removed: goes to the end
+    every(a, "12"); // new
+    EXPECT_FALSE(scheduler.isScheduled("7", &a));
+    EXPECT_TRUE(scheduler.isScheduled("3", &b));
+    EXPECT_EQ(tick(), (Journal{"A.1", "A.2", "A.4", "A.5", "A.6", "A.8", "A.9", "A.10", "A.3", "A.12", "B.3"}));
+    for (int i = 0; i <= 12; ++i) scheduler.unschedule(std::to_string(i), &a);
+    every(a, "1"); // a retired with its last key and comes back after b
+    EXPECT_EQ(tick(), (Journal{"B.3", "A.1"}));
+}
+
+TEST_F(SchedulerOrderTest, CallbacksKeepWorkingWhileTheyAddManyEntries) {
+    // Adding entries moves the scheduler's arrays; the running callback and
+    // what it captured must not move with them.
+    const std::string tag = "a long capture that does not fit in place " + std::string(40, '.');
+    int extra[40] = {};
+    every(a, "1", [&, tag] {
+        for (int& e : extra) scheduler.schedule([](float) {}, &e, 0, false, "x");
+        for (int i = 0; i < 40; ++i) scheduler.schedule([](float) {}, &a, 0, 0, 0, false, "k" + std::to_string(i));
+        journal.push_back(tag.substr(0, 6));
+    });
+    Updating first{&journal, "first"};
+    std::vector<Updating> more(40, Updating{&journal, "more"});
+    first.hook = [&, tag] {
+        for (Updating& m : more) scheduler.scheduleUpdate(&m, 0, false);
+        journal.push_back(tag.substr(0, 6));
+    };
+    scheduler.scheduleUpdate(&first, 0, false);
+    EXPECT_EQ(tick(), (Journal{"first", "a long", "A.1", "a long"}));
+}
+
+TEST_F(SchedulerOrderTest, UpdatesKeepTheirOrderAndPauseStateWhenTheirListIsCompacted) {
+    std::vector<Updating> u;
+    for (const char* name : {"0", "1", "2", "3", "4", "5"}) u.push_back(Updating{&journal, name});
+    for (Updating& each : u) scheduler.scheduleUpdate(&each, 0, false);
+    for (int i : {1, 2, 3, 4}) scheduler.unscheduleUpdate(&u[i]); // more than half: compacted
+    scheduler.scheduleUpdate(&u[2], 0, false);
+    EXPECT_EQ(tick(), (Journal{"0", "5", "2"}));
+    scheduler.pauseTarget(&u[5]);
+    EXPECT_EQ(tick(), (Journal{"0", "2"}));
+    scheduler.resumeTarget(&u[5]);
+    scheduler.unscheduleUpdate(&u[0]);
+    EXPECT_EQ(tick(), (Journal{"5", "2"}));
+}
+
+TEST_F(SchedulerOrderTest, AnUpdatePausingALaterTargetSkipsItInTheSameTick) {
+    Updating first{&journal, "first"}, second{&journal, "second"};
+    int timerTarget = 0;
+    first.hook = [&] {
+        scheduler.pauseTarget(&second);
+        scheduler.pauseTarget(&timerTarget);
+    };
+    scheduler.scheduleUpdate(&first, 0, false);
+    scheduler.scheduleUpdate(&second, 1, false);
+    scheduler.schedule([&](float) { journal.push_back("timer"); }, &timerTarget, 0, false, "t");
+    EXPECT_EQ(tick(), Journal{"first"});
+    scheduler.resumeTarget(&second);
+    scheduler.resumeTarget(&timerTarget);
+    EXPECT_EQ(tick(), (Journal{"first", "second", "timer"}));
+}
+
+// Unschedules a target when it goes, as an object captured by a callback may.
+struct UnschedulesWhenDestroyed {
+    Scheduler* scheduler;
+    void* target;
+    ~UnschedulesWhenDestroyed() { scheduler->unscheduleAllForTarget(target); }
+};
+
+TEST_F(SchedulerOrderTest, ACallbackWhoseCapturesUnscheduleWhenTheyGoIsDestroyedSafely) {
+    auto guard = std::make_shared<UnschedulesWhenDestroyed>(UnschedulesWhenDestroyed{&scheduler, &b});
+    scheduler.schedule([this, guard](float) { journal.push_back("A.1"); }, &a, 0, false, "1");
+    guard.reset();
+    every(b, "1");
+    every(c, "1", [&] { scheduler.unschedule("1", &a); }); // destroyed after the tick: b still runs
+    EXPECT_EQ(tick(), (Journal{"A.1", "B.1", "C.1"}));
+    EXPECT_FALSE(scheduler.isScheduled("1", &b));
+    EXPECT_EQ(tick(), Journal{"C.1"});
+    auto second = std::make_shared<UnschedulesWhenDestroyed>(UnschedulesWhenDestroyed{&scheduler, &c});
+    scheduler.schedule([second](float) {}, &a, 0, false, "1");
+    second.reset();
+    scheduler.unscheduleAllForTarget(&a); // outside a tick: c goes at once
+    EXPECT_EQ(tick(), Journal{});
 }
 
 } // namespace
