@@ -12,6 +12,7 @@ packages=(
   openjdk-17-jdk-headless
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  ffmpeg  # tools/gen_movie_assets.py only: encodes the intro movie
 )
 
 missing=()

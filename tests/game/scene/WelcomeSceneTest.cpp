@@ -170,6 +170,7 @@ TEST_F(WelcomeSceneTest, TheMoviePlaysThroughTheBridgeAndItsEndLeavesForTheWelco
     const std::vector<std::string> requests = takeAction(kActionPlayVideo);
     ASSERT_EQ(requests.size(), 1u);
     const std::string video = engine::FileUtils::getInstance()->fullPathForFilename(CGMovie::VIDEO);
+    ASSERT_NE(video, "") << "the movie is shipped";
     const std::string skip = engine::FileUtils::getInstance()->fullPathForFilename(CGMovie::SKIP_PICTURE);
     EXPECT_EQ(requests[0], "callback 90 0 " + video + "|" + skip + "|598,20,150,64|0,0,0,0");
     EXPECT_FALSE(Loading::s_isLoading);
@@ -178,6 +179,19 @@ TEST_F(WelcomeSceneTest, TheMoviePlaysThroughTheBridgeAndItsEndLeavesForTheWelco
     EXPECT_TRUE(Loading::s_isLoading);
     run(1.0f);
     EXPECT_NE(runningChild<Loading>(), nullptr);
+}
+
+TEST_F(WelcomeSceneTest, TheShippedMovieIsAnMp4WithItsIndexFirst) {
+    const std::string data = engine::FileUtils::getInstance()->getStringFromFile(CGMovie::VIDEO);
+    ASSERT_GT(data.size(), 1000u);
+    EXPECT_LT(data.size(), 200u * 1024) << "a few seconds, kept small";
+    // An MP4 opens with its "ftyp" box; the index ("moov") before the
+    // frames ("mdat") lets a player start at once.
+    EXPECT_EQ(data.substr(4, 4), "ftyp");
+    const size_t index = data.find("moov"), frames = data.find("mdat");
+    ASSERT_NE(index, std::string::npos);
+    ASSERT_NE(frames, std::string::npos);
+    EXPECT_LT(index, frames);
 }
 
 // ---- The test menu
