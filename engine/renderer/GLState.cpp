@@ -121,7 +121,11 @@ void blendFunc(uint32_t src, uint32_t dst) {
         glDisable(GL_BLEND);
     } else {
         glEnable(GL_BLEND);
-        glBlendFunc(src, dst);
+        // Straight alpha scales the colour by the source alpha, but the
+        // alpha channel itself composes "over" (a + dst.a * (1 - a)), so a
+        // translucent layer over an opaque frame leaves it opaque and
+        // captured pictures keep their coverage.
+        glBlendFuncSeparate(src, dst, src == GL_SRC_ALPHA ? GL_ONE : src, dst);
     }
 }
 

@@ -14,9 +14,10 @@ TEST(LayerColorPixels, FillsItsRectangleWithStraightAlphaBlending) {
     ASSERT_TRUE(layer);
     layer->setPosition(10, 10);
     Image frame = render_test::drawFrame({layer.get()}, {200, 0, 0, 255});
-    // 255 * 128/255 blue over 200 * 127/255 red; alpha 128 * 128/255 + 255 * 127/255.
-    EXPECT_TRUE(pixelNear(frame, 10, 10, {100, 0, 128, 191}));
-    EXPECT_TRUE(pixelNear(frame, 29, 29, {100, 0, 128, 191}));
+    // 255 * 128/255 blue over 200 * 127/255 red; the alpha composes "over":
+    // 128 + 255 * 127/255, so the frame stays opaque.
+    EXPECT_TRUE(pixelNear(frame, 10, 10, {100, 0, 128, 255}));
+    EXPECT_TRUE(pixelNear(frame, 29, 29, {100, 0, 128, 255}));
     EXPECT_TRUE(pixelNear(frame, 30, 30, {200, 0, 0, 255}));
     EXPECT_TRUE(pixelNear(frame, 9, 15, {200, 0, 0, 255}));
     layer->changeWidthAndHeight(40, 5);
@@ -25,6 +26,19 @@ TEST(LayerColorPixels, FillsItsRectangleWithStraightAlphaBlending) {
     Image frame2 = render_test::drawFrame({layer.get()});
     EXPECT_TRUE(pixelNear(frame2, 45, 12, {0, 255, 0, 255}));
     EXPECT_TRUE(pixelNear(frame2, 45, 16, {0, 0, 0, 255}));
+}
+
+TEST(LayerColorPixels, ADimmingMaskDarkensAnOpaqueFrameAndKeepsItOpaque) {
+    REQUIRE_GL();
+    // The modal dialogs' mask: black at opacity 150.
+    RefPtr<LayerColor> mask = LayerColor::create(Color4B(0, 0, 0, 150), 64, 64);
+    ASSERT_TRUE(mask);
+    Image frame = render_test::drawFrame({mask.get()}, {0x1d, 0x23, 0x40, 255});
+    // Each channel keeps 105/255 of itself.
+    EXPECT_TRUE(pixelNear(frame, 32, 32, {12, 14, 26, 255}));
+    // Over a transparent frame the mask's own coverage is what remains.
+    Image clear = render_test::drawFrame({mask.get()}, {0, 0, 0, 0});
+    EXPECT_TRUE(pixelNear(clear, 32, 32, {0, 0, 0, 150}));
 }
 
 TEST(LayerColorPixels, GradientRunsFromStartToEndAlongTheVector) {

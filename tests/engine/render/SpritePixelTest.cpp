@@ -84,8 +84,8 @@ TEST(SpritePixels, ColourOpacityAndTint) {
 TEST(SpritePixels, HalfTransparentTexelBlendsOverBackgroundEitherWay) {
     REQUIRE_GL();
     // (255, 0, 0, 128) over blue: 255 * 128/255 red and 255 * 127/255 blue,
-    // whether the texel was premultiplied (ONE) or not (SRC_ALPHA); alpha
-    // follows the same factors (128 + 127, or 64 + 127).
+    // whether the texel was premultiplied (ONE) or not (SRC_ALPHA); the alpha
+    // composes "over" either way (128 + 127), so the frame stays opaque.
     auto premultiplied = solidTexture({128, 0, 0, 128}, true);
     auto straight = solidTexture({255, 0, 0, 128}, false);
     for (Texture2D* t : {premultiplied.get(), straight.get()}) {
@@ -93,8 +93,7 @@ TEST(SpritePixels, HalfTransparentTexelBlendsOverBackgroundEitherWay) {
         EXPECT_EQ(sprite->getBlendFunc(),
                   t->hasPremultipliedAlpha() ? BlendFunc::ALPHA_PREMULTIPLIED : BlendFunc::ALPHA_NON_PREMULTIPLIED);
         Image frame = drawFrame({sprite.get()}, {0, 0, 255, 255});
-        uint8_t alpha = t->hasPremultipliedAlpha() ? 255 : 191;
-        EXPECT_TRUE(pixelNear(frame, 32, 32, {128, 0, 127, alpha}));
+        EXPECT_TRUE(pixelNear(frame, 32, 32, {128, 0, 127, 255}));
         EXPECT_TRUE(pixelNear(frame, 5, 5, {0, 0, 255, 255}));
     }
 }
