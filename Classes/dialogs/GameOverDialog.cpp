@@ -49,6 +49,8 @@ void GameOverDialog::initGold() {
         place->getParent()->addChild(_gold, place->getLocalZOrder());
     }
     if (YKBase* video = YKBase::convertToYKBase(layout->getSubNode("viedo"))) {
+        // The layout keeps the button hidden for the dialogs without coins.
+        video->nodeInstance()->setVisible(true);
         video->setOnClick([](engine::Node*, YKTouchEvent*) {
             if (YKUtils::canClick("playVideo", 500)) PUtils::playGetFreeVideo();
         });

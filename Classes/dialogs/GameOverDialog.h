@@ -33,8 +33,8 @@ public:
     void onExit() override;
 
     // A coin widget in place of the layout's "gold_1" (hidden), and the
-    // rewarded video on "viedo", throttled to one request per 500 ms. Nothing
-    // when the layout has no "gold_1". Nothing in the game calls it.
+    // rewarded video on "viedo" (shown), throttled to one request per 500 ms.
+    // Nothing when the layout has no "gold_1". Nothing in the game calls it.
     virtual void initGold();
     Gold* getGold() const { return _gold; }
 

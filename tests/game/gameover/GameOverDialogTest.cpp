@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Classes/app/Common.h"
+#include "Classes/app/Gold.h"
 #include "Classes/config/CommonTemplate.h"
 #include "Classes/config/FontsTemplate.h"
 #include "Classes/dialogs/GameOverDialog.h"
@@ -68,6 +69,8 @@ const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new GameOv
 // 768 x 1024 window at scale 1, so its origin is (84, 132).
 constexpr float kContinueX = 384, kContinueY = 422;
 constexpr float kLikeX = 234, kShareX = 384, kRankX = 534, kRoundY = 262;
+// The coin widget's place beside the score, and the video button's.
+constexpr float kGoldX = 189, kVideoX = 579, kCoinRowY = 572;
 
 constexpr int kActionTrackEvent = 44001;
 
@@ -331,6 +334,63 @@ TEST_F(GameOverDialogTest, SharesTheWrittenScorePictureWhenThereIsOne) {
     takeRequests();
     tap(kShareX, kRoundY);
     EXPECT_EQ(takeRequests(), Lines{"void 8 0 share-app-id|" + written + "|Beat my score!"});
+}
+
+TEST_F(GameOverDialogTest, WithoutCoinsTheCardShowsNeitherTheCoinPlaceNorTheVideoButton) {
+    java_side::setProperty("ret.64", "N");
+    GameOverDialog* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    YKLayerJsonEx* layout = dialog->getLayerJson();
+    ASSERT_NE(layout->getSubNode("gold_1"), nullptr);
+    ASSERT_NE(layout->getSubNode("viedo"), nullptr);
+    EXPECT_FALSE(layout->getSubNode("gold_1")->isVisible());
+    EXPECT_FALSE(layout->getSubNode("viedo")->isVisible());
+    takeRequests();
+    tap(kVideoX, kCoinRowY);
+    EXPECT_TRUE(takeRequests().empty());
+}
+
+TEST_F(GameOverDialogTest, CoinsPutTheWidgetInTheCoinPlaceAndTheVideoButtonAsksForAVideo) {
+    engine::KeyValueStore::getInstance()->setIntegerForKey("gold", 35);
+    java_side::setProperty("ret.64", "N");
+    GameOverDialog* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->initGold();
+    run(0.1f);
+    YKLayerJsonEx* layout = dialog->getLayerJson();
+    engine::Node* place = layout->getSubNode("gold_1");
+    Gold* gold = dialog->getGold();
+    ASSERT_NE(gold, nullptr);
+    EXPECT_FALSE(place->isVisible());
+    EXPECT_EQ(gold->getParent(), place->getParent());
+    EXPECT_EQ(gold->getLocalZOrder(), place->getLocalZOrder());
+    EXPECT_EQ(gold->getPosition(), place->getPosition());
+    EXPECT_EQ(gold->getLayerLabel()->getString(), "35");
+    // The centred row sits on the place: the coin icon left of its middle.
+    const engine::Vec2 coin = gold->getGoldWorldPoint();
+    EXPECT_LT(coin.x, kGoldX);
+    EXPECT_NEAR(coin.y, kCoinRowY, 1.0f);
+    EXPECT_TRUE(layout->getSubNode("viedo")->isVisible());
+
+    // Without network each request the throttle lets through shows its message box.
+    const auto messageBoxes = [] {
+        int n = 0;
+        for (int i = 0; i < java_side::recordedCount(); ++i) n += java_side::recordedAt(i).rfind("callback 7 ", 0) == 0;
+        return n;
+    };
+    const auto tapVideo = [this] {
+        down(0, kVideoX, kCoinRowY);
+        up(0, kVideoX, kCoinRowY);
+    };
+    const int before = messageBoxes();
+    tapVideo();
+    EXPECT_EQ(messageBoxes(), before + 1);
+    clock.advance(200);
+    tapVideo();
+    EXPECT_EQ(messageBoxes(), before + 1) << "within 500 ms of the last request";
+    clock.advance(400);
+    tapVideo();
+    EXPECT_EQ(messageBoxes(), before + 2);
 }
 
 TEST_F(GameOverDialogTest, MissingLayoutShowsNothing) {
