@@ -28,6 +28,9 @@ public:
     // Action tags on the banner backdrop and the edge layers.
     static constexpr int TAG_BANNER_REFRESH = 2547;
     static constexpr int TAG_BANNER_MOVE = 2548;
+    // The popup menu's more-games button opens the test menu in place of
+    // the more-games dialog; set by the build setting YK_DEBUG_APP.
+    static bool s_debugApp;
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;

@@ -11,6 +11,7 @@
 #include "Classes/config/ConfigLanguageSetting.h"
 #include "Classes/config/MessageTemplate.h"
 #include "Classes/scenes/Loading.h"
+#include "Classes/scenes/TestGameMenu.h"
 #include "library/dialog/KTModalDialog.h"
 #include "library/popupmenu/KTPopupMenu.h"
 #include "library/snapshot/KTSnapshotLayerJson.h"
@@ -23,6 +24,8 @@
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
+
+bool PBase::s_debugApp = DEBUG_APP;
 
 namespace {
 
@@ -93,7 +96,13 @@ void PBase::initPopupMenu() {
 
 void PBase::onPopupMenuClick(engine::Node* node, YKTouchEvent*) {
     switch (node->getTag()) {
-    case kTagMoreGames: YKUtils::showMoreGameDialog(setting("Google:THIS_APP_ID").c_str(), YK_MORE_GAMES_SEARCH); break;
+    case kTagMoreGames:
+        if (s_debugApp) {
+            TestGameMenu::show();
+        } else {
+            YKUtils::showMoreGameDialog(setting("Google:THIS_APP_ID").c_str(), YK_MORE_GAMES_SEARCH);
+        }
+        break;
     case KTToolbar::TAG_BACK:
         Common::sound.play("Common:button");
         Loading::gotoScene(kGameNumberGame, nullptr);

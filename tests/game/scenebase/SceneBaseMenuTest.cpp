@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "Classes/config/CommonTemplate.h"
 #include "Classes/scenes/PBase.h"
+#include "Classes/scenes/TestGameMenu.h"
 #include "library/dialog/KTModalDialog.h"
 #include "library/popupmenu/KTPopupMenu.h"
 #include "library/snapshot/KTSnapshotLayerJson.h"
@@ -144,6 +146,42 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MenuCase{kGameNumberGame, "0", {3101, 3105, 3102, kTagCamera, kTagRate}, {3103, kTagMoreGames}},
                       MenuCase{
                           kGameNumberWelcome, "1", {3101, 3105, 3103, 3102, kTagCamera, kTagRate, kTagMoreGames}, {}}));
+
+TEST_F(SceneBaseMenuTest, MoreGamesOpensTheTestMenuInADebugAppAndTheMoreGamesDialogOtherwise) {
+    struct Case {
+        bool debugApp;
+        int testMenus;
+        int moreGamesDialogs;
+    };
+    const Case cases[] = {{false, 0, 1}, {true, 1, 0}};
+    const std::string appId = CommonTemplate::Tem("Google:THIS_APP_ID")->value;
+    const bool built = PBase::s_debugApp;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.debugApp);
+        java_side::reset();
+        java_side::setProperty("ret.79", "1");
+        PBase::s_debugApp = c.debugApp;
+        MenuScene* node = addScene(kGameNumberWelcome);
+        ASSERT_NE(node, nullptr);
+        node->initPopupMenu();
+        engine::Node* moreGames = YKUtils::findChildByTag(node->getPopupMenu(), kTagMoreGames);
+        ASSERT_NE(moreGames, nullptr);
+        node->onPopupMenuClick(moreGames, nullptr);
+        run(0.6f);
+        int testMenus = 0;
+        for (KTModalDialog* dialog : openOf<KTModalDialog>()) {
+            testMenus += dynamic_cast<TestGameMenu*>(dialog->getContentNode()) != nullptr;
+            dialog->removeFromParent();
+        }
+        EXPECT_EQ(testMenus, c.testMenus);
+        const Lines dialogRequests = requests("void 25 ");
+        ASSERT_EQ(dialogRequests.size(), static_cast<size_t>(c.moreGamesDialogs));
+        // The app's own id, then the store search for the maker's apps.
+        for (const std::string& line : dialogRequests) EXPECT_EQ(line.rfind("void 25 0 " + appId + ",", 0), 0u) << line;
+        node->removeFromParent();
+    }
+    PBase::s_debugApp = built;
+}
 
 TEST_F(SceneBaseMenuTest, CameraOpensTheSnapshotDialogAndClosingBringsTheMenuBack) {
     MenuScene* node = addScene(kGameNumberGame);
