@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "Classes/app/Gold.h"
 #include "Classes/board/BlockGameScene.h"
 #include "Classes/board/BlockLayer.h"
 #include "PBase.h"
 #include "Classes/board/SavedGameScene.h"
 #include "YKLayerJsonEx.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Vector.h"
 
 namespace engine {
@@ -151,6 +153,17 @@ public:
     std::vector<SavedPiece> getSavedTrayPieces() override;
     void setScoreLabelText(const std::string& text) override;
 
+    // --- coins ------------------------------------------------------------------
+    // The wallet widget the coins fly to (held; null: none is shown).
+    void setGoldWidget(Gold* widget) { goldWidget = widget; }
+    Gold* getGoldWidget() const { return goldWidget.get(); }
+    // The wallet widget's coin icon in world space; (0, 0) without a widget.
+    virtual engine::Vec2 getGoldPosition() const;
+    // Adds n coins to the wallet and flies n coins from the board into the
+    // widget, 0.5 s apart, each ending in the widget's particle burst.
+    // Without a widget the coins are added and nothing flies.
+    virtual void playAddStarAni(int n);
+
     // The day check, run every 60 s while the scene is on screen.
     void checkDayChange();
     void onPauseClick();
@@ -203,4 +216,5 @@ private:
     GameState* gameState = nullptr;
     YKSprite* boardHolder = nullptr;
     engine::EventListenerCustom* checkCanPutListener = nullptr;
+    engine::RefPtr<Gold> goldWidget;
 };
