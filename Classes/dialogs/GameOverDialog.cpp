@@ -8,7 +8,6 @@
 #include "Classes/app/Gold.h"
 #include "Classes/config/FontsTemplate.h"
 #include "Classes/stats/PUtils.h"
-#include "Classes/analytics/QuillwickHelper.h"
 #include "Classes/scenes/P002.h"
 #include "Classes/scenes/YKLayerJsonEx.h"
 #include "bridge/YKUtils.h"
@@ -116,7 +115,7 @@ void GameOverDialog::onEnterTransitionDidFinish() {
         }
     }
     if (badge) badge->setVisible(record);
-    sendEndOfGame();
+    PUtils::reportGameEnd(score());
     if (_scene) _scene->statisFaceBookGameInformation();
     countScoreUp();
 }
@@ -124,22 +123,6 @@ void GameOverDialog::onEnterTransitionDidFinish() {
 void GameOverDialog::onExit() {
     Common::sound.stop(STAR_SOUND);
     YKLayer::onExit();
-}
-
-void GameOverDialog::sendEndOfGame() {
-    const int points = score();
-    const int64_t seconds =
-        QuillwickHelper::getEpochTimeInSecond() + PUtils::getSavedCostInGameTime() - PUtils::getGameStartTime();
-    const std::string values[] = {std::to_string(PUtils::getGameMaxScore()),
-                                  std::to_string(points),
-                                  std::to_string(seconds),
-                                  std::to_string(PUtils::getOneGameCleanRowAndColoumNum()),
-                                  std::to_string(PUtils::getHighTwoCleanNum()),
-                                  std::to_string(PUtils::getCostTiledNumber())};
-    QuillwickHelper::trackSingleEvent("levelEnd", values[0].c_str(), values[1].c_str(), values[2].c_str(),
-                                      values[3].c_str(), values[4].c_str(), values[5].c_str());
-    AppsflyerHelper::trackEvent("Played game", "number:%d", PUtils::getGameTimeNumber());
-    AppsflyerHelper::trackEvent("Final Score", "score:%d", points);
 }
 
 // 0.3 s, the star sound, then up to 20 equal steps 0.08 s apart, and the

@@ -49,7 +49,6 @@ private:
     bool isNewRecord() const;
     int score() const;
     void setLabel(const char* name, int value);
-    void sendEndOfGame();
     void countScoreUp();
     void onClickContinue();
     void onClickLike();

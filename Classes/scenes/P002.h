@@ -189,7 +189,6 @@ private:
     void setExactScoreLabel();
     void afterGameOverAnimation();
     void showGameOverDialogAfterAd();
-    void reportEndedGame();
     void startDayChangeTimer();
     bool hasRequiredNodes() const;
     // A layout node's world position and the height of its world box.

@@ -1,7 +1,6 @@
 // The game scene's restart, pause button and day check.
 #include <cstdlib>
 
-#include "Classes/analytics/AppsflyerHelper.h"
 #include "Classes/board/BlockLayer.h"
 #include "Classes/app/Common.h"
 #include "GameState.h"
@@ -48,7 +47,10 @@ void P002::resetGame(bool fromPause) {
         Common::showFirstTimeRate();
         report = fromPause;
     }
-    if (report) reportEndedGame();
+    if (report) {
+        PUtils::reportGameEnd(gameScoreNum);
+        statisFaceBookGameInformation();
+    }
 
     if (gameState) gameState->doEventNovice3ResetCallBack();
     PUtils::addGameTimeNumber();
@@ -74,22 +76,6 @@ void P002::resetGame(bool fromPause) {
     blockInitTime = 0;
     initThreeBlockLayer(0.3f, false);
     MapManager::getInstance()->saveData();
-}
-
-void P002::reportEndedGame() {
-    const int64_t seconds =
-        QuillwickHelper::getEpochTimeInSecond() + PUtils::getSavedCostInGameTime() - PUtils::getGameStartTime();
-    const std::string values[] = {std::to_string(PUtils::getGameMaxScore()),
-                                  std::to_string(gameScoreNum),
-                                  std::to_string(seconds),
-                                  std::to_string(PUtils::getOneGameCleanRowAndColoumNum()),
-                                  std::to_string(PUtils::getHighTwoCleanNum()),
-                                  std::to_string(PUtils::getCostTiledNumber())};
-    QuillwickHelper::trackSingleEvent("levelEnd", values[0].c_str(), values[1].c_str(), values[2].c_str(),
-                                      values[3].c_str(), values[4].c_str(), values[5].c_str());
-    AppsflyerHelper::trackEvent("Played game", "number:%d", PUtils::getGameTimeNumber());
-    AppsflyerHelper::trackEvent("Final Score", "score:%d", gameScoreNum);
-    statisFaceBookGameInformation();
 }
 
 void P002::onPauseClick() {

@@ -52,6 +52,12 @@ public:
     static int getSavedCostInGameTime();
     static void saveCostInGameTime(int64_t seconds);
 
+    // ---- The end of a game (PUtilsGameEnd.cpp) ----------------------------
+    // Reports the game that ends with `score`: the tracking event "levelEnd"
+    // (best score, score, seconds played, lines cleared, multiple clears,
+    // cells placed) and the attribution events "Played game" and "Final Score".
+    static void reportGameEnd(int score);
+
     // ---- Dates and the retention events (PUtilsDates.cpp) -----------------
     // "intoGameLocalTime" and "installdayFun": the local date as "%Y%m%d";
     // today when unset.
