@@ -14,6 +14,11 @@ void FBModalDialog::onEnterTransitionDidFinish() { KTModalDialog::onEnterTransit
 
 void FBModalDialog::show(KTModalDialogAnimationType type) { KTModalDialog::show(static_cast<int>(type)); }
 
+void FBModalDialog::addAndZoomIn(FBModalDialog* dialog, engine::Node* parent) {
+    parent->addChild(dialog, DIALOG_Z);
+    dialog->show(KTModalDialogAnimationZoom);
+}
+
 bool FBModalDialog::init(const std::string& path) {
     _confirmCallback = nullptr;
     _closeButtonCallback = nullptr;

@@ -19,6 +19,8 @@ public:
     static constexpr const char* CLOSE_BUTTON = "close";
     static constexpr const char* CONFIRM_BUTTON = "confirm";
     static constexpr const char* BUTTON_SOUND = "Common:button";
+    // The game's dialogs sit above everything of the scene they open on.
+    static constexpr int DIALOG_Z = 9999;
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
@@ -47,9 +49,31 @@ public:
 protected:
     FBModalDialog() = default;
 
+    // The new dialog loaded from its layout: autoreleased and hidden, or
+    // null (and deleted) when the layout cannot be loaded.
+    template <class Dialog>
+    static Dialog* loaded(Dialog* dialog, const std::string& layout) {
+        if (!dialog->init(layout)) {
+            delete dialog;
+            return nullptr;
+        }
+        dialog->autorelease();
+        return dialog;
+    }
+    // Adds the dialog to the parent at z 9999 and opens it with the zoom;
+    // null, and nothing shown, when either is missing.
+    template <class Dialog>
+    static Dialog* opened(Dialog* dialog, engine::Node* parent) {
+        if (!dialog || !parent) return nullptr;
+        addAndZoomIn(dialog, parent);
+        return dialog;
+    }
+
     int _dialogValue = 0; // free for subclasses; nothing here reads it
 
 private:
+    static void addAndZoomIn(FBModalDialog* dialog, engine::Node* parent);
+
     YKLayerJsonEx* _layerJson = nullptr; // the content node, owned by the scene graph
     ButtonCallback _confirmCallback;
     ButtonCallback _closeButtonCallback;

@@ -56,24 +56,13 @@ void GameOverDialog::initGold() {
     }
 }
 
-GameOverDialog* GameOverDialog::create() {
-    auto* dialog = new GameOverDialog();
-    if (!dialog->init(LAYOUT)) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
+GameOverDialog* GameOverDialog::create() { return loaded(new GameOverDialog(), LAYOUT); }
 
 GameOverDialog* GameOverDialog::showDialog(P002* scene) {
     if (!scene || scene->getIsGameOver()) return nullptr;
     GameOverDialog* dialog = create();
-    if (!dialog) return nullptr;
-    dialog->initFromBase(scene);
-    scene->addChild(dialog, 9999);
-    dialog->show(KTModalDialogAnimationZoom);
-    return dialog;
+    if (dialog) dialog->initFromBase(scene);
+    return opened(dialog, scene);
 }
 
 void GameOverDialog::initFromBase(P002* scene) {
@@ -99,8 +88,6 @@ void GameOverDialog::setLabel(const char* name, int value) {
     auto* label = layout ? dynamic_cast<engine::Label*>(layout->getSubNode(name)) : nullptr;
     if (label) label->setString(std::to_string(value));
 }
-
-void GameOverDialog::onEnter() { FBModalDialog::onEnter(); }
 
 void GameOverDialog::onEnterTransitionDidFinish() {
     FBModalDialog::onEnterTransitionDidFinish();

@@ -26,7 +26,6 @@ public:
     // loaded; else the dialog, on the scene at z 9999, opening with the zoom.
     static GameOverDialog* showDialog(P002* scene);
 
-    void onEnter() override;
     // The record effect, the analytics and the score count-up.
     void onEnterTransitionDidFinish() override;
     // Stops the star sound.

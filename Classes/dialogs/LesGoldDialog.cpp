@@ -5,21 +5,8 @@
 #include "bridge/YKUtils.h"
 
 LesGoldDialog* LesGoldDialog::showDialog(engine::Node* parent) {
-    if (!parent) return nullptr;
-    auto* dialog = new LesGoldDialog();
-    if (!dialog->init(LAYOUT)) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    parent->addChild(dialog, 9999);
-    dialog->show(KTModalDialogAnimationZoom);
-    return dialog;
+    return parent ? opened(loaded(new LesGoldDialog(), LAYOUT), parent) : nullptr;
 }
-
-void LesGoldDialog::onEnter() { FBModalDialog::onEnter(); }
-
-void LesGoldDialog::onEnterTransitionDidFinish() { FBModalDialog::onEnterTransitionDidFinish(); }
 
 void LesGoldDialog::initButtonEvent() {
     FBModalDialog::initButtonEvent();

@@ -15,8 +15,6 @@ public:
     // dialog, on the parent at z 9999, opening with the zoom.
     static LesGoldDialog* showDialog(engine::Node* parent);
 
-    void onEnter() override;
-    void onEnterTransitionDidFinish() override;
     // The base's buttons, then "video" asks for a rewarded video at most
     // once per 500 ms.
     void initButtonEvent() override;

@@ -21,26 +21,9 @@ void playButtonSound() { Common::sound.play(FBModalDialog::BUTTON_SOUND); }
 
 } // namespace
 
-SettingDialog* SettingDialog::create() {
-    auto* dialog = new SettingDialog();
-    if (!dialog->init(LAYOUT)) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
+SettingDialog* SettingDialog::create() { return loaded(new SettingDialog(), LAYOUT); }
 
-SettingDialog* SettingDialog::showDialog(engine::Node* parent) {
-    if (!parent) return nullptr;
-    SettingDialog* dialog = create();
-    if (!dialog) return nullptr;
-    parent->addChild(dialog, 9999);
-    dialog->show(KTModalDialogAnimationZoom);
-    return dialog;
-}
-
-void SettingDialog::onEnter() { FBModalDialog::onEnter(); }
+SettingDialog* SettingDialog::showDialog(engine::Node* parent) { return parent ? opened(create(), parent) : nullptr; }
 
 void SettingDialog::onEnterTransitionDidFinish() {
     scheduleOnce([this](float elapsed) { onDelayShowTips(elapsed); }, TIP_DELAY, kTipKey);

@@ -23,7 +23,6 @@ public:
     // animation; null (and nothing shown) when the layout cannot be loaded.
     static SettingDialog* showDialog(engine::Node* parent);
 
-    void onEnter() override;
     // Schedules the finger tip 10 s later.
     void onEnterTransitionDidFinish() override;
     // Cancels the finger tip's schedule.
