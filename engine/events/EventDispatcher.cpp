@@ -35,6 +35,8 @@ void forNodeTree(Node* node, bool recursive, const Fn& fn) {
     }
 }
 
+uint32_t nodeHash(const Node* node) { return HashIndex::mix(reinterpret_cast<uintptr_t>(node)); }
+
 } // namespace
 
 EventDispatcher::EventDispatcher() = default;
@@ -85,8 +87,51 @@ bool EventDispatcher::addListener(EventListener* listener, Node* node, int fixed
     listener->_addOrder = _nextAddOrder++;
     listener->_slot = _listeners.size();
     _listeners.push_back(listener);
-    if (node) _byNode[node].push_back(listener);
+    if (node) linkToNode(listener, node);
     return true;
+}
+
+uint32_t EventDispatcher::findNodeList(const Node* node) const {
+    return _byNode.find(nodeHash(node), [&](uint32_t list) { return _nodeLists[list].node == node; });
+}
+
+void EventDispatcher::linkToNode(EventListener* listener, const Node* node) {
+    uint32_t index = findNodeList(node);
+    if (index == HashIndex::kNone) {
+        if (_freeNodeLists.empty()) {
+            index = uint32_t(_nodeLists.size());
+            _nodeLists.emplace_back();
+        } else {
+            index = _freeNodeLists.back();
+            _freeNodeLists.pop_back();
+        }
+        _nodeLists[index] = NodeListeners{node, nullptr, nullptr};
+        _byNode.insert(nodeHash(node), index);
+    }
+    NodeListeners& list = _nodeLists[index];
+    listener->_nodeList = index;
+    listener->_prevOnNode = list.last;
+    listener->_nextOnNode = nullptr;
+    if (list.last) {
+        list.last->_nextOnNode = listener;
+    } else {
+        list.first = listener;
+    }
+    list.last = listener;
+}
+
+void EventDispatcher::unlinkFromNode(EventListener* listener) {
+    const uint32_t index = listener->_nodeList;
+    NodeListeners& list = _nodeLists[index];
+    EventListener* prev = listener->_prevOnNode;
+    EventListener* next = listener->_nextOnNode;
+    (prev ? prev->_nextOnNode : list.first) = next;
+    (next ? next->_prevOnNode : list.last) = prev;
+    listener->_prevOnNode = nullptr;
+    listener->_nextOnNode = nullptr;
+    if (list.first) return;
+    _byNode.erase(nodeHash(list.node), index);
+    _freeNodeLists.push_back(index);
 }
 
 void EventDispatcher::unregister(EventListener* listener) {
@@ -94,14 +139,7 @@ void EventDispatcher::unregister(EventListener* listener) {
     if (slot >= _listeners.size() || _listeners[slot] != listener) return;
     _listeners[slot] = nullptr;
     ++_removedCount;
-    if (Node* node = listener->_node) {
-        auto it = _byNode.find(node);
-        if (it != _byNode.end()) {
-            auto& own = it->second;
-            own.erase(std::find(own.begin(), own.end(), listener));
-            if (own.empty()) _byNode.erase(it);
-        }
-    }
+    if (listener->_node) unlinkFromNode(listener);
     listener->_isRegistered = false;
     listener->_node = nullptr;
     if (listener->getType() == EventListener::Type::TOUCH_ONE_BY_ONE) {
@@ -126,11 +164,9 @@ void EventDispatcher::compactListeners() {
 template <class Fn>
 void EventDispatcher::forListenersOfTree(Node* node, bool recursive, const Fn& fn) {
     forNodeTree(node, recursive, [&](Node* n) {
-        auto it = _byNode.find(n);
-        if (it == _byNode.end()) return;
-        // A copy: fn may unregister.
-        const std::vector<EventListener*> own = it->second;
-        for (EventListener* l : own) fn(l);
+        const uint32_t list = findNodeList(n);
+        if (list == HashIndex::kNone) return;
+        for (EventListener* l = _nodeLists[list].first; l; l = l->_nextOnNode) fn(l);
     });
 }
 

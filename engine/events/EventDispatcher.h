@@ -4,9 +4,9 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/base/HashIndex.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/EventListener.h"
@@ -68,6 +68,9 @@ public:
 private:
     bool addListener(EventListener* listener, Node* node, int fixedPriority);
     void unregister(EventListener* listener);
+    uint32_t findNodeList(const Node* node) const;
+    void linkToNode(EventListener* listener, const Node* node);
+    void unlinkFromNode(EventListener* listener);
     // Drops the places of removed listeners once they are half of the list.
     void compactListeners();
     // The listeners of one kind in dispatch order, retained, taken when an
@@ -91,15 +94,24 @@ private:
     void forEachListener(const Snapshot& snapshot, Event* event, const std::function<bool(EventListener*)>& callback);
     void forgetClaimedTouch(Touch* touch);
     // Calls fn for each listener on node and, when recursive, on its
-    // descendants (protected children included).
+    // descendants (protected children included). fn must not unregister.
     template <class Fn>
     void forListenersOfTree(Node* node, bool recursive, const Fn& fn);
 
     // Retained, in order of addition; null where a listener was removed.
     std::vector<EventListener*> _listeners;
     size_t _removedCount = 0;
-    // The listeners of each node, in order of addition.
-    std::unordered_map<const Node*, std::vector<EventListener*>> _byNode;
+    // The listeners of each node that has any, linked through the listeners
+    // in order of addition; lists in one array with reused places, found by
+    // the node's address.
+    struct NodeListeners {
+        const Node* node = nullptr;
+        EventListener* first = nullptr;
+        EventListener* last = nullptr;
+    };
+    std::vector<NodeListeners> _nodeLists;
+    std::vector<uint32_t> _freeNodeLists;
+    HashIndex _byNode;
     unsigned long _nextAddOrder = 1;
     bool _isEnabled = true;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "engine/base/Ref.h"
@@ -50,6 +51,11 @@ private:
     int _fixedPriority = 0;
     unsigned long _addOrder = 0;
     size_t _slot = 0; // its place in the dispatcher's list
+    // The listeners of one node, in order of addition, are linked through
+    // these; _nodeList is that list's place in the dispatcher.
+    EventListener* _prevOnNode = nullptr;
+    EventListener* _nextOnNode = nullptr;
+    uint32_t _nodeList = 0;
 };
 
 } // namespace engine

@@ -116,4 +116,25 @@ TEST_F(DispatchListOrderTest, ListenersOfOneNodeKeepTheirOrderOfAddition) {
     EXPECT_EQ(tap(), (Calls{"first:began", "third:began", "fourth:began"}));
 }
 
+TEST_F(DispatchListOrderTest, ANodeWhoseListenersAllWentKeepsApartFromTheNodeAfterIt) {
+    Node* a = addNode(nullptr, 1);
+    Node* b = addNode(nullptr, 0);
+    recordTouches("a1", false, false, a);
+    recordTouches("a2", false, false, a);
+    dispatcher()->removeEventListenersForTarget(a);
+    recordTouches("b1", false, false, b); // may take the room a's listeners had
+    EventListenerTouchOneByOne* a3 = recordTouches("a3", false, false, a);
+    recordTouches("a4", false, false, a);
+    recordTouches("b2", false, false, b);
+    EXPECT_EQ(tap(), (Calls{"a3:began", "a4:began", "b1:began", "b2:began"}));
+    dispatcher()->pauseEventListenersForTarget(a);
+    EXPECT_EQ(tap(), (Calls{"b1:began", "b2:began"}));
+    dispatcher()->resumeEventListenersForTarget(a);
+    dispatcher()->removeEventListener(a3);
+    dispatcher()->removeEventListenersForTarget(b);
+    EXPECT_EQ(tap(), (Calls{"a4:began"}));
+    dispatcher()->pauseEventListenersForTarget(b);
+    EXPECT_EQ(tap(), (Calls{"a4:began"}));
+}
+
 } // namespace
