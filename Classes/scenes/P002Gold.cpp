@@ -36,9 +36,9 @@ void P002::playAddStarAni(int n) {
         coin->runAction(engine::Sequence::create(
             engine::DelayTime::create(wait), engine::ScaleTo::create(kCoinGrowTime, kCoinGrownScale),
             engine::Spawn::create(
-                engine::BezierTo::create(kFlightTime, {.endPosition = wallet,
-                                                        .controlPoint1 = wallet,
-                                                        .controlPoint2 = wallet + kSecondControlOffset}),
+                engine::BezierTo::create(
+                    kFlightTime,
+                    {.endPosition = wallet, .controlPoint1 = wallet, .controlPoint2 = wallet + kSecondControlOffset}),
                 engine::RotateBy::create(kFlightTime, kFlightTurn)),
             engine::CallFunc::create([gold] { gold->playParticle(); }), engine::FadeOut::create(kCoinFadeTime),
             engine::Hide::create(), engine::RemoveSelf::create()));
