@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
+#include "engine/base/StreamingCopy.h"
 #include "engine/director/Director.h"
 #include "engine/director/Scheduler.h"
 #include "engine/renderer/GLState.h"
@@ -52,7 +53,13 @@ bool Texture2D::initWithData(const void* rgba, int width, int height, bool premu
     _premultiplied = premultiplied;
     _renderTarget = false;
     const auto* bytes = static_cast<const uint8_t*>(rgba);
-    _pixels.assign(bytes, bytes + size_t(width) * size_t(height) * 4);
+    const size_t size = size_t(width) * size_t(height) * 4;
+    // Without a context nothing reads the pixels soon, so a texture filled
+    // again at its size (a label's new text) takes them past the cache; with
+    // one, the upload below reads them at once.
+    if (_pixels.size() == size && bytes != _pixels.data() && !gl::isContextCurrent())
+        streamingCopy(_pixels.data(), bytes, size);
+    else _pixels.assign(bytes, bytes + size);
     _dirty = true;
     if (isMainThread()) getName();
     return true;
