@@ -43,6 +43,12 @@ void append(std::string& out, char32_t cp) {
 
 std::u32string decode(const std::string& text) {
     std::u32string out;
+    decode(text, out);
+    return out;
+}
+
+void decode(const std::string& text, std::u32string& out) {
+    out.clear();
     out.reserve(text.size());
     const auto* s = reinterpret_cast<const unsigned char*>(text.data());
     for (size_t i = 0, n = text.size(); i < n;) {
@@ -51,7 +57,6 @@ std::u32string decode(const std::string& text) {
         out.push_back(len ? cp : kReplacement);
         i += len ? len : 1;
     }
-    return out;
 }
 
 size_t sanitize(const std::string& text, std::string& out, bool (*keep)(char32_t)) {

@@ -8,6 +8,8 @@ namespace engine::utf8 {
 // overlong forms, surrogates and values above U+10FFFF become U+FFFD, one per
 // bad byte, so every input decodes.
 std::u32string decode(const std::string& text);
+// The same into `out`, whose storage is reused.
+void decode(const std::string& text, std::u32string& out);
 
 // Valid UTF-8 for text: each bad byte (as decode counts them) and each code
 // point that `keep` refuses (when given) become U+FFFD. Returns the number of
