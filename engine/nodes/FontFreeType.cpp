@@ -3,7 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include <unordered_map>
+#include <algorithm>
 
 #include "engine/base/Data.h"
 #include "engine/base/Log.h"
@@ -32,23 +32,9 @@ struct FontFreeType::Impl {
     Data bytes; // FreeType reads the face from this buffer for its whole life
     FT_Face face = nullptr;
     int pixelSize = 0;
-    // What was rendered or looked up at one pixel size.
-    struct SizeCache {
-        std::unordered_map<uint32_t, Glyph> glyphs;
-        std::unordered_map<uint64_t, int> kerning; // left << 32 | right
-    };
-    std::unordered_map<int, SizeCache> sizes;
-    // The size asked for last, found without a lookup (map nodes stay put).
-    int lastSize = 0;
-    SizeCache* last = nullptr;
-
-    SizeCache& at(int pixelSize) {
-        if (!last || lastSize != pixelSize) {
-            last = &sizes[pixelSize];
-            lastSize = pixelSize;
-        }
-        return *last;
-    }
+    std::unordered_map<int, std::unique_ptr<SizedFace>> sizes;
+    // The size asked for last, found without a lookup.
+    SizedFace* last = nullptr;
 };
 
 FontFreeType* FontFreeType::get(const std::string& path) {
@@ -135,23 +121,46 @@ int FontFreeType::kerning(uint32_t left, uint32_t right, int pixelSize) {
     return int(k.x >> 6);
 }
 
-const FontFreeType::Glyph& FontFreeType::cachedGlyph(uint32_t codePoint, int pixelSize) {
-    auto& glyphs = _impl->at(pixelSize).glyphs;
-    auto it = glyphs.find(codePoint);
-    if (it == glyphs.end()) {
+FontFreeType::SizedFace& FontFreeType::atSize(int pixelSize) {
+    if (_impl->last && _impl->last->_pixelSize == pixelSize) return *_impl->last;
+    auto& slot = _impl->sizes[pixelSize];
+    if (!slot) slot.reset(new SizedFace(*this, pixelSize));
+    _impl->last = slot.get();
+    return *slot;
+}
+
+FontFreeType::SizedFace::SizedFace(FontFreeType& font, int pixelSize)
+    : _font(font),
+      _pixelSize(pixelSize),
+      _ascender(font.ascender(pixelSize)),
+      _lineHeight(font.lineHeight(pixelSize)),
+      _hasKerning(FT_HAS_KERNING(font._impl->face)) {}
+
+const FontFreeType::Glyph& FontFreeType::SizedFace::load(uint32_t codePoint) {
+    auto it = _glyphs.find(codePoint);
+    if (it == _glyphs.end()) {
         Glyph rendered;
-        glyph(codePoint, pixelSize, rendered);
-        it = glyphs.emplace(codePoint, std::move(rendered)).first;
+        _font.glyph(codePoint, _pixelSize, rendered);
+        it = _glyphs.emplace(codePoint, std::move(rendered)).first;
     }
+    if (codePoint < kDirect) _direct[codePoint] = &it->second;
     return it->second;
 }
 
-int FontFreeType::cachedKerning(uint32_t left, uint32_t right, int pixelSize) {
-    if (!FT_HAS_KERNING(_impl->face)) return 0;
-    auto& pairs = _impl->at(pixelSize).kerning;
+int FontFreeType::SizedFace::lookUpKerning(uint32_t left, uint32_t right) {
+    if ((left | right) < kDirect) {
+        if (!_directKerning) {
+            _directKerning.reset(new int16_t[kDirect * kDirect]);
+            std::fill_n(_directKerning.get(), kDirect * kDirect, kUnknown);
+        }
+        // Kerning stays within the pixel size (at most 2048), so it fits.
+        const int k = _font.kerning(left, right, _pixelSize);
+        _directKerning[left * kDirect + right] = int16_t(k);
+        return k;
+    }
     const uint64_t pair = uint64_t(left) << 32 | right;
-    auto it = pairs.find(pair);
-    if (it == pairs.end()) it = pairs.emplace(pair, kerning(left, right, pixelSize)).first;
+    auto it = _kerning.find(pair);
+    if (it == _kerning.end()) it = _kerning.emplace(pair, _font.kerning(left, right, _pixelSize)).first;
     return it->second;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -36,12 +37,51 @@ public:
     bool glyph(uint32_t codePoint, int pixelSize, Glyph& out);
     int kerning(uint32_t left, uint32_t right, int pixelSize);
 
-    // The same, rendered once per face, size and code point and kept for
-    // every label (an empty glyph when it cannot be rendered). The reference
-    // stays valid for the life of the process.
-    const Glyph& cachedGlyph(uint32_t codePoint, int pixelSize);
-    // Kerning, looked up once per face, size and pair.
-    int cachedKerning(uint32_t left, uint32_t right, int pixelSize);
+    // The glyphs and kerning of this face at one pixel size, each rendered or
+    // looked up once and kept for every label of that face and size. Glyph
+    // references stay valid for the life of the process.
+    class SizedFace {
+    public:
+        int ascender() const { return _ascender; }
+        int lineHeight() const { return _lineHeight; }
+        // An empty glyph when the code point cannot be rendered.
+        const Glyph& glyph(uint32_t codePoint) {
+            if (codePoint < kDirect && _direct[codePoint]) return *_direct[codePoint];
+            return load(codePoint);
+        }
+        int kerning(uint32_t left, uint32_t right) {
+            if (!_hasKerning) return 0;
+            if ((left | right) < kDirect && _directKerning) {
+                const int16_t k = _directKerning[left * kDirect + right];
+                if (k != kUnknown) return k;
+            }
+            return lookUpKerning(left, right);
+        }
+
+    private:
+        friend class FontFreeType;
+        // ASCII glyphs and pairs sit in tables indexed by code point.
+        static constexpr uint32_t kDirect = 128;
+        static constexpr int16_t kUnknown = INT16_MIN;
+
+        SizedFace(FontFreeType& font, int pixelSize);
+        const Glyph& load(uint32_t codePoint);
+        int lookUpKerning(uint32_t left, uint32_t right);
+
+        FontFreeType& _font;
+        int _pixelSize;
+        int _ascender;
+        int _lineHeight;
+        bool _hasKerning;
+        const Glyph* _direct[kDirect] = {};
+        std::unique_ptr<int16_t[]> _directKerning; // kDirect * kDirect, made on the first ASCII pair
+        std::unordered_map<uint32_t, Glyph> _glyphs;
+        std::unordered_map<uint64_t, int> _kerning; // left << 32 | right, pairs beyond ASCII
+    };
+
+    // This face at `pixelSize`, made on first use. At a size FreeType cannot
+    // set (outside 1 to 2048) its metrics are 0 and its glyphs empty.
+    SizedFace& atSize(int pixelSize);
 
 private:
     FontFreeType() = default;

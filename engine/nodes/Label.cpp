@@ -6,6 +6,8 @@
 #include <cstring>
 #include <deque>
 #include <memory>
+#include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -25,69 +27,31 @@ constexpr const char* kTag = "Label";
 constexpr int kMaxSide = 4096;
 constexpr int kMaxOutline = 64;
 
-struct Glyph {
+// A glyph of a bitmap font page.
+struct BMGlyph {
     int left = 0, top = 0, width = 0, height = 0, advance = 0;
-    const std::vector<uint8_t>* coverage = nullptr; // TTF only: in the face's shared cache
-    BMFontConfig::Char bm;                          // BMFont only
+    BMFontConfig::Char bm;
 };
 
-// Where glyphs come from: a TrueType face at one size, or a bitmap font page.
-class GlyphSource {
+// Glyphs of a bitmap font. Labels use few distinct characters: a short list
+// searched in order beats a hash map here; a deque keeps references valid as
+// it grows. TrueType glyphs come from FontFreeType::SizedFace, which has the
+// same members.
+class BMSource {
 public:
-    virtual ~GlyphSource() = default;
-    virtual int lineHeight() = 0;
-    virtual int ascender() = 0;
-    virtual int kerning(char32_t a, char32_t b) = 0;
-    // Labels use few distinct characters: a short list searched in order
-    // beats a hash map here; a deque keeps references valid as it grows.
-    const Glyph& glyph(char32_t cp) {
+    explicit BMSource(const BMFontConfig& config) : _config(config) {}
+    int lineHeight() const { return _config.lineHeight; }
+    int ascender() const { return _config.base; }
+    int kerning(char32_t a, char32_t b) const { return _config.kerningFor(a, b); }
+    const BMGlyph& glyph(char32_t cp) {
         for (const auto& [code, glyph] : _cache)
             if (code == cp) return glyph;
         return _cache.emplace_back(cp, load(cp)).second;
     }
 
-protected:
-    virtual Glyph load(char32_t cp) = 0;
-
 private:
-    std::deque<std::pair<char32_t, Glyph>> _cache;
-};
-
-class TTFSource : public GlyphSource {
-public:
-    TTFSource(FontFreeType* font, int px) : _font(font), _px(px) {}
-    int lineHeight() override { return _font->lineHeight(_px); }
-    int ascender() override { return _font->ascender(_px); }
-    int kerning(char32_t a, char32_t b) override { return _font->cachedKerning(a, b, _px); }
-
-protected:
-    Glyph load(char32_t cp) override {
-        const FontFreeType::Glyph& g = _font->cachedGlyph(cp, _px);
-        Glyph out;
-        out.left = g.left;
-        out.top = g.top;
-        out.width = g.width;
-        out.height = g.height;
-        out.advance = g.advance;
-        out.coverage = &g.coverage;
-        return out;
-    }
-
-private:
-    FontFreeType* _font;
-    int _px;
-};
-
-class BMSource : public GlyphSource {
-public:
-    explicit BMSource(const BMFontConfig& config) : _config(config) {}
-    int lineHeight() override { return _config.lineHeight; }
-    int ascender() override { return _config.base; }
-    int kerning(char32_t a, char32_t b) override { return _config.kerningFor(a, b); }
-
-protected:
-    Glyph load(char32_t cp) override {
-        Glyph out;
+    BMGlyph load(char32_t cp) const {
+        BMGlyph out;
         auto it = _config.chars.find(cp);
         if (it == _config.chars.end()) return out;
         const auto& c = it->second;
@@ -100,15 +64,46 @@ protected:
         return out;
     }
 
-private:
     const BMFontConfig& _config;
+    std::deque<std::pair<char32_t, BMGlyph>> _cache;
 };
 
+// One line of the text: its characters and the glyphs it placed.
+struct Line {
+    size_t begin, end;      // in the text
+    size_t firstPlaced = 0; // its glyphs in the placed list
+    int minX = 0, maxX = 0; // ink extents relative to the pen start
+};
+
+template <class G>
 struct PlacedGlyph {
-    const Glyph* glyph;
+    const G* glyph;
     int x; // ink left in the bitmap
     int y; // ink top in the bitmap (y down)
 };
+
+// Working storage of a layout, kept between layouts so that laying out and
+// painting allocate nothing once warm (labels live on the main thread).
+struct Scratch {
+    std::u32string text;
+    std::vector<Line> lines;
+    std::vector<PlacedGlyph<FontFreeType::Glyph>> ttfPlaced;
+    std::vector<PlacedGlyph<BMGlyph>> bmPlaced;
+    std::vector<uint8_t> mask, grown;
+    std::vector<int> written; // per row, see paintGlyphs
+    // The picture, painted here where it stays in the cache and then copied
+    // into the texture in one sequential pass.
+    std::vector<uint8_t> canvas;
+    static constexpr size_t kKeptCanvasBytes = 256 * 1024; // larger canvases are freed after use
+
+    auto& placed(const FontFreeType::Glyph*) { return ttfPlaced; }
+    auto& placed(const BMGlyph*) { return bmPlaced; }
+};
+
+Scratch& scratch() {
+    static Scratch s;
+    return s;
+}
 
 // Whole pixels from a float that may be huge or NaN.
 int pixels(float v, bool roundUp = false) {
@@ -120,8 +115,9 @@ bool isSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
 // Characters that may break a line on either side (CJK and friends).
 bool isBreakAnywhere(char32_t c) { return c >= 0x2E80 && c != 0xFFFD; }
 
-// Pen advance of a run of characters, kerning included.
-int runWidth(GlyphSource& src, const std::u32string& s, size_t from, size_t to) {
+// Pen advance of s[from, to), kerning included.
+template <class Source>
+int runWidth(Source& src, const std::u32string& s, size_t from, size_t to) {
     int w = 0;
     for (size_t i = from; i < to; ++i) {
         w += src.glyph(s[i]).advance;
@@ -130,64 +126,129 @@ int runWidth(GlyphSource& src, const std::u32string& s, size_t from, size_t to) 
     return w;
 }
 
-// Splits text into lines: at '\n', and greedily at `maxWidth` (> 0) between
-// words, breaking a word that does not fit on a line of its own.
-std::vector<std::u32string> wrap(GlyphSource& src, const std::u32string& text, int maxWidth) {
-    std::vector<std::u32string> lines;
-    std::u32string paragraph;
-    auto flushParagraph = [&](const std::u32string& p) {
-        if (maxWidth <= 0) {
-            lines.push_back(p);
-            return;
-        }
-        std::u32string line;
-        size_t i = 0;
-        while (i < p.size()) {
-            // Next token: a run of spaces, one break-anywhere character, or a word.
-            size_t j = i + 1;
-            if (isSpace(p[i])) {
-                while (j < p.size() && isSpace(p[j])) ++j;
-            } else if (!isBreakAnywhere(p[i])) {
-                while (j < p.size() && !isSpace(p[j]) && !isBreakAnywhere(p[j])) ++j;
-            }
-            std::u32string token = p.substr(i, j - i);
-            std::u32string candidate = line + token;
-            if (runWidth(src, candidate, 0, candidate.size()) <= maxWidth) {
-                line = candidate;
-            } else if (isSpace(token[0])) {
-                lines.push_back(line);
-                line.clear();
-            } else {
-                if (!line.empty()) {
-                    while (!line.empty() && isSpace(line.back())) line.pop_back();
-                    lines.push_back(line);
-                    line.clear();
-                }
-                // The token alone: split it where it overflows.
-                for (char32_t c : token) {
-                    std::u32string next = line + c;
-                    if (!line.empty() && runWidth(src, next, 0, next.size()) > maxWidth) {
-                        lines.push_back(line);
-                        line.clear();
-                    }
-                    line += c;
-                }
-            }
-            i = j;
-        }
-        while (!line.empty() && isSpace(line.back())) line.pop_back();
-        lines.push_back(line);
+// Appends the lines of the paragraph s[from, to) (no line feed in it): one
+// line, or with `maxWidth` > 0 lines broken greedily between words, a word
+// that does not fit on a line of its own broken where it overflows. Spaces
+// at a break are dropped.
+template <class Source>
+void wrapParagraph(Source& src, const std::u32string& s, size_t from, size_t to, int maxWidth,
+                   std::vector<Line>& lines) {
+    if (maxWidth <= 0) {
+        lines.push_back({from, to});
+        return;
+    }
+    size_t begin = from, end = from; // the line so far
+    auto trimmed = [&](size_t e) {
+        while (e > begin && isSpace(s[e - 1])) --e;
+        return e;
     };
-    for (char32_t c : text) {
-        if (c == '\n') {
-            flushParagraph(paragraph);
-            paragraph.clear();
-        } else if (c != '\r') {
-            paragraph += c;
+    for (size_t i = from; i < to;) {
+        // Next token: a run of spaces, one break-anywhere character, or a word.
+        size_t j = i + 1;
+        if (isSpace(s[i])) {
+            while (j < to && isSpace(s[j])) ++j;
+        } else if (!isBreakAnywhere(s[i])) {
+            while (j < to && !isSpace(s[j]) && !isBreakAnywhere(s[j])) ++j;
+        }
+        if (begin == end) begin = end = i;
+        if (runWidth(src, s, begin, j) <= maxWidth) {
+            end = j;
+        } else if (isSpace(s[i])) {
+            lines.push_back({begin, end});
+            begin = end = j;
+        } else {
+            if (begin != end) lines.push_back({begin, trimmed(end)});
+            // The token alone: split it where it overflows.
+            begin = i;
+            for (size_t k = i; k < j; ++k) {
+                if (begin != k && runWidth(src, s, begin, k + 1) > maxWidth) {
+                    lines.push_back({begin, k});
+                    begin = k;
+                }
+            }
+            end = j;
+        }
+        i = j;
+    }
+    lines.push_back({begin, trimmed(end)});
+}
+
+// Where a laid-out text goes: the content box, and each glyph's ink in it.
+struct Layout {
+    int width = 0, height = 0;
+    bool empty = true; // no character at all
+};
+
+// Lays `utf8` out in `src`: splits it into lines at line feeds (carriage
+// returns dropped) and at `maxWidth`, sizes the box (fixed dimensions or the
+// ink plus the outline) and places every glyph with ink, aligned, in bitmap
+// coordinates (y down). The results are in the scratch lines and placed list.
+template <class Source>
+Layout layOut(Source& src, Scratch& work, const std::string& utf8, int maxWidth, int outline, const Size& dimensions,
+              TextHAlignment hAlignment, TextVAlignment vAlignment) {
+    using G = std::remove_cvref_t<decltype(src.glyph(0))>;
+    std::u32string& text = work.text;
+    utf8::decode(utf8, text);
+    Layout out;
+    out.empty = text.empty();
+    std::erase(text, U'\r');
+    auto& lines = work.lines;
+    lines.clear();
+    for (size_t from = 0;;) {
+        const size_t feed = text.find(U'\n', from);
+        wrapParagraph(src, text, from, feed == std::u32string::npos ? text.size() : feed, maxWidth, lines);
+        if (feed == std::u32string::npos) break;
+        from = feed + 1;
+    }
+
+    // Ink extents of each line, and its glyphs relative to its pen start
+    // and baseline.
+    auto& placed = work.placed(static_cast<const G*>(nullptr));
+    placed.clear();
+    int textWidth = 0;
+    for (Line& line : lines) {
+        line.firstPlaced = placed.size();
+        int pen = 0;
+        for (size_t i = line.begin; i < line.end; ++i) {
+            const G& g = src.glyph(text[i]);
+            if (g.width > 0) {
+                line.minX = std::min(line.minX, pen + g.left);
+                line.maxX = std::max(line.maxX, pen + g.left + g.width);
+                if (g.height > 0) placed.push_back({&g, pen + g.left, -g.top});
+            }
+            pen += g.advance;
+            if (i + 1 < line.end) pen += src.kerning(text[i], text[i + 1]);
+        }
+        line.maxX = std::max(line.maxX, pen);
+        textWidth = std::max(textWidth, line.maxX - line.minX);
+    }
+    const int lineHeight = src.lineHeight();
+    const int blockHeight = lineHeight * int(lines.size());
+    out.width = std::min(dimensions.width > 0 ? pixels(dimensions.width, true) : textWidth + 2 * outline, kMaxSide);
+    out.height =
+        std::min(dimensions.height > 0 ? pixels(dimensions.height, true) : blockHeight + 2 * outline, kMaxSide);
+
+    // Align the lines.
+    const int innerW = out.width - 2 * outline, innerH = out.height - 2 * outline;
+    int top = outline;
+    if (vAlignment == TextVAlignment::CENTER) top += (innerH - blockHeight) / 2;
+    else if (vAlignment == TextVAlignment::BOTTOM) top += innerH - blockHeight;
+    const int ascender = src.ascender();
+    for (size_t l = 0; l < lines.size(); ++l) {
+        const Line& line = lines[l];
+        const int lineW = line.maxX - line.minX;
+        int x = outline;
+        if (hAlignment == TextHAlignment::CENTER) x += (innerW - lineW) / 2;
+        else if (hAlignment == TextHAlignment::RIGHT) x += innerW - lineW;
+        const int penX = x - line.minX;
+        const int baseline = top + int(l) * lineHeight + ascender;
+        const size_t last = l + 1 < lines.size() ? lines[l + 1].firstPlaced : placed.size();
+        for (size_t p = line.firstPlaced; p < last; ++p) {
+            placed[p].x += penX;
+            placed[p].y += baseline;
         }
     }
-    flushParagraph(paragraph);
-    return lines;
+    return out;
 }
 
 // Whole value of a non-negative float, rounded half up, without libm.
@@ -212,25 +273,12 @@ const AloneTable& aloneTable(const Color4B& color) {
     return table;
 }
 
-// Premultiplied RGBA canvas with source-over compositing.
+// Premultiplied RGBA pixels with source-over compositing.
 struct Canvas {
-    int width = 0, height = 0;
-    // Left unset until the first paint, which writes every pixel.
-    std::unique_ptr<uint8_t[]> px;
-    bool blank = true; // nothing painted yet
-
-    Canvas(int w, int h) : width(w), height(h), px(new uint8_t[size_t(w) * size_t(h) * 4]) {}
-
-    const uint8_t* pixels() {
-        clearIfBlank();
-        return px.get();
-    }
-    void clearIfBlank() {
-        if (std::exchange(blank, false)) std::memset(px.get(), 0, size_t(width) * size_t(height) * 4);
-    }
+    uint8_t* px;
+    int width, height;
 
     void over(int x, int y, float r, float g, float b, float a) {
-        clearIfBlank();
         if (x < 0 || y < 0 || x >= width || y >= height || a <= 0.f) return;
         uint8_t* d = &px[(size_t(y) * width + x) * 4];
         float k = 1.f - a;
@@ -240,31 +288,19 @@ struct Canvas {
         d[3] = roundToByte(a * 255.f + d[3] * k);
     }
 
-    // Paints a coverage mask in `color` (straight alpha) at offset (dx, dy),
-    // in integers: with A = coverage * alpha (of 255 * 255), a channel
-    // becomes (c * A + d * (65025 - A)) / 65025, rounded. Over an empty
-    // pixel the result depends on the coverage only, so it is looked up
-    // (the whole first paint of a blank canvas).
-    void paintMask(const std::vector<uint8_t>& mask, int dx, int dy, const Color4B& color) {
+    // Paints a coverage mask of the canvas size in `color` (straight alpha)
+    // at offset (dx, dy), in integers: with A = coverage * alpha (of 255 *
+    // 255), a channel becomes (c * A + d * (65025 - A)) / 65025, rounded.
+    // Over an empty pixel the result depends on the coverage only, so it is
+    // looked up.
+    void paintMask(const uint8_t* mask, int dx, int dy, const Color4B& color) {
         if (color.a == 0) return;
         const uint32_t source[4] = {color.r, color.g, color.b, 255};
         const AloneTable& alone = aloneTable(color);
         const int from = std::max(0, dx), to = std::min(width, width + dx);
-        const bool first = std::exchange(blank, false);
-        for (int y = 0; y < height; ++y) {
-            int sy = y - dy;
+        for (int y = std::max(0, dy); y < std::min(height, height + dy); ++y) {
             uint8_t* row = &px[size_t(y) * width * 4];
-            if (sy < 0 || sy >= height) {
-                if (first) std::memset(row, 0, size_t(width) * 4);
-                continue;
-            }
-            const uint8_t* maskRow = &mask[size_t(sy) * width];
-            if (first) {
-                std::memset(row, 0, size_t(from) * 4);
-                for (int x = from; x < to; ++x) std::memcpy(row + size_t(x) * 4, alone[maskRow[x - dx]].data(), 4);
-                std::memset(row + size_t(to) * 4, 0, size_t(width - to) * 4);
-                continue;
-            }
+            const uint8_t* maskRow = &mask[size_t(y - dy) * width];
             for (int x = from; x < to; ++x) {
                 const uint8_t m = maskRow[x - dx];
                 if (!m) continue;
@@ -280,9 +316,51 @@ struct Canvas {
     }
 };
 
-// The mask grown by `radius` pixels (a disc).
-std::vector<uint8_t> dilate(const std::vector<uint8_t>& mask, int w, int h, int radius) {
-    std::vector<uint8_t> out(mask.size(), 0);
+// Paints TrueType glyphs in `color` on a canvas of the content box whose
+// old content is unspecified: every pixel is written once, the glyph boxes
+// from the colour table and the rest cleared. Where boxes overlap, a pixel
+// takes the colour at the highest coverage of the glyphs over it; every
+// channel of that colour grows with the coverage, so it is the channel-wise
+// maximum of the glyphs' own pixels. `written` (one per row) holds how far
+// from the left each row is painted or cleared already.
+void paintGlyphs(Canvas& canvas, const std::vector<PlacedGlyph<FontFreeType::Glyph>>& placed, const Color4B& color,
+                 std::vector<int>& written) {
+    const size_t rowBytes = size_t(canvas.width) * 4;
+    written.assign(size_t(canvas.height), 0);
+    if (color.a != 0) {
+        const AloneTable& alone = aloneTable(color);
+        for (const auto& p : placed) {
+            const int glyphWidth = p.glyph->width;
+            const int x0 = std::max(0, -p.x), x1 = std::min(glyphWidth, canvas.width - p.x);
+            const int y0 = std::max(0, -p.y), y1 = std::min(p.glyph->height, canvas.height - p.y);
+            if (x0 >= x1) continue;
+            const int from = p.x + x0, to = p.x + x1; // canvas columns
+            for (int y = y0; y < y1; ++y) {
+                uint8_t* row = canvas.px + size_t(p.y + y) * rowBytes;
+                const uint8_t* coverage = p.glyph->coverage.data() + size_t(y) * glyphWidth;
+                int& done = written[size_t(p.y + y)];
+                // Gaps between glyphs are a few pixels: cleared inline.
+                for (int x = done; x < from; ++x) std::memset(row + size_t(x) * 4, 0, 4);
+                int x = from;
+                for (; x < std::min(to, done); ++x) {
+                    const uint8_t* c = alone[coverage[x - p.x]].data();
+                    uint8_t* d = row + size_t(x) * 4;
+                    for (int k = 0; k < 4; ++k) d[k] = std::max(d[k], c[k]);
+                }
+                for (; x < to; ++x) std::memcpy(row + size_t(x) * 4, alone[coverage[x - p.x]].data(), 4);
+                done = std::max(done, to);
+            }
+        }
+    }
+    for (int y = 0; y < canvas.height; ++y) {
+        const int done = written[size_t(y)];
+        std::memset(canvas.px + size_t(y) * rowBytes + size_t(done) * 4, 0, size_t(canvas.width - done) * 4);
+    }
+}
+
+// `out` becomes the mask grown by `radius` pixels (a disc).
+void dilate(const std::vector<uint8_t>& mask, int w, int h, int radius, std::vector<uint8_t>& out) {
+    out.resize(mask.size());
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             uint8_t m = 0;
@@ -298,7 +376,6 @@ std::vector<uint8_t> dilate(const std::vector<uint8_t>& mask, int w, int h, int 
             out[size_t(y) * w + x] = m;
         }
     }
-    return out;
 }
 
 } // namespace
@@ -373,11 +450,13 @@ bool Label::setTTFConfig(const TTFConfig& config) {
     _ttfConfig = config;
     _outlineSize = std::clamp(config.outlineSize, 0, kMaxOutline);
     std::string path = config.fontFilePath;
-    if (!FontFreeType::get(path)) {
+    _font = FontFreeType::get(path);
+    if (!_font) {
         // get() has logged the reason once; fall back quietly afterwards.
         path = FontFreeType::SYSTEM_FONT_PATH;
+        _font = FontFreeType::get(path);
     }
-    _kind = FontFreeType::get(path) ? FontKind::TTF : FontKind::NONE;
+    _kind = _font ? FontKind::TTF : FontKind::NONE;
     _fontPath = path;
     updateContent();
     return _kind == FontKind::TTF;
@@ -397,6 +476,7 @@ bool Label::setBMFontFilePath(const std::string& fntFile) {
     _kind = FontKind::BMFONT;
     _fontPath = full;
     _bmPagePath = dir + config.pageFile;
+    _bmConfig = std::make_shared<const BMFontConfig>(std::move(config));
     updateContent();
     return true;
 }
@@ -458,87 +538,34 @@ void Label::updateContent() {
 }
 
 bool Label::layoutAndRender() {
-    BMFontConfig bmConfig;
-    std::unique_ptr<GlyphSource> source;
+    Scratch& work = scratch();
+    const int outline = _kind == FontKind::TTF ? _outlineSize : 0;
+    const float wrapWidth = _dimensions.width > 0 ? _dimensions.width : _maxLineWidth;
+    const int maxWidth = wrapWidth > 0 ? std::max(1, pixels(wrapWidth) - 2 * outline) : 0;
+    Layout layout;
     Texture2D* page = nullptr;
+    std::optional<BMSource> bmSource; // holds the placed bitmap glyphs
     if (_kind == FontKind::TTF) {
-        FontFreeType* font = FontFreeType::get(_fontPath);
-        float size = _ttfConfig.fontSize;
-        if (!font || !(size >= 0.5f)) return false;
-        source = std::make_unique<TTFSource>(font, int(std::lround(std::min(size, 1024.f))));
+        const float size = _ttfConfig.fontSize;
+        if (!_font || !(size >= 0.5f)) return false;
+        FontFreeType::SizedFace& face = _font->atSize(int(std::lround(std::min(size, 1024.f))));
+        _lineHeight = face.lineHeight();
+        layout = layOut(face, work, _text, maxWidth, outline, _dimensions, _hAlignment, _vAlignment);
     } else if (_kind == FontKind::BMFONT) {
-        FileUtils* files = FileUtils::getInstance();
         page = TextureCache::getInstance()->addImage(_bmPagePath);
-        if (!page || page->getPixels().empty() || !BMFontConfig::parse(files->getStringFromFile(_fontPath), bmConfig))
-            return false;
-        source = std::make_unique<BMSource>(bmConfig);
+        if (!page || page->getPixels().empty() || !_bmConfig) return false;
+        bmSource.emplace(*_bmConfig);
+        _lineHeight = bmSource->lineHeight();
+        layout = layOut(*bmSource, work, _text, maxWidth, outline, _dimensions, _hAlignment, _vAlignment);
     } else {
         return false;
     }
-
-    const int outline = _kind == FontKind::TTF ? _outlineSize : 0;
-    const int lineHeight = source->lineHeight();
-    const int ascender = source->ascender();
-    _lineHeight = lineHeight;
-    float wrapWidth = _dimensions.width > 0 ? _dimensions.width : _maxLineWidth;
-    int maxWidth = wrapWidth > 0 ? std::max(1, pixels(wrapWidth) - 2 * outline) : 0;
-    std::u32string text = utf8::decode(_text);
-    std::vector<std::u32string> lines = wrap(*source, text, maxWidth);
-    _lineCount = int(lines.size());
-
-    // Ink extents of each line relative to its pen start.
-    struct LineInfo {
-        int minX = 0, maxX = 0;
-    };
-    std::vector<LineInfo> infos(lines.size());
-    int textWidth = 0;
-    for (size_t l = 0; l < lines.size(); ++l) {
-        int pen = 0;
-        LineInfo& info = infos[l];
-        const auto& line = lines[l];
-        for (size_t i = 0; i < line.size(); ++i) {
-            const Glyph& g = source->glyph(line[i]);
-            if (g.width > 0) {
-                info.minX = std::min(info.minX, pen + g.left);
-                info.maxX = std::max(info.maxX, pen + g.left + g.width);
-            }
-            pen += g.advance;
-            if (i + 1 < line.size()) pen += source->kerning(line[i], line[i + 1]);
-        }
-        info.maxX = std::max(info.maxX, pen);
-        textWidth = std::max(textWidth, info.maxX - info.minX);
-    }
-    int blockHeight = lineHeight * int(lines.size());
-    int width = _dimensions.width > 0 ? pixels(_dimensions.width, true) : textWidth + 2 * outline;
-    int height = _dimensions.height > 0 ? pixels(_dimensions.height, true) : blockHeight + 2 * outline;
-    width = std::min(width, kMaxSide);
-    height = std::min(height, kMaxSide);
+    _lineCount = int(work.lines.size());
+    const int width = layout.width, height = layout.height;
     setContentSize(Size(float(width), float(height)));
-    if (width <= 0 || height <= 0 || text.empty()) {
+    if (width <= 0 || height <= 0 || layout.empty) {
         _texture = nullptr;
         return true;
-    }
-
-    // Place the glyphs (bitmap coordinates, y down).
-    int innerW = width - 2 * outline, innerH = height - 2 * outline;
-    int top = outline;
-    if (_vAlignment == TextVAlignment::CENTER) top += (innerH - blockHeight) / 2;
-    else if (_vAlignment == TextVAlignment::BOTTOM) top += innerH - blockHeight;
-    std::vector<PlacedGlyph> placed;
-    for (size_t l = 0; l < lines.size(); ++l) {
-        int lineW = infos[l].maxX - infos[l].minX;
-        int x = outline;
-        if (_hAlignment == TextHAlignment::CENTER) x += (innerW - lineW) / 2;
-        else if (_hAlignment == TextHAlignment::RIGHT) x += innerW - lineW;
-        int pen = x - infos[l].minX;
-        int baseline = top + int(l) * lineHeight + ascender;
-        const auto& line = lines[l];
-        for (size_t i = 0; i < line.size(); ++i) {
-            const Glyph& g = source->glyph(line[i]);
-            if (g.width > 0 && g.height > 0) placed.push_back({&g, pen + g.left, baseline - g.top});
-            pen += g.advance;
-            if (i + 1 < line.size()) pen += source->kerning(line[i], line[i + 1]);
-        }
     }
 
     // Shadow margins: the picture may extend beyond the content box.
@@ -546,13 +573,22 @@ bool Label::layoutAndRender() {
     int sx = _shadowEnabled ? signedPixels(_shadowOffset.width) : 0;
     int sy = _shadowEnabled ? -signedPixels(_shadowOffset.height) : 0; // y down
     int padL = std::max(0, -sx), padR = std::max(0, sx), padT = std::max(0, -sy), padB = std::max(0, sy);
-    Canvas canvas(width + padL + padR, height + padT + padB);
 
-    if (_kind == FontKind::TTF) {
-        std::vector<uint8_t> mask(size_t(canvas.width) * canvas.height, 0);
-        for (const auto& p : placed) {
+    Canvas canvas{nullptr, width + padL + padR, height + padT + padB};
+    const size_t canvasBytes = size_t(canvas.width) * size_t(canvas.height) * 4;
+    work.canvas.resize(canvasBytes);
+    canvas.px = work.canvas.data();
+    const bool plain = _kind == FontKind::TTF && outline == 0 && !_shadowEnabled;
+    if (!plain) std::memset(canvas.px, 0, canvasBytes);
+
+    if (plain) {
+        paintGlyphs(canvas, work.ttfPlaced, _textColor, work.written);
+    } else if (_kind == FontKind::TTF) {
+        std::vector<uint8_t>& mask = work.mask;
+        mask.assign(size_t(canvas.width) * canvas.height, 0);
+        for (const auto& p : work.ttfPlaced) {
             const int glyphWidth = p.glyph->width;
-            const uint8_t* coverage = p.glyph->coverage->data();
+            const uint8_t* coverage = p.glyph->coverage.data();
             // The glyph's columns inside the content box.
             const int x0 = std::max(0, -p.x), x1 = std::min(glyphWidth, width - p.x);
             for (int y = 0; y < p.glyph->height; ++y) {
@@ -563,18 +599,17 @@ bool Label::layoutAndRender() {
                 for (int x = x0; x < x1; ++x) row[p.x + x] = std::max(row[p.x + x], source[x]);
             }
         }
-        std::vector<uint8_t> dilated;
-        if (outline > 0) dilated = dilate(mask, canvas.width, canvas.height, outline);
-        const std::vector<uint8_t>& grown = outline > 0 ? dilated : mask;
+        if (outline > 0) dilate(mask, canvas.width, canvas.height, outline, work.grown);
+        const uint8_t* grown = outline > 0 ? work.grown.data() : mask.data();
         if (_shadowEnabled) canvas.paintMask(grown, sx, sy, _shadowColor);
         if (outline > 0) canvas.paintMask(grown, 0, 0, _outlineColor);
-        canvas.paintMask(mask, 0, 0, _textColor);
+        canvas.paintMask(mask.data(), 0, 0, _textColor);
     } else {
         const auto& pagePx = page->getPixels();
         int pw = page->getPixelsWide(), ph = page->getPixelsHigh();
         bool pagePremultiplied = page->hasPremultipliedAlpha();
         auto paintGlyphs = [&](int dx, int dy, const Color4B* flat) {
-            for (const auto& p : placed) {
+            for (const auto& p : work.bmPlaced) {
                 const auto& c = p.glyph->bm;
                 for (int y = 0; y < c.height; ++y) {
                     int ty = c.y + y, cy = p.y + y;
@@ -601,11 +636,17 @@ bool Label::layoutAndRender() {
         if (_shadowEnabled) paintGlyphs(sx, sy, &_shadowColor);
         paintGlyphs(0, 0, nullptr);
     }
-
-    RefPtr<Texture2D> texture(new Texture2D());
-    texture->release();
-    if (!texture->initWithData(canvas.pixels(), canvas.width, canvas.height, true)) return false;
-    _texture = texture;
+    // The texture is filled again in place unless someone else holds it too.
+    if (!_texture || _texture->getReferenceCount() != 1) {
+        _texture = RefPtr<Texture2D>(new Texture2D());
+        _texture->release();
+    }
+    const bool stored = _texture->initWithData(canvas.px, canvas.width, canvas.height, true);
+    if (work.canvas.capacity() > Scratch::kKeptCanvasBytes) {
+        work.canvas.clear();
+        work.canvas.shrink_to_fit();
+    }
+    if (!stored) return false;
 
     // The quad covers the content box plus the shadow margins.
     float x0 = float(-padL), x1 = float(width + padR);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/base/BlendFunc.h"
@@ -12,6 +13,9 @@
 #include "engine/scene/Node.h"
 
 namespace engine {
+
+class FontFreeType;
+struct BMFontConfig;
 
 enum class TextHAlignment { LEFT = 0, CENTER = 1, RIGHT = 2 };
 enum class TextVAlignment { TOP = 0, CENTER = 1, BOTTOM = 2 };
@@ -114,8 +118,10 @@ private:
     FontKind _kind = FontKind::NONE;
     std::string _text;
     TTFConfig _ttfConfig;
-    std::string _fontPath; // the TTF in use (after fallback) or the .fnt file
+    std::string _fontPath;         // the TTF in use (after fallback) or the .fnt file
+    FontFreeType* _font = nullptr; // the face of _fontPath (TTF)
     std::string _bmPagePath;
+    std::shared_ptr<const BMFontConfig> _bmConfig; // the parsed .fnt file
     Size _dimensions;
     float _maxLineWidth = 0.f;
     TextHAlignment _hAlignment = TextHAlignment::LEFT;
