@@ -12,8 +12,11 @@ std::atomic<std::thread::id> gMainThread{};
 void markMainThread() { gMainThread.store(std::this_thread::get_id()); }
 
 bool isMainThread() {
-    std::thread::id self = std::this_thread::get_id();
-    std::thread::id expected{};
+    const std::thread::id self = std::this_thread::get_id();
+    // A plain load once the main thread is known: the exchange below is a
+    // locked instruction, which would wait for every earlier store.
+    std::thread::id expected = gMainThread.load(std::memory_order_acquire);
+    if (expected != std::thread::id{}) return expected == self;
     if (gMainThread.compare_exchange_strong(expected, self)) return true;
     return expected == self;
 }
