@@ -99,12 +99,13 @@ bool FontFreeType::glyph(uint32_t codePoint, int pixelSize, Glyph& out) {
     out.top = slot->bitmap_top;
     out.width = int(bm.width);
     out.height = int(bm.rows);
-    out.coverage.resize(size_t(out.width) * size_t(out.height));
+    out.pitch = (out.width + 15) & ~15;
+    out.coverage.assign(size_t(out.pitch) * size_t(out.height), 0);
     for (int y = 0; y < out.height; ++y) {
         const unsigned char* row = bm.buffer + ptrdiff_t(y) * bm.pitch;
         for (int x = 0; x < out.width; ++x) {
             uint8_t v = bm.pixel_mode == FT_PIXEL_MODE_MONO ? ((row[x >> 3] >> (7 - (x & 7))) & 1) * 255 : row[x];
-            out.coverage[size_t(y) * out.width + x] = v;
+            out.coverage[size_t(y) * out.pitch + x] = v;
         }
     }
     return true;

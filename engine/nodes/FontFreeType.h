@@ -21,8 +21,11 @@ public:
         int top = 0;   // ink top above the baseline
         int width = 0; // ink size in pixels
         int height = 0;
-        int advance = 0;               // pen advance in pixels
-        std::vector<uint8_t> coverage; // width * height, row 0 on top
+        int advance = 0; // pen advance in pixels
+        // Coverage rows of `pitch` bytes, row 0 on top: the width rounded up
+        // to whole 16-byte steps, zero past the width.
+        int pitch = 0;
+        std::vector<uint8_t> coverage;
     };
 
     // The cached face for `path`, or null (one log line) when missing or damaged.

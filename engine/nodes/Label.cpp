@@ -1,7 +1,6 @@
 #include "engine/nodes/Label.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstring>
 #include <deque>
@@ -14,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Utf8.h"
 #include "engine/nodes/BMFontConfig.h"
+#include "engine/nodes/CoverageColours.h"
 #include "engine/nodes/FontFreeType.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/ProgramCache.h"
@@ -90,7 +90,6 @@ struct Scratch {
     std::vector<PlacedGlyph<FontFreeType::Glyph>> ttfPlaced;
     std::vector<PlacedGlyph<BMGlyph>> bmPlaced;
     std::vector<uint8_t> mask, grown;
-    std::vector<int> written; // per row, see paintGlyphs
     // The picture, painted here where it stays in the cache and then copied
     // into the texture in one sequential pass.
     std::vector<uint8_t> canvas;
@@ -254,23 +253,17 @@ Layout layOut(Source& src, Scratch& work, const std::string& utf8, int maxWidth,
 // Whole value of a non-negative float, rounded half up, without libm.
 inline uint8_t roundToByte(float v) { return uint8_t(std::min(255.f, v) + 0.5f); }
 
-// Premultiplied RGBA of `color` at each coverage (0-255) over an empty
-// pixel, rounded; the table of the colour used last is kept (labels mostly
-// share a few colours).
-using AloneTable = std::array<std::array<uint8_t, 4>, 256>;
-const AloneTable& aloneTable(const Color4B& color) {
-    static AloneTable table;
-    static Color4B tableColor;
-    static bool filled = false;
-    if (filled && tableColor == color) return table;
-    const uint32_t source[4] = {color.r, color.g, color.b, 255};
-    for (uint32_t m = 0; m < 256; ++m) {
-        const uint32_t a = m * color.a;
-        for (int c = 0; c < 4; ++c) table[m][c] = uint8_t((source[c] * a + 32512) / 65025);
-    }
-    tableColor = color;
-    filled = true;
-    return table;
+// The coverage colours of `color`. The tables of the last few colours are
+// kept: labels mostly share a few colours, and one with an outline or a
+// shadow paints two or three in turn.
+const CoverageColours& coverageColours(const Color4B& color) {
+    static std::optional<CoverageColours> kept[4];
+    static size_t next = 0;
+    for (const auto& k : kept)
+        if (k && k->color() == color) return *k;
+    auto& slot = kept[next];
+    next = (next + 1) % std::size(kept);
+    return slot.emplace(color);
 }
 
 // Premultiplied RGBA pixels with source-over compositing.
@@ -296,7 +289,7 @@ struct Canvas {
     void paintMask(const uint8_t* mask, int dx, int dy, const Color4B& color) {
         if (color.a == 0) return;
         const uint32_t source[4] = {color.r, color.g, color.b, 255};
-        const AloneTable& alone = aloneTable(color);
+        const CoverageColours& alone = coverageColours(color);
         const int from = std::max(0, dx), to = std::min(width, width + dx);
         for (int y = std::max(0, dy); y < std::min(height, height + dy); ++y) {
             uint8_t* row = &px[size_t(y) * width * 4];
@@ -306,7 +299,7 @@ struct Canvas {
                 if (!m) continue;
                 uint8_t* d = row + size_t(x) * 4;
                 if ((d[0] | d[1] | d[2] | d[3]) == 0) {
-                    std::memcpy(d, alone[m].data(), 4);
+                    std::memcpy(d, alone.at(m), 4);
                     continue;
                 }
                 const uint32_t a = uint32_t(m) * color.a, keep = 65025 - a;
@@ -316,45 +309,29 @@ struct Canvas {
     }
 };
 
-// Paints TrueType glyphs in `color` on a canvas of the content box whose
-// old content is unspecified: every pixel is written once, the glyph boxes
-// from the colour table and the rest cleared. Where boxes overlap, a pixel
-// takes the colour at the highest coverage of the glyphs over it; every
-// channel of that colour grows with the coverage, so it is the channel-wise
-// maximum of the glyphs' own pixels. `written` (one per row) holds how far
-// from the left each row is painted or cleared already.
-void paintGlyphs(Canvas& canvas, const std::vector<PlacedGlyph<FontFreeType::Glyph>>& placed, const Color4B& color,
-                 std::vector<int>& written) {
-    const size_t rowBytes = size_t(canvas.width) * 4;
-    written.assign(size_t(canvas.height), 0);
-    if (color.a != 0) {
-        const AloneTable& alone = aloneTable(color);
-        for (const auto& p : placed) {
-            const int glyphWidth = p.glyph->width;
-            const int x0 = std::max(0, -p.x), x1 = std::min(glyphWidth, canvas.width - p.x);
-            const int y0 = std::max(0, -p.y), y1 = std::min(p.glyph->height, canvas.height - p.y);
-            if (x0 >= x1) continue;
-            const int from = p.x + x0, to = p.x + x1; // canvas columns
-            for (int y = y0; y < y1; ++y) {
-                uint8_t* row = canvas.px + size_t(p.y + y) * rowBytes;
-                const uint8_t* coverage = p.glyph->coverage.data() + size_t(y) * glyphWidth;
-                int& done = written[size_t(p.y + y)];
-                // Gaps between glyphs are a few pixels: cleared inline.
-                for (int x = done; x < from; ++x) std::memset(row + size_t(x) * 4, 0, 4);
-                int x = from;
-                for (; x < std::min(to, done); ++x) {
-                    const uint8_t* c = alone[coverage[x - p.x]].data();
-                    uint8_t* d = row + size_t(x) * 4;
-                    for (int k = 0; k < 4; ++k) d[k] = std::max(d[k], c[k]);
-                }
-                for (; x < to; ++x) std::memcpy(row + size_t(x) * 4, alone[coverage[x - p.x]].data(), 4);
-                done = std::max(done, to);
+// Merges the coverage of the placed TrueType glyphs into `mask` (the canvas
+// size and 16 bytes more, cleared), each pixel taking the highest coverage
+// over it. Glyph rows are clipped to the content box, which lies at (left,
+// top) in the canvas. A row inside the box is merged in 16-byte steps: the
+// coverage past its width is zero, so the bytes stepped over keep theirs.
+void mergeGlyphs(const std::vector<PlacedGlyph<FontFreeType::Glyph>>& placed, uint8_t* mask, int canvasWidth, int left,
+                 int top, int width, int height) {
+    for (const auto& p : placed) {
+        const int glyphWidth = p.glyph->width;
+        const int x0 = std::max(0, -p.x), x1 = std::min(glyphWidth, width - p.x);
+        const int y0 = std::max(0, -p.y), y1 = std::min(p.glyph->height, height - p.y);
+        const bool whole = x0 == 0 && x1 == glyphWidth;
+        for (int y = y0; y < y1; ++y) {
+            uint8_t* row = mask + size_t(p.y + y + top) * canvasWidth + size_t(left);
+            const uint8_t* source = p.glyph->coverage.data() + size_t(y) * p.glyph->pitch;
+            if (whole) {
+                uint8_t* d = row + p.x;
+                for (int x = 0; x < glyphWidth; x += 16, d += 16, source += 16)
+                    for (int i = 0; i < 16; ++i) d[i] = std::max(d[i], source[i]);
+            } else {
+                for (int x = x0; x < x1; ++x) row[p.x + x] = std::max(row[p.x + x], source[x]);
             }
         }
-    }
-    for (int y = 0; y < canvas.height; ++y) {
-        const int done = written[size_t(y)];
-        std::memset(canvas.px + size_t(y) * rowBytes + size_t(done) * 4, 0, size_t(canvas.width - done) * 4);
     }
 }
 
@@ -581,29 +558,22 @@ bool Label::layoutAndRender() {
     const bool plain = _kind == FontKind::TTF && outline == 0 && !_shadowEnabled;
     if (!plain) std::memset(canvas.px, 0, canvasBytes);
 
-    if (plain) {
-        paintGlyphs(canvas, work.ttfPlaced, _textColor, work.written);
-    } else if (_kind == FontKind::TTF) {
+    if (_kind == FontKind::TTF) {
+        // The glyphs' coverage first, then the colours of the coverage:
+        // where glyphs overlap, the highest coverage wins.
         std::vector<uint8_t>& mask = work.mask;
-        mask.assign(size_t(canvas.width) * canvas.height, 0);
-        for (const auto& p : work.ttfPlaced) {
-            const int glyphWidth = p.glyph->width;
-            const uint8_t* coverage = p.glyph->coverage.data();
-            // The glyph's columns inside the content box.
-            const int x0 = std::max(0, -p.x), x1 = std::min(glyphWidth, width - p.x);
-            for (int y = 0; y < p.glyph->height; ++y) {
-                int cy = p.y + y;
-                if (cy < 0 || cy >= height) continue;
-                uint8_t* row = &mask[size_t(cy + padT) * canvas.width + size_t(padL)];
-                const uint8_t* source = coverage + size_t(y) * glyphWidth;
-                for (int x = x0; x < x1; ++x) row[p.x + x] = std::max(row[p.x + x], source[x]);
-            }
+        mask.assign(size_t(canvas.width) * canvas.height + 16, 0);
+        mergeGlyphs(work.ttfPlaced, mask.data(), canvas.width, padL, padT, width, height);
+        if (plain) {
+            if (_textColor.a == 0) std::memset(canvas.px, 0, canvasBytes);
+            else coverageColours(_textColor).paint(canvas.px, mask.data(), canvas.width * canvas.height);
+        } else {
+            if (outline > 0) dilate(mask, canvas.width, canvas.height, outline, work.grown);
+            const uint8_t* grown = outline > 0 ? work.grown.data() : mask.data();
+            if (_shadowEnabled) canvas.paintMask(grown, sx, sy, _shadowColor);
+            if (outline > 0) canvas.paintMask(grown, 0, 0, _outlineColor);
+            canvas.paintMask(mask.data(), 0, 0, _textColor);
         }
-        if (outline > 0) dilate(mask, canvas.width, canvas.height, outline, work.grown);
-        const uint8_t* grown = outline > 0 ? work.grown.data() : mask.data();
-        if (_shadowEnabled) canvas.paintMask(grown, sx, sy, _shadowColor);
-        if (outline > 0) canvas.paintMask(grown, 0, 0, _outlineColor);
-        canvas.paintMask(mask.data(), 0, 0, _textColor);
     } else {
         const auto& pagePx = page->getPixels();
         int pw = page->getPixelsWide(), ph = page->getPixelsHigh();
