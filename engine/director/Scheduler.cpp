@@ -84,32 +84,37 @@ void Scheduler::dropTimer(uint32_t index) {
     timer.removed = true;
     Target& owner = _targets[timer.target];
     --owner.liveTimers;
+    ++owner.removedTimers;
     if (owner.indexed) _byKey.erase(timer.keyHash, index);
     discard(timer.fn);
-    if (_updating) {
-        _removedTimers.push_back(index);
-    } else {
-        unlinkTimer(index);
-    }
 }
 
-void Scheduler::unlinkTimer(uint32_t index) {
-    Timer& timer = _timers[index];
-    Target& owner = _targets[timer.target];
-    if (timer.prev == kNone) {
-        owner.firstTimer = timer.next;
-    } else {
-        _timers[timer.prev].next = timer.next;
+void Scheduler::sweepTimers(Target& target) {
+    uint32_t last = kNone;
+    for (uint32_t index = target.firstTimer; index != kNone;) {
+        Timer& timer = _timers[index];
+        const uint32_t next = timer.next;
+        if (timer.removed) {
+            timer.target = kNone;
+            timer.next = _freeTimers;
+            _freeTimers = index;
+        } else {
+            if (last == kNone) {
+                target.firstTimer = index;
+            } else {
+                _timers[last].next = index;
+            }
+            last = index;
+        }
+        index = next;
     }
-    if (timer.next == kNone) {
-        owner.lastTimer = timer.prev;
+    if (last == kNone) {
+        target.firstTimer = kNone;
     } else {
-        _timers[timer.next].prev = timer.prev;
+        _timers[last].next = kNone;
     }
-    timer.target = kNone;
-    timer.prev = kNone;
-    timer.next = _freeTimers;
-    _freeTimers = index;
+    target.lastTimer = last;
+    target.removedTimers = 0;
 }
 
 void Scheduler::schedule(Callback fn, void* target, float interval, unsigned repeat, float delay, bool paused,
@@ -129,7 +134,6 @@ void Scheduler::schedule(Callback fn, void* target, float interval, unsigned rep
         timer.keyHash = hash;
         timer.target = slot;
         timer.removed = false;
-        timer.prev = owner.lastTimer;
         timer.next = kNone;
         if (owner.lastTimer == kNone) {
             owner.firstTimer = index;
@@ -238,9 +242,8 @@ bool Scheduler::isUpdateScheduled(const void* address) const {
 
 void Scheduler::dropAllOf(uint32_t slot, bool keepSystemUpdate) {
     for (uint32_t index = _targets[slot].firstTimer; index != kNone;) {
-        const uint32_t next = _timers[index].next; // dropping may unlink it
         dropTimer(index);
-        index = next;
+        index = _timers[index].next;
     }
     Target& target = _targets[slot];
     if (target.updatePos == kNone) return;
@@ -324,8 +327,9 @@ void Scheduler::runUpdates(float dt) {
 }
 
 void Scheduler::runTimers(uint32_t slot, float dt) {
-    // Timers removed meanwhile stay linked until collect(); timers added
-    // meanwhile are linked at the end and wait for the next tick.
+    // Timers removed meanwhile stay linked until the target is tidied after
+    // the tick; timers added meanwhile are linked at the end and wait for the
+    // next tick.
     for (uint32_t index = _targets[slot].firstTimer; index != kNone; index = _timers[index].next) {
         if (_targets[slot].paused) return;
         Timer& timer = _timers[index];
@@ -389,7 +393,9 @@ void Scheduler::settle(uint32_t slot) {
 
 void Scheduler::tidy(uint32_t slot) {
     Target& target = _targets[slot];
-    if (!target.live || !target.empty()) return;
+    if (!target.live) return;
+    if (target.removedTimers > target.liveTimers) sweepTimers(target);
+    if (!target.empty()) return;
     target.live = false;
     target.orderPos = kNone;
     ++_staleOrder;
@@ -426,8 +432,6 @@ void Scheduler::destroyDiscarded() {
 }
 
 void Scheduler::collect() {
-    for (uint32_t index : _removedTimers) unlinkTimer(index);
-    _removedTimers.clear();
     for (auto it = _updates.begin(); it != _updates.end();) compactBucket(it++);
     for (uint32_t slot : _dirty) {
         _targets[slot].dirty = false;

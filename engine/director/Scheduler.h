@@ -92,12 +92,13 @@ private:
 
     // A keyed entry, in _timers; linked into its target's list in order of
     // first scheduling. A free entry links the free list through `next`.
+    // A removed entry stays linked until its target's list is swept.
     struct Timer {
         Callback fn; // moved out while it runs, so a reschedule may replace it
         std::string key;
         uint32_t keyHash = 0; // of the target and key; its entry in _byKey
         uint32_t target = kNone;
-        uint32_t prev = kNone, next = kNone;
+        uint32_t next = kNone;
         float interval = 0.0f;
         float delay = 0.0f;
         float elapsed = 0.0f;
@@ -108,7 +109,7 @@ private:
         unsigned generation = 0;
         uint64_t addedTick = 0;
         bool waitingForDelay = false;
-        bool removed = false; // during a tick: still linked until the tick ends
+        bool removed = false;
     };
     // An update callback, held in its priority's bucket.
     struct UpdateEntry {
@@ -129,7 +130,8 @@ private:
         const void* address = nullptr;
         uint32_t firstTimer = kNone, lastTimer = kNone;
         uint32_t liveTimers = 0;
-        uint32_t orderPos = kNone; // its place in _order
+        uint32_t removedTimers = 0; // removed ones still linked
+        uint32_t orderPos = kNone;  // its place in _order
         int updatePriority = 0;
         uint32_t updatePos = kNone; // its update in _updates[updatePriority], or kNone
         bool paused = false;
@@ -151,15 +153,17 @@ private:
     uint32_t newTimer();
     // Puts the target's timers into _byKey, from now until it retires.
     void indexTimers(Target& target);
-    // Marks a timer removed and forgets its key; unlinks it now, or after the tick.
+    // Marks a timer removed and forgets its key; it stays linked until a sweep.
     void dropTimer(uint32_t timer);
-    void unlinkTimer(uint32_t timer);
+    // Unlinks the target's removed timers and frees them, in one walk.
+    void sweepTimers(Target& target);
     void dropUpdate(Target& target);
     void dropAllOf(uint32_t target, bool keepSystemUpdate);
     void setPaused(const void* target, bool paused);
     // Frees what was removed from the target now, or after the running tick.
     void settle(uint32_t target);
-    // Outside a tick: retires the target when nothing is left in it.
+    // Outside a tick: sweeps the target's timers once more of them are removed
+    // than live, and retires the target when nothing is left in it.
     void tidy(uint32_t target);
     // Outside a tick: compacts a bucket once more than half of it is removed,
     // and drops it when it is left empty.
@@ -189,7 +193,6 @@ private:
     std::map<int, UpdateBucket> _updates;
     // Marked during a tick, tidied after it.
     std::vector<uint32_t> _dirty;
-    std::vector<uint32_t> _removedTimers;
     std::vector<Callback> _discarded;
 
     std::mutex _queueMutex;

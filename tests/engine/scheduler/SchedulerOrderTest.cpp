@@ -201,6 +201,25 @@ TEST_F(SchedulerOrderTest, ManyKeysOnOneTargetKeepTheirOrderWhileKeysAreRemovedA
     EXPECT_EQ(tick(), (Journal{"B.3", "A.1"}));
 }
 
+TEST_F(SchedulerOrderTest, KeysLeftAfterTheirTargetIsSweptKeepTheirOrder) {
+    // Removed keys stay in place until more are removed than live; then one
+    // walk drops them (after the tick, when removed inside it).
+    bool done = false;
+    every(a, "0", [&] {
+        if (std::exchange(done, true)) return;
+        for (int i = 1; i <= 6; ++i) scheduler.unschedule(std::to_string(i), &a);
+    });
+    for (int i = 1; i <= 9; ++i) every(a, std::to_string(i));
+    EXPECT_EQ(tick(), (Journal{"A.0", "A.7", "A.8", "A.9"}));
+    every(a, "n1");
+    every(a, "n2");
+    every(a, "3");
+    EXPECT_EQ(tick(), (Journal{"A.0", "A.7", "A.8", "A.9", "A.n1", "A.n2", "A.3"}));
+    for (const char* key : {"0", "7", "8", "9"}) scheduler.unschedule(key, &a);
+    every(a, "7");
+    EXPECT_EQ(tick(), (Journal{"A.n1", "A.n2", "A.3", "A.7"}));
+}
+
 TEST_F(SchedulerOrderTest, CallbacksKeepWorkingWhileTheyAddManyEntries) {
     // Adding entries moves the scheduler's arrays; the running callback and
     // what it captured must not move with them.
