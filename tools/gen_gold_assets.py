@@ -90,7 +90,7 @@ def picture(path):
 
 def text(name, x, y, size, colour, label, **extra):
     return node("TextObjectData", name, x, y, LabelText=label, FontSize=size, FontResource=FONT,
-                TextColor={"A": 255, "R": colour[0], "G": colour[1], "B": colour[2]}, **extra)
+                CColor={"R": colour[0], "G": colour[1], "B": colour[2]}, **extra)
 
 
 def document(name, width, height, children):
@@ -124,7 +124,7 @@ def less_gold_layout():
         node("ImageViewObjectData", "panel", width / 2, height / 2,
              FileData=picture("game/icon_common/dialog_panel.png"), Size={"X": width, "Y": height},
              Scale9Enable=True, Scale9OriginX=20, Scale9OriginY=20, Scale9Width=8, Scale9Height=8),
-        text("title", width / 2, 450, 48, TEXT_DARK, "NOT ENOUGH GOLD"),
+        text("title", width / 2, 450, 40, TEXT_DARK, "NOT ENOUGH GOLD"),
         node("SpriteObjectData", "coin", width / 2, 340, FileData=picture("game/icon_common/icon_gold.png"),
              Scale={"ScaleX": 1.4, "ScaleY": 1.4}),
         text("text", width / 2, 240, 30, TEXT_DARK, "Watch a video for free gold"),

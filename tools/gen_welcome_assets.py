@@ -123,7 +123,7 @@ def picture(path):
 
 def text(name, x, y, size, colour, label, **extra):
     return node("TextObjectData", name, x, y, LabelText=label, FontSize=size, FontResource=FONT,
-                TextColor={"A": 255, "R": colour[0], "G": colour[1], "B": colour[2]},
+                CColor={"R": colour[0], "G": colour[1], "B": colour[2]},
                 OutlineEnabled=True, OutlineSize=3, OutlineColor={"A": 255, "R": 16, "G": 20, "B": 44}, **extra)
 
 

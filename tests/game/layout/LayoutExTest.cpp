@@ -120,6 +120,28 @@ TEST_F(LayoutExTest, LabelsWithoutAStyleAreReadAsWritten) {
     EXPECT_EQ(YKLayerJsonEx::create("nowhere.json"), nullptr);
 }
 
+TEST_F(LayoutExTest, TheGamesOwnLabelsKeepTheColoursTheirLayoutsGive) {
+    struct Case {
+        const char* layout;
+        const char* label;
+        engine::Color4B colour;
+    };
+    const engine::Color4B gold(0xFF, 0xD9, 0x3D, 255), darkOnCard(92, 70, 50, 255), white(255, 255, 255, 255);
+    const Case cases[] = {
+        {"game/json/p002_game.json", "maxScore", gold},  {"game/json/p002_game.json", "score", white},
+        {"game/json/p001_welcome.json", "score", gold},  {"game/json/lessGold.json", "title", darkOnCard},
+        {"game/json/lessGold.json", "text", darkOnCard}, {"game/json/gold.json", "number", white},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.layout) + " " + c.label);
+        YKLayerJsonEx* layer = YKLayerJsonEx::create(c.layout);
+        ASSERT_NE(layer, nullptr);
+        engine::Label* label = layer->getSubLabel(c.label);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getTextColor(), c.colour);
+    }
+}
+
 TEST_F(LayoutExTest, TheNightThemeSwitchesIconPictures) {
     struct Case {
         int theme;
