@@ -15,8 +15,11 @@
 #include "TiledGrid.h"
 #include "bridge/YKUtils.h"
 #include "engine/actions/CompositeActions.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/EaseActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/MoveActions.h"
+#include "engine/actions/TransformActions.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/Touch.h"
 
@@ -29,6 +32,11 @@ constexpr const char* kPickUpThrottleName = "touchableblock";
 constexpr long kPickUpThrottleMs = 300;
 constexpr float kFlyBackSeconds = 0.3f;
 constexpr float kSnapSeconds = 0.02f;
+// The landing bounce once a placed cell sits on its tile: up to 112 % of its
+// size, then back with a slight overshoot.
+constexpr float kBounceScale = 1.12f;
+constexpr float kBounceUpSeconds = 0.07f;
+constexpr float kBounceBackSeconds = 0.16f;
 constexpr const char* kPointsPerCellFid = "fid_put_block_one_score";
 
 // The centre of a cell in world space.
@@ -309,6 +317,12 @@ void BlockLayer::putBlockNodeIntoScene() {
         // The last cell to arrive starts the clearing; it keeps the piece
         // alive until then, even when the game scene lets go of it first.
         engine::RefPtr<BlockLayer> piece(i + 1 == _cells.size() ? this : nullptr);
+        // Beside the snap, so the clearing keeps its moment; a cleared cell's
+        // flight stops it.
+        cell->runAction(engine::Sequence::create(
+            engine::DelayTime::create(kSnapSeconds),
+            engine::EaseSineOut::create(engine::ScaleTo::create(kBounceUpSeconds, cell->getScale() * kBounceScale)),
+            engine::EaseBackOut::create(engine::ScaleTo::create(kBounceBackSeconds, cell->getScale())), nullptr));
         cell->runAction(engine::Sequence::create(engine::MoveTo::create(kSnapSeconds, target),
                                                  engine::CallFunc::create([piece] {
                                                      if (piece) {

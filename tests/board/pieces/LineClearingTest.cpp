@@ -100,10 +100,11 @@ TEST_P(LineClearingTest, ClearsScoresAnnouncesAndSaves) {
     ASSERT_EQ(scene->calls, (Calls{"touchAble", "putInto"}));
 
     // Frame by frame until the cells have arrived and the clearing ran.
+    // (A cleared cell starts its flight on arrival; with nothing cleared the
+    // check comes on arrival.)
     auto arrived = [&] {
-        return std::all_of(piece->getCells().begin(), piece->getCells().end(), [](BlockSprite* cell) {
-            return cell->getNumberOfRunningActions() == 0 || cell->getIsCompletedClean();
-        });
+        return !checkEvents.empty() || std::any_of(piece->getCells().begin(), piece->getCells().end(),
+                                                   [](BlockSprite* cell) { return cell->getIsCompletedClean(); });
     };
     while (!arrived() && now < 1.0f) {
         step();

@@ -1,4 +1,5 @@
 // Dragging real pieces with real touches: pick-up, preview, drop and fly-back.
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -90,13 +91,24 @@ TEST_F(PiecesTest, AFittingDropSnapsEveryCellOntoItsTileAndScoresOnePointPerCell
             EXPECT_EQ(cell->getParent(), scene->layout);
             EXPECT_EQ(cell->getLocalZOrder(), BlockLayer::kPlacedCellZOrder);
             EXPECT_EQ(cell->getTileCoordinate(), tile(x, y));
-            EXPECT_EQ(cell->getScale(), MapManager::getInstance()->getMapScale());
             EXPECT_TRUE(near(cell->getParent()->convertToWorldSpace(cell->getPosition()),
                              PieceTestScene::tileCentre(tile(x, y))));
         }
     }
     EXPECT_EQ(occupiedTiles(), expected);
     EXPECT_EQ(piece->getChildrenCount(), 0u);
+    // Landed, each cell bounces: it grows by about a tenth and settles back
+    // at the board's scale.
+    const float boardScale = MapManager::getInstance()->getMapScale();
+    BlockSprite* centreCell = MapManager::getInstance()->getTiledOccupancyedBlockSprite(tile(4, 4));
+    float largest = centreCell->getScale();
+    for (int i = 0; i < 40; ++i) {
+        step();
+        largest = std::max(largest, centreCell->getScale());
+    }
+    EXPECT_GT(largest, boardScale * 1.08f);
+    EXPECT_LT(largest, boardScale * 1.2f);
+    for (BlockSprite* cell : piece->getCells()) EXPECT_FLOAT_EQ(cell->getScale(), boardScale);
     // Nothing cleared: the check came with the cells' arrival, the game saved.
     EXPECT_EQ(checkEvents.size(), 1u);
     const SavedGameFile saved = SavedGameFile::load(savePath());
