@@ -2,6 +2,8 @@
 // points label, the flight of every cleared cell and the save.
 #include "BlockLayer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -21,6 +23,8 @@
 #include "engine/actions/MoveActions.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/actions/EaseActions.h"
+#include "engine/scene/LayerColor.h"
 
 namespace {
 
@@ -31,6 +35,37 @@ constexpr float kLineScoreDelay = 0.5f;
 
 // 10 for one line, 30 for two, 60 for three, 100 for four, 150 for five.
 int lineScore(int lines) { return 5 * lines * (lines + 1); }
+
+// A cleared line's white flash: it lights up over the line as its cells
+// start to fly, above them, and fades.
+constexpr int kLineFlashZOrder = 3500;
+constexpr uint8_t kLineFlashOpacity = 220;
+constexpr float kLineFlashUpSeconds = 0.05f;
+constexpr float kLineFlashDownSeconds = 0.25f;
+
+void flashLine(engine::Node* parent, const BoardLines& lines, int line) {
+    const MapManager* board = MapManager::getInstance();
+    const engine::Vec2 firstTile = lines.tile(line, 0);
+    const engine::Vec2 first = board->getCenterWorldPosFromTileCoordinate(firstTile);
+    const engine::Vec2 last = board->getCenterWorldPosFromTileCoordinate(lines.tile(line, lines.length - 1));
+    const engine::Vec2 corner = board->getWorldPosFromTileCoordinate(firstTile);
+    const float halfWidth = std::abs(first.x - corner.x), halfHeight = std::abs(first.y - corner.y);
+    const engine::Vec2 low = parent->convertToNodeSpace(
+        engine::Vec2(std::min(first.x, last.x) - halfWidth, std::min(first.y, last.y) - halfHeight));
+    const engine::Vec2 high = parent->convertToNodeSpace(
+        engine::Vec2(std::max(first.x, last.x) + halfWidth, std::max(first.y, last.y) + halfHeight));
+    engine::LayerColor* bar =
+        engine::LayerColor::create(engine::Color4B(255, 255, 255, 0), high.x - low.x, high.y - low.y);
+    if (!bar) {
+        return;
+    }
+    bar->setPosition(low);
+    parent->addChild(bar, kLineFlashZOrder);
+    bar->runAction(engine::Sequence::create(
+        engine::EaseSineOut::create(engine::FadeTo::create(kLineFlashUpSeconds, kLineFlashOpacity)),
+        engine::EaseSineIn::create(engine::FadeTo::create(kLineFlashDownSeconds, 0)), engine::RemoveSelf::create(),
+        nullptr));
+}
 
 } // namespace
 
@@ -47,6 +82,9 @@ int BlockLayer::cleanRowAndColumnSprite(bool rows) {
             continue;
         }
         ++full;
+        if (engine::Node* parent = getParent()) {
+            flashLine(parent, lines, line);
+        }
         for (int k = 0; k < lines.length; ++k) {
             BlockSprite* sprite = board->getTiledOccupancyedBlockSprite(lines.tile(line, k));
             if (!_willCleanSprites.contains(sprite)) {

@@ -9,6 +9,7 @@
 #include "PiecesFixture.h"
 #include "Classes/board/SavedGameFile.h"
 #include "engine/nodes/Label.h"
+#include "engine/scene/LayerColor.h"
 
 using engine::Vec2;
 
@@ -82,6 +83,13 @@ protected:
         }
         return found;
     }
+    std::vector<engine::LayerColor*> flashes() const {
+        std::vector<engine::LayerColor*> found;
+        for (engine::Node* child : scene->layout->getChildren()) {
+            if (auto* bar = dynamic_cast<engine::LayerColor*>(child)) found.push_back(bar);
+        }
+        return found;
+    }
 };
 
 TEST_P(LineClearingTest, ClearsScoresAnnouncesAndSaves) {
@@ -150,6 +158,23 @@ TEST_P(LineClearingTest, ClearsScoresAnnouncesAndSaves) {
         }
     }
 
+    // Each cleared line flashes white over its tiles as its cells start to fly.
+    const std::vector<engine::LayerColor*> bars = flashes();
+    EXPECT_EQ(bars.size(), static_cast<size_t>(lines));
+    for (const Vec2& t : c.cleared) {
+        const Vec2 centre = PieceTestScene::tileCentre(t);
+        EXPECT_TRUE(std::any_of(
+            bars.begin(), bars.end(),
+            [&](engine::LayerColor* bar) {
+                const Vec2 low = bar->convertToWorldSpace(Vec2());
+                const Vec2 high =
+                    bar->convertToWorldSpace(Vec2(bar->getContentSize().width, bar->getContentSize().height));
+                return low.x < centre.x && centre.x < high.x && low.y < centre.y && centre.y < high.y;
+            }))
+            << t.x << "," << t.y;
+    }
+    for (engine::LayerColor* bar : bars) EXPECT_EQ(bar->getColor(), engine::Color3B::WHITE);
+
     if (lines == 0) {
         // Announced in the frame the cells arrived.
         EXPECT_EQ(checkEvents, std::vector<float>{clearedAt});
@@ -181,6 +206,7 @@ TEST_P(LineClearingTest, ClearsScoresAnnouncesAndSaves) {
     // 1 s flight and leave the board 5 s later.
     run(1.4f);
     EXPECT_TRUE(labels().empty());
+    EXPECT_TRUE(flashes().empty());
     for (BlockSprite* sprite : piece->getWillCleanSprites()) {
         EXPECT_FALSE(sprite->isVisible());
         EXPECT_EQ(sprite->getParent(), scene->layout);
