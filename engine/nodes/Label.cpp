@@ -372,7 +372,8 @@ bool Label::init() {
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
     setCascadeColorEnabled(true);
     setCascadeOpacityEnabled(true);
-    setGLProgram(ProgramCache::getInstance()->getGLProgram(ProgramCache::TEXTURE_COLOR_NO_MVP));
+    static const std::string program(ProgramCache::TEXTURE_COLOR_NO_MVP); // made once, not per label
+    setGLProgram(ProgramCache::getInstance()->getGLProgram(program));
     return true;
 }
 
