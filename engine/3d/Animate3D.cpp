@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/3d/Sprite3D.h"
+#include "engine/base/CreateAutoreleased.h"
 
 namespace engine {
 
@@ -11,13 +12,8 @@ Animate3D* Animate3D::create(Animation3D* animation) {
 }
 
 Animate3D* Animate3D::create(Animation3D* animation, float fromTime, float duration) {
-    auto* action = new Animate3D();
-    if (!action->initWithAnimation(animation, fromTime, duration)) {
-        action->release();
-        return nullptr;
-    }
-    action->autorelease();
-    return action;
+    return createAutoreleased<Animate3D>(
+        [&](Animate3D& action) { return action.initWithAnimation(animation, fromTime, duration); });
 }
 
 bool Animate3D::initWithAnimation(Animation3D* animation, float fromTime, float duration) {

@@ -31,6 +31,7 @@ public:
     Animate3D* reverse() const override;
 
 protected:
+    friend class Creation;
     Animate3D() = default;
 
 private:

@@ -4,6 +4,7 @@
 
 #include "engine/3d/GltfLoader.h"
 #include "engine/3d/Quaternion.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -19,9 +20,8 @@ Animation3D* Animation3D::create(const std::string& file, const std::string& nam
         log(LOG_WARN, "Sprite3D", "no animation \"%s\" in %s", name.c_str(), file.c_str());
         return nullptr;
     }
-    auto* result = new Animation3D(model, animation);
-    cache->addAnimation(key, result);
-    result->autorelease();
+    auto* result = createAutoreleased<Animation3D>(noInit, model, animation);
+    if (result) cache->addAnimation(key, result);
     return result;
 }
 

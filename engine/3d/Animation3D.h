@@ -29,6 +29,7 @@ public:
     static void evaluate(const AnimationCurve& curve, float t, float* out);
 
 private:
+    friend class Creation;
     Animation3D(std::shared_ptr<const ModelData> model, const ModelAnimation* animation)
         : _model(std::move(model)), _animation(animation) {}
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -28,20 +29,15 @@ Mat4 lookAtMatrix(const Vec3& eye, const Vec3& target, const Vec3& up) {
 } // namespace
 
 Camera* Camera::createPerspective(float fieldOfView, float aspectRatio, float nearPlane, float farPlane) {
-    auto* camera = new Camera();
-    if (!camera->initPerspective(fieldOfView, aspectRatio, nearPlane, farPlane)) {
-        camera->release();
-        return nullptr;
-    }
-    camera->autorelease();
-    return camera;
+    return createAutoreleased<Camera>(
+        [&](Camera& camera) { return camera.initPerspective(fieldOfView, aspectRatio, nearPlane, farPlane); });
 }
 
 Camera* Camera::createDefault(const Size& windowSize) {
-    auto* camera = new Camera();
-    camera->initDefault(windowSize);
-    camera->autorelease();
-    return camera;
+    return createAutoreleased<Camera>([&](Camera& camera) {
+        camera.initDefault(windowSize);
+        return true;
+    });
 }
 
 bool Camera::initPerspective(float fieldOfView, float aspectRatio, float nearPlane, float farPlane) {

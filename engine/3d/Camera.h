@@ -46,6 +46,7 @@ public:
     void unproject(const Size& windowSize, const Vec3* src, Vec3* dst) const { *dst = unproject(windowSize, *src); }
 
 protected:
+    friend class Creation;
     Camera() = default;
 
 private:

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "engine/3d/Camera.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/MainThread.h"
 #include "engine/director/Director.h"
 #include "engine/renderer/GLProgram.h"
@@ -16,13 +17,7 @@
 namespace engine {
 
 DrawNode3D* DrawNode3D::create() {
-    auto* node = new DrawNode3D();
-    if (!node->init()) {
-        node->release();
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return createAutoreleased<DrawNode3D>([](DrawNode3D& node) { return node.init(); });
 }
 
 bool DrawNode3D::init() {

@@ -5,6 +5,7 @@
 #include "engine/3d/Camera.h"
 #include "engine/3d/GltfLoader.h"
 #include "engine/3d/SkinnedProgram.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/renderer/GLProgram.h"
@@ -20,13 +21,8 @@ constexpr const char* kTag = "Sprite3D";
 } // namespace
 
 Sprite3D* Sprite3D::create(const std::string& modelPath) {
-    auto* sprite = new Sprite3D();
-    if (!sprite->init() || !sprite->initWithFile(modelPath)) {
-        sprite->release();
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
+    return createAutoreleased<Sprite3D>(
+        [&](Sprite3D& sprite) { return sprite.init() && sprite.initWithFile(modelPath); });
 }
 
 Sprite3D* Sprite3D::create(const std::string& modelPath, const std::string& texturePath) {

@@ -82,6 +82,7 @@ public:
     void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
 
 protected:
+    friend class Creation;
     Sprite3D() = default;
 
     // The camera the model is drawn with: the running scene's default camera

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/SpriteFrame.h"
 #include "engine/renderer/Texture2D.h"
@@ -10,23 +11,19 @@
 namespace engine {
 
 AnimationFrame* AnimationFrame::create(SpriteFrame* frame, float delayUnits, const ValueMap& userInfo) {
-    auto* f = new AnimationFrame();
-    f->_frame = frame;
-    f->_delayUnits = delayUnits;
-    f->_userInfo = userInfo;
-    f->autorelease();
-    return f;
+    return createAutoreleased<AnimationFrame>([&](AnimationFrame& f) {
+        f._frame = frame;
+        f._delayUnits = delayUnits;
+        f._userInfo = userInfo;
+        return true;
+    });
 }
 
 AnimationFrame* AnimationFrame::clone() const {
     return create(_frame ? _frame->clone() : nullptr, _delayUnits, _userInfo);
 }
 
-Animation* Animation::create() {
-    auto* a = new Animation();
-    a->autorelease();
-    return a;
-}
+Animation* Animation::create() { return createAutoreleased<Animation>(noInit); }
 
 Animation* Animation::createWithSpriteFrames(const Vector<SpriteFrame*>& frames, float delayPerUnit, unsigned loops) {
     Animation* a = create();
@@ -72,13 +69,7 @@ Animation* Animation::clone() const {
 }
 
 Animate* Animate::create(Animation* animation) {
-    auto* a = new Animate();
-    if (!a->initWithAnimation(animation)) {
-        a->release();
-        return nullptr;
-    }
-    a->autorelease();
-    return a;
+    return createAutoreleased<Animate>([&](Animate& a) { return a.initWithAnimation(animation); });
 }
 
 bool Animate::initWithAnimation(Animation* animation) {

@@ -24,6 +24,7 @@ public:
     AnimationFrame* clone() const;
 
 private:
+    friend class Creation;
     AnimationFrame() = default;
     RefPtr<SpriteFrame> _frame;
     float _delayUnits = 1.f;
@@ -57,6 +58,7 @@ public:
     Animation* clone() const;
 
 private:
+    friend class Creation;
     Animation() = default;
 
     Vector<AnimationFrame*> _frames;
@@ -84,6 +86,7 @@ public:
     Animate* reverse() const override;
 
 private:
+    friend class Creation;
     Animate() = default;
     bool initWithAnimation(Animation* animation);
 

@@ -2,17 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
 namespace {
-template <class T>
-T* autoreleased(T* action) {
-    action->autorelease();
-    return action;
-}
-
 // A channel value between from (t = 0) and to (t = 1), rounded and held in
 // 0..255 (eases that overshoot may carry t outside [0, 1]).
 uint8_t channel(float from, float to, float t) {
@@ -24,9 +19,7 @@ uint8_t channel(float from, float to, float t) {
 // --- FadeTo ---------------------------------------------------------------
 
 FadeTo* FadeTo::create(float duration, uint8_t opacity) {
-    auto* action = new FadeTo();
-    action->initWithDuration(duration, opacity);
-    return autoreleased(action);
+    return createAutoreleased<FadeTo>([&](FadeTo& action) { return action.initWithDuration(duration, opacity); });
 }
 
 bool FadeTo::initWithDuration(float duration, uint8_t opacity) {
@@ -49,17 +42,13 @@ FadeTo* FadeTo::clone() const { return create(_duration, _toOpacity); }
 // --- FadeIn / FadeOut -----------------------------------------------------
 
 FadeIn* FadeIn::create(float duration) {
-    auto* action = new FadeIn();
-    action->initWithDuration(duration, 255);
-    return autoreleased(action);
+    return createAutoreleased<FadeIn>([&](FadeIn& action) { return action.initWithDuration(duration, 255); });
 }
 FadeIn* FadeIn::clone() const { return create(_duration); }
 FadeTo* FadeIn::reverse() const { return FadeOut::create(_duration); }
 
 FadeOut* FadeOut::create(float duration) {
-    auto* action = new FadeOut();
-    action->initWithDuration(duration, 0);
-    return autoreleased(action);
+    return createAutoreleased<FadeOut>([&](FadeOut& action) { return action.initWithDuration(duration, 0); });
 }
 FadeOut* FadeOut::clone() const { return create(_duration); }
 FadeTo* FadeOut::reverse() const { return FadeIn::create(_duration); }
@@ -67,9 +56,7 @@ FadeTo* FadeOut::reverse() const { return FadeIn::create(_duration); }
 // --- TintTo ---------------------------------------------------------------
 
 TintTo* TintTo::create(float duration, const Color3B& color) {
-    auto* action = new TintTo();
-    action->initWithDuration(duration, color);
-    return autoreleased(action);
+    return createAutoreleased<TintTo>([&](TintTo& action) { return action.initWithDuration(duration, color); });
 }
 
 TintTo* TintTo::create(float duration, uint8_t red, uint8_t green, uint8_t blue) {
@@ -97,9 +84,8 @@ TintTo* TintTo::clone() const { return create(_duration, _to); }
 // --- TintBy ---------------------------------------------------------------
 
 TintBy* TintBy::create(float duration, int16_t deltaRed, int16_t deltaGreen, int16_t deltaBlue) {
-    auto* action = new TintBy();
-    action->initWithDuration(duration, deltaRed, deltaGreen, deltaBlue);
-    return autoreleased(action);
+    return createAutoreleased<TintBy>(
+        [&](TintBy& action) { return action.initWithDuration(duration, deltaRed, deltaGreen, deltaBlue); });
 }
 
 bool TintBy::initWithDuration(float duration, int16_t deltaRed, int16_t deltaGreen, int16_t deltaBlue) {

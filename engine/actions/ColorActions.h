@@ -18,6 +18,7 @@ public:
     FadeTo* clone() const override;
 
 protected:
+    friend class Creation;
     FadeTo() = default;
 
     uint8_t _toOpacity = 255;
@@ -32,6 +33,7 @@ public:
     FadeTo* reverse() const override; // a FadeOut
 
 protected:
+    friend class Creation;
     FadeIn() = default;
 };
 
@@ -43,6 +45,7 @@ public:
     FadeTo* reverse() const override; // a FadeIn
 
 protected:
+    friend class Creation;
     FadeOut() = default;
 };
 
@@ -58,6 +61,7 @@ public:
     TintTo* clone() const override;
 
 protected:
+    friend class Creation;
     TintTo() = default;
 
     Color3B _to;
@@ -76,6 +80,7 @@ public:
     TintBy* reverse() const override;
 
 protected:
+    friend class Creation;
     TintBy() = default;
 
     int16_t _deltaR = 0, _deltaG = 0, _deltaB = 0;

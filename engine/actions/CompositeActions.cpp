@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -10,12 +11,6 @@ namespace {
 constexpr const char* kTag = "Actions";
 // Passes a RepeatForever runs within one step before it drops left-over time.
 constexpr int kMaxPassesPerStep = 100;
-
-template <class T>
-T* autoreleased(T* action) {
-    action->autorelease();
-    return action;
-}
 
 // The entries before the first null; a non-null entry after a null is logged.
 std::vector<FiniteTimeAction*> untilFirstNull(const std::vector<FiniteTimeAction*>& list, const char* who) {
@@ -58,9 +53,8 @@ bool mapAll(const std::vector<FiniteTimeAction*>& actions, std::vector<FiniteTim
 // --- Sequence -------------------------------------------------------------
 
 Sequence* Sequence::createFromList(const std::vector<FiniteTimeAction*>& list) {
-    auto* sequence = new Sequence();
-    sequence->initWithActions(untilFirstNull(list, "Sequence::create"));
-    return autoreleased(sequence);
+    return createAutoreleased<Sequence>(
+        [&](Sequence& sequence) { return sequence.initWithActions(untilFirstNull(list, "Sequence::create")); });
 }
 
 Sequence* Sequence::create(const Vector<FiniteTimeAction*>& actions) { return createFromList(toList(actions)); }
@@ -215,9 +209,8 @@ Sequence* Sequence::reverse() const {
 // --- Spawn ----------------------------------------------------------------
 
 Spawn* Spawn::createFromList(const std::vector<FiniteTimeAction*>& list) {
-    auto* spawn = new Spawn();
-    spawn->initWithActions(untilFirstNull(list, "Spawn::create"));
-    return autoreleased(spawn);
+    return createAutoreleased<Spawn>(
+        [&](Spawn& spawn) { return spawn.initWithActions(untilFirstNull(list, "Spawn::create")); });
 }
 
 Spawn* Spawn::create(const Vector<FiniteTimeAction*>& actions) { return createFromList(toList(actions)); }
@@ -285,9 +278,7 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
         log(LOG_ERROR, kTag, "Repeat::create: null action");
         return nullptr;
     }
-    auto* repeat = new Repeat();
-    repeat->initWithAction(action, times);
-    return autoreleased(repeat);
+    return createAutoreleased<Repeat>([&](Repeat& repeat) { return repeat.initWithAction(action, times); });
 }
 
 bool Repeat::initWithAction(FiniteTimeAction* action, unsigned int times) {
@@ -356,9 +347,7 @@ RepeatForever* RepeatForever::create(ActionInterval* action) {
         log(LOG_ERROR, kTag, "RepeatForever::create: null action");
         return nullptr;
     }
-    auto* repeat = new RepeatForever();
-    repeat->initWithAction(action);
-    return autoreleased(repeat);
+    return createAutoreleased<RepeatForever>([&](RepeatForever& repeat) { return repeat.initWithAction(action); });
 }
 
 bool RepeatForever::initWithAction(ActionInterval* action) {
@@ -412,9 +401,7 @@ Speed* Speed::create(ActionInterval* action, float speed) {
         log(LOG_ERROR, kTag, "Speed::create: null action");
         return nullptr;
     }
-    auto* wrapper = new Speed();
-    wrapper->initWithAction(action, speed);
-    return autoreleased(wrapper);
+    return createAutoreleased<Speed>([&](Speed& wrapper) { return wrapper.initWithAction(action, speed); });
 }
 
 bool Speed::initWithAction(ActionInterval* action, float speed) {

@@ -38,6 +38,7 @@ public:
     std::vector<FiniteTimeAction*> getActions() const;
 
 protected:
+    friend class Creation;
     Sequence() = default;
     static Sequence* createFromList(const std::vector<FiniteTimeAction*>& list);
 
@@ -86,6 +87,7 @@ public:
     const std::vector<FiniteTimeAction*>& getActions() const { return _actions; }
 
 protected:
+    friend class Creation;
     Spawn() = default;
     static Spawn* createFromList(const std::vector<FiniteTimeAction*>& list);
 
@@ -112,6 +114,7 @@ public:
     unsigned int getTimes() const { return _times; }
 
 protected:
+    friend class Creation;
     Repeat() = default;
 
 private:
@@ -140,6 +143,7 @@ public:
     ActionInterval* getInnerAction() const { return _inner; }
 
 protected:
+    friend class Creation;
     RepeatForever() = default;
 
 private:
@@ -166,6 +170,7 @@ public:
     Speed* reverse() const override;
 
 protected:
+    friend class Creation;
     Speed() = default;
 
 private:

@@ -1,12 +1,11 @@
 #include "engine/actions/DelayTime.h"
 
+#include "engine/base/CreateAutoreleased.h"
+
 namespace engine {
 
 DelayTime* DelayTime::create(float duration) {
-    auto* action = new DelayTime();
-    action->initWithDuration(duration);
-    action->autorelease();
-    return action;
+    return createAutoreleased<DelayTime>([&](DelayTime& action) { return action.initWithDuration(duration); });
 }
 
 void DelayTime::update(float) {}

@@ -15,6 +15,7 @@ public:
     DelayTime* reverse() const override;
 
 protected:
+    friend class Creation;
     DelayTime() = default;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -9,11 +10,6 @@ namespace engine {
 namespace {
 constexpr const char* kTag = "Actions";
 
-template <class T>
-T* autoreleased(T* action) {
-    action->autorelease();
-    return action;
-}
 } // namespace
 
 // --- ActionEase -----------------------------------------------------------
@@ -52,9 +48,8 @@ EaseTween* EaseTween::create(ActionInterval* action, int type, const float* para
         log(LOG_ERROR, kTag, "EaseTween::create: null action");
         return nullptr;
     }
-    auto* tween = new EaseTween();
-    tween->initWithAction(action, type, params, paramCount);
-    return autoreleased(tween);
+    return createAutoreleased<EaseTween>(
+        [&](EaseTween& tween) { return tween.initWithAction(action, type, params, paramCount); });
 }
 
 bool EaseTween::initWithAction(ActionInterval* action, int type, const float* params, size_t paramCount) {
@@ -95,9 +90,7 @@ bool EaseRateAction::initWithAction(ActionInterval* action, float rate) {
 
 EaseIn* EaseIn::create(ActionInterval* action, float rate) {
     if (!action) return nullptr;
-    auto* ease = new EaseIn();
-    ease->initWithAction(action, rate);
-    return autoreleased(ease);
+    return createAutoreleased<EaseIn>([&](EaseIn& ease) { return ease.initWithAction(action, rate); });
 }
 float EaseIn::easedTime(float t) const { return ease::powerIn(t, _rate); }
 EaseIn* EaseIn::clone() const { return create(_inner->clone(), _rate); }
@@ -105,9 +98,7 @@ EaseRateAction* EaseIn::reverse() const { return EaseOut::create(_inner->reverse
 
 EaseOut* EaseOut::create(ActionInterval* action, float rate) {
     if (!action) return nullptr;
-    auto* ease = new EaseOut();
-    ease->initWithAction(action, rate);
-    return autoreleased(ease);
+    return createAutoreleased<EaseOut>([&](EaseOut& ease) { return ease.initWithAction(action, rate); });
 }
 float EaseOut::easedTime(float t) const { return ease::powerOut(t, _rate); }
 EaseOut* EaseOut::clone() const { return create(_inner->clone(), _rate); }
@@ -115,9 +106,7 @@ EaseRateAction* EaseOut::reverse() const { return EaseIn::create(_inner->reverse
 
 EaseInOut* EaseInOut::create(ActionInterval* action, float rate) {
     if (!action) return nullptr;
-    auto* ease = new EaseInOut();
-    ease->initWithAction(action, rate);
-    return autoreleased(ease);
+    return createAutoreleased<EaseInOut>([&](EaseInOut& ease) { return ease.initWithAction(action, rate); });
 }
 float EaseInOut::easedTime(float t) const { return ease::powerInOut(t, _rate); }
 EaseInOut* EaseInOut::clone() const { return create(_inner->clone(), _rate); }
@@ -127,9 +116,7 @@ EaseInOut* EaseInOut::reverse() const { return create(_inner->reverse(), _rate);
 
 EaseBezier* EaseBezier::create(ActionInterval* action) {
     if (!action) return nullptr;
-    auto* ease = new EaseBezier();
-    ease->initWithAction(action);
-    return autoreleased(ease);
+    return createAutoreleased<EaseBezier>([&](EaseBezier& ease) { return ease.initWithAction(action); });
 }
 
 void EaseBezier::setBezierParameters(float p0, float p1, float p2, float p3) {

@@ -5,6 +5,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/actions/Ease.h"
+#include "engine/base/CreateAutoreleased.h"
 
 namespace engine {
 
@@ -47,6 +48,7 @@ public:
     EaseTween* reverse() const override;
 
 protected:
+    friend class Creation;
     EaseTween() = default;
     float easedTime(float t) const override;
 
@@ -93,10 +95,8 @@ public:
 private:
     static EaseCurve* createWith(ActionInterval* action, const float* params, size_t count) {
         if (!action) return nullptr;
-        auto* curve = new EaseCurve();
-        curve->initWithAction(action, Type, params, count);
-        curve->autorelease();
-        return curve;
+        return createAutoreleased<EaseCurve>(
+            [&](EaseCurve& curve) { return curve.initWithAction(action, Type, params, count); });
     }
 };
 
@@ -153,6 +153,7 @@ public:
     EaseRateAction* reverse() const override; // EaseOut with the same rate
 
 protected:
+    friend class Creation;
     EaseIn() = default;
     float easedTime(float t) const override;
 };
@@ -164,6 +165,7 @@ public:
     EaseRateAction* reverse() const override; // EaseIn with the same rate
 
 protected:
+    friend class Creation;
     EaseOut() = default;
     float easedTime(float t) const override;
 };
@@ -175,6 +177,7 @@ public:
     EaseInOut* reverse() const override;
 
 protected:
+    friend class Creation;
     EaseInOut() = default;
     float easedTime(float t) const override;
 };
@@ -190,6 +193,7 @@ public:
     EaseBezier* reverse() const override;
 
 protected:
+    friend class Creation;
     EaseBezier() = default;
     float easedTime(float t) const override;
 

@@ -2,33 +2,26 @@
 
 #include <utility>
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
-namespace {
-template <class T>
-T* autoreleased(T* action) {
-    action->autorelease();
-    return action;
-}
-} // namespace
-
-Show* Show::create() { return autoreleased(new Show()); }
+Show* Show::create() { return createAutoreleased<Show>(noInit); }
 void Show::update(float) {
     if (_target) _target->setVisible(true);
 }
 Show* Show::clone() const { return create(); }
 ActionInstant* Show::reverse() const { return Hide::create(); }
 
-Hide* Hide::create() { return autoreleased(new Hide()); }
+Hide* Hide::create() { return createAutoreleased<Hide>(noInit); }
 void Hide::update(float) {
     if (_target) _target->setVisible(false);
 }
 Hide* Hide::clone() const { return create(); }
 ActionInstant* Hide::reverse() const { return Show::create(); }
 
-ToggleVisibility* ToggleVisibility::create() { return autoreleased(new ToggleVisibility()); }
+ToggleVisibility* ToggleVisibility::create() { return createAutoreleased<ToggleVisibility>(noInit); }
 void ToggleVisibility::update(float) {
     if (_target) _target->setVisible(!_target->isVisible());
 }
@@ -36,9 +29,10 @@ ToggleVisibility* ToggleVisibility::clone() const { return create(); }
 ToggleVisibility* ToggleVisibility::reverse() const { return create(); }
 
 Place* Place::create(const Vec2& position) {
-    auto* action = new Place();
-    action->_position = position;
-    return autoreleased(action);
+    return createAutoreleased<Place>([&](Place& action) {
+        action._position = position;
+        return true;
+    });
 }
 void Place::update(float) {
     if (_target) _target->setPosition(_position);
@@ -46,9 +40,10 @@ void Place::update(float) {
 Place* Place::clone() const { return create(_position); }
 
 CallFunc* CallFunc::create(std::function<void()> fn) {
-    auto* action = new CallFunc();
-    action->_function = std::move(fn);
-    return autoreleased(action);
+    return createAutoreleased<CallFunc>([&](CallFunc& action) {
+        action._function = std::move(fn);
+        return true;
+    });
 }
 void CallFunc::update(float) {
     if (_function) _function();
@@ -57,9 +52,10 @@ CallFunc* CallFunc::clone() const { return create(_function); }
 CallFunc* CallFunc::reverse() const { return clone(); }
 
 CallFuncN* CallFuncN::create(std::function<void(Node*)> fn) {
-    auto* action = new CallFuncN();
-    action->_function = std::move(fn);
-    return autoreleased(action);
+    return createAutoreleased<CallFuncN>([&](CallFuncN& action) {
+        action._function = std::move(fn);
+        return true;
+    });
 }
 void CallFuncN::update(float) {
     if (_function) _function(_target);
@@ -68,9 +64,10 @@ CallFuncN* CallFuncN::clone() const { return create(_function); }
 CallFuncN* CallFuncN::reverse() const { return clone(); }
 
 RemoveSelf* RemoveSelf::create(bool cleanup) {
-    auto* action = new RemoveSelf();
-    action->_cleanup = cleanup;
-    return autoreleased(action);
+    return createAutoreleased<RemoveSelf>([&](RemoveSelf& action) {
+        action._cleanup = cleanup;
+        return true;
+    });
 }
 void RemoveSelf::update(float) {
     if (_target) _target->removeFromParentAndCleanup(_cleanup);

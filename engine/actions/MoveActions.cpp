@@ -3,17 +3,12 @@
 #include <cmath>
 
 #include "engine/actions/Ease.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
 namespace {
-template <class T>
-T* autoreleased(T* action) {
-    action->autorelease();
-    return action;
-}
-
 // a at t = 0 and b at t = 1, both exactly.
 Vec2 lerp(const Vec2& a, const Vec2& b, float t) { return {a.x * (1.0f - t) + b.x * t, a.y * (1.0f - t) + b.y * t}; }
 
@@ -30,9 +25,7 @@ void moveRelative(Node* target, Vec2& start, Vec2& previous, const Vec2& offset)
 // --- MoveBy ---------------------------------------------------------------
 
 MoveBy* MoveBy::create(float duration, const Vec2& delta) {
-    auto* action = new MoveBy();
-    action->initWithDuration(duration, delta);
-    return autoreleased(action);
+    return createAutoreleased<MoveBy>([&](MoveBy& action) { return action.initWithDuration(duration, delta); });
 }
 
 bool MoveBy::initWithDuration(float duration, const Vec2& delta) {
@@ -54,9 +47,7 @@ MoveBy* MoveBy::reverse() const { return create(_duration, -_delta); }
 // --- MoveTo ---------------------------------------------------------------
 
 MoveTo* MoveTo::create(float duration, const Vec2& position) {
-    auto* action = new MoveTo();
-    action->initWithDuration(duration, position);
-    return autoreleased(action);
+    return createAutoreleased<MoveTo>([&](MoveTo& action) { return action.initWithDuration(duration, position); });
 }
 
 bool MoveTo::initWithDuration(float duration, const Vec2& position) {
@@ -79,9 +70,8 @@ MoveTo* MoveTo::clone() const { return create(_duration, _endPosition); }
 // --- JumpBy ---------------------------------------------------------------
 
 JumpBy* JumpBy::create(float duration, const Vec2& delta, float height, int jumps) {
-    auto* action = new JumpBy();
-    action->initWithDuration(duration, delta, height, jumps);
-    return autoreleased(action);
+    return createAutoreleased<JumpBy>(
+        [&](JumpBy& action) { return action.initWithDuration(duration, delta, height, jumps); });
 }
 
 bool JumpBy::initWithDuration(float duration, const Vec2& delta, float height, int jumps) {
@@ -112,9 +102,8 @@ JumpBy* JumpBy::reverse() const { return create(_duration, -_delta, _height, _ju
 // --- JumpTo ---------------------------------------------------------------
 
 JumpTo* JumpTo::create(float duration, const Vec2& position, float height, int jumps) {
-    auto* action = new JumpTo();
-    action->initWithDuration(duration, position, height, jumps);
-    return autoreleased(action);
+    return createAutoreleased<JumpTo>(
+        [&](JumpTo& action) { return action.initWithDuration(duration, position, height, jumps); });
 }
 
 bool JumpTo::initWithDuration(float duration, const Vec2& position, float height, int jumps) {
@@ -139,9 +128,7 @@ JumpTo* JumpTo::reverse() const { return nullptr; }
 // --- BezierBy -------------------------------------------------------------
 
 BezierBy* BezierBy::create(float duration, const BezierConfig& config) {
-    auto* action = new BezierBy();
-    action->initWithDuration(duration, config);
-    return autoreleased(action);
+    return createAutoreleased<BezierBy>([&](BezierBy& action) { return action.initWithDuration(duration, config); });
 }
 
 bool BezierBy::initWithDuration(float duration, const BezierConfig& config) {
@@ -177,9 +164,7 @@ BezierBy* BezierBy::reverse() const {
 // --- BezierTo -------------------------------------------------------------
 
 BezierTo* BezierTo::create(float duration, const BezierConfig& config) {
-    auto* action = new BezierTo();
-    action->initWithDuration(duration, config);
-    return autoreleased(action);
+    return createAutoreleased<BezierTo>([&](BezierTo& action) { return action.initWithDuration(duration, config); });
 }
 
 bool BezierTo::initWithDuration(float duration, const BezierConfig& config) {

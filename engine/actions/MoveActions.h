@@ -18,6 +18,7 @@ public:
     MoveBy* reverse() const override;
 
 protected:
+    friend class Creation;
     MoveBy() = default;
 
     Vec2 _delta;
@@ -36,6 +37,7 @@ public:
     MoveTo* clone() const override;
 
 protected:
+    friend class Creation;
     MoveTo() = default;
 
     Vec2 _endPosition;
@@ -54,6 +56,7 @@ public:
     JumpBy* reverse() const override;
 
 protected:
+    friend class Creation;
     JumpBy() = default;
     // Offset from the start at time t.
     Vec2 offsetAt(float t) const;
@@ -77,6 +80,7 @@ public:
     JumpTo* reverse() const override; // null
 
 protected:
+    friend class Creation;
     JumpTo() = default;
 
     Vec2 _endPosition;
@@ -103,6 +107,7 @@ public:
     BezierBy* reverse() const override;
 
 protected:
+    friend class Creation;
     BezierBy() = default;
     // Offset from the start at time t.
     Vec2 offsetAt(float t) const;
@@ -125,6 +130,7 @@ public:
     BezierTo* reverse() const override; // null
 
 protected:
+    friend class Creation;
     BezierTo() = default;
 
     BezierConfig _toConfig;

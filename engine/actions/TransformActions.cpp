@@ -2,17 +2,12 @@
 
 #include <cmath>
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
 namespace {
-template <class T>
-T* autoreleased(T* action) {
-    action->autorelease();
-    return action;
-}
-
 // a at t = 0 and b at t = 1, both exactly.
 float lerp(float a, float b, float t) { return a * (1.0f - t) + b * t; }
 } // namespace
@@ -22,9 +17,8 @@ float lerp(float a, float b, float t) { return a * (1.0f - t) + b * t; }
 ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
-    auto* action = new ScaleTo();
-    action->initWithDuration(duration, scaleX, scaleY);
-    return autoreleased(action);
+    return createAutoreleased<ScaleTo>(
+        [&](ScaleTo& action) { return action.initWithDuration(duration, scaleX, scaleY); });
 }
 
 bool ScaleTo::initWithDuration(float duration, float scaleX, float scaleY) {
@@ -61,11 +55,12 @@ ScaleTo* ScaleTo::clone() const { return create(_duration, _endScaleX, _endScale
 ScaleBy* ScaleBy::create(float duration, float factor) { return create(duration, factor, factor); }
 
 ScaleBy* ScaleBy::create(float duration, float factorX, float factorY) {
-    auto* action = new ScaleBy();
-    action->initWithDuration(duration, factorX, factorY);
-    action->_factorX = factorX;
-    action->_factorY = factorY;
-    return autoreleased(action);
+    return createAutoreleased<ScaleBy>([&](ScaleBy& action) {
+        action.initWithDuration(duration, factorX, factorY);
+        action._factorX = factorX;
+        action._factorY = factorY;
+        return true;
+    });
 }
 
 void ScaleBy::startWithTarget(Node* target) {
@@ -84,9 +79,7 @@ ScaleBy* ScaleBy::reverse() const {
 // --- RotateTo -------------------------------------------------------------
 
 RotateTo* RotateTo::create(float duration, float degrees) {
-    auto* action = new RotateTo();
-    action->initWithDuration(duration, degrees);
-    return autoreleased(action);
+    return createAutoreleased<RotateTo>([&](RotateTo& action) { return action.initWithDuration(duration, degrees); });
 }
 
 bool RotateTo::initWithDuration(float duration, float degrees) {
@@ -114,9 +107,7 @@ RotateTo* RotateTo::clone() const { return create(_duration, _endAngle); }
 // --- RotateBy -------------------------------------------------------------
 
 RotateBy* RotateBy::create(float duration, float degrees) {
-    auto* action = new RotateBy();
-    action->initWithDuration(duration, degrees);
-    return autoreleased(action);
+    return createAutoreleased<RotateBy>([&](RotateBy& action) { return action.initWithDuration(duration, degrees); });
 }
 
 bool RotateBy::initWithDuration(float duration, float degrees) {

@@ -16,6 +16,7 @@ public:
     ScaleTo* clone() const override;
 
 protected:
+    friend class Creation;
     ScaleTo() = default;
 
     float _endScaleX = 1.0f;
@@ -36,6 +37,7 @@ public:
     ScaleBy* reverse() const override;
 
 protected:
+    friend class Creation;
     ScaleBy() = default;
 
     float _factorX = 1.0f;
@@ -54,6 +56,7 @@ public:
     RotateTo* clone() const override;
 
 protected:
+    friend class Creation;
     RotateTo() = default;
 
     float _endAngle = 0.0f;
@@ -73,6 +76,7 @@ public:
     RotateBy* reverse() const override;
 
 protected:
+    friend class Creation;
     RotateBy() = default;
 
     float _angle = 0.0f;

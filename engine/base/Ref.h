@@ -4,6 +4,10 @@
 
 namespace engine {
 
+// Builds objects for createAutoreleased (engine/base/CreateAutoreleased.h);
+// classes whose constructor is not public befriend it.
+class Creation;
+
 // Reference-counted base of engine objects. A new object has a count of one.
 // retain/release are thread-safe; autorelease is main-thread only.
 class Ref {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/director/Director.h"
 #include "engine/renderer/GLState.h"
 #include "engine/renderer/Image.h"
@@ -11,15 +12,13 @@
 namespace engine {
 
 EGLView* EGLView::create(const Size& frameSize, const std::string& viewName) {
-    auto* view = new EGLView();
-    int w = int(std::lround(frameSize.width)), h = int(std::lround(frameSize.height));
-    view->_context.reset(HeadlessGLContext::create(w, h));
-    if (!view->_context || !view->initWithFrameSize(viewName, frameSize)) {
-        view->release();
-        return nullptr;
-    }
-    Director::getInstance()->setViewportFunction([](int x, int y, int vw, int vh) { gl::viewport(x, y, vw, vh); });
-    view->autorelease();
+    auto* view = createAutoreleased<EGLView>([&](EGLView& v) {
+        int w = int(std::lround(frameSize.width)), h = int(std::lround(frameSize.height));
+        v._context.reset(HeadlessGLContext::create(w, h));
+        return v._context && v.initWithFrameSize(viewName, frameSize);
+    });
+    if (view)
+        Director::getInstance()->setViewportFunction([](int x, int y, int vw, int vh) { gl::viewport(x, y, vw, vh); });
     return view;
 }
 

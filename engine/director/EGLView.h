@@ -30,6 +30,7 @@ public:
     bool saveFrame(const std::string& path);
 
 protected:
+    friend class Creation;
     EGLView() = default;
     ~EGLView() override;
 

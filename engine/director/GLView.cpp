@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <new>
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
@@ -20,13 +20,7 @@ constexpr const char* kTag = "GLView";
 }
 
 GLView* GLView::createHeadless(const Size& frameSize, const std::string& viewName) {
-    auto* view = new (std::nothrow) GLView();
-    if (view && view->initWithFrameSize(viewName, frameSize)) {
-        view->autorelease();
-        return view;
-    }
-    delete view;
-    return nullptr;
+    return createAutoreleased<GLView>([&](GLView& view) { return view.initWithFrameSize(viewName, frameSize); });
 }
 
 GLView::~GLView() {

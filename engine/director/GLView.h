@@ -99,6 +99,7 @@ public:
     Vec2 convertViewToWorld(float x, float y) const;
 
 protected:
+    friend class Creation;
     GLView() = default;
     ~GLView() override;
     bool initWithFrameSize(const std::string& viewName, const Size& frameSize);

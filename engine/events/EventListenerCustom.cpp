@@ -1,14 +1,12 @@
 #include "engine/events/EventListenerCustom.h"
 
-#include <new>
+#include "engine/base/CreateAutoreleased.h"
 
 namespace engine {
 
 EventListenerCustom* EventListenerCustom::create(const std::string& eventName,
                                                  const std::function<void(EventCustom*)>& callback) {
-    auto* listener = new (std::nothrow) EventListenerCustom(eventName, callback);
-    if (listener) listener->autorelease();
-    return listener;
+    return createAutoreleased<EventListenerCustom>(noInit, eventName, callback);
 }
 
 bool EventListenerCustom::checkAvailable() { return static_cast<bool>(_onCustomEvent); }

@@ -17,6 +17,7 @@ public:
 
 private:
     friend class EventDispatcher;
+    friend class Creation;
     EventListenerCustom(const std::string& eventName, const std::function<void(EventCustom*)>& callback)
         : EventListener(Type::CUSTOM, eventName), _onCustomEvent(callback) {}
 

@@ -1,16 +1,12 @@
 #include "engine/events/EventListenerKeyboard.h"
 
-#include <new>
+#include "engine/base/CreateAutoreleased.h"
 
 namespace engine {
 
 const std::string EventListenerKeyboard::LISTENER_ID = "__keyboard";
 
-EventListenerKeyboard* EventListenerKeyboard::create() {
-    auto* listener = new (std::nothrow) EventListenerKeyboard();
-    if (listener) listener->autorelease();
-    return listener;
-}
+EventListenerKeyboard* EventListenerKeyboard::create() { return createAutoreleased<EventListenerKeyboard>(noInit); }
 
 bool EventListenerKeyboard::checkAvailable() { return onKeyPressed || onKeyReleased; }
 

@@ -21,6 +21,7 @@ public:
     std::function<void(EventKeyboard::KeyCode, Event*)> onKeyReleased;
 
 private:
+    friend class Creation;
     EventListenerKeyboard() : EventListener(Type::KEYBOARD, LISTENER_ID) {}
 };
 

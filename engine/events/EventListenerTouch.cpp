@@ -1,6 +1,6 @@
 #include "engine/events/EventListenerTouch.h"
 
-#include <new>
+#include "engine/base/CreateAutoreleased.h"
 
 namespace engine {
 
@@ -8,17 +8,13 @@ const std::string EventListenerTouchOneByOne::LISTENER_ID = "__touch_one_by_one"
 const std::string EventListenerTouchAllAtOnce::LISTENER_ID = "__touch_all_at_once";
 
 EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
-    auto* listener = new (std::nothrow) EventListenerTouchOneByOne();
-    if (listener) listener->autorelease();
-    return listener;
+    return createAutoreleased<EventListenerTouchOneByOne>(noInit);
 }
 
 bool EventListenerTouchOneByOne::checkAvailable() { return static_cast<bool>(onTouchBegan); }
 
 EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::create() {
-    auto* listener = new (std::nothrow) EventListenerTouchAllAtOnce();
-    if (listener) listener->autorelease();
-    return listener;
+    return createAutoreleased<EventListenerTouchAllAtOnce>(noInit);
 }
 
 bool EventListenerTouchAllAtOnce::checkAvailable() {

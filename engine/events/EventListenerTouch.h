@@ -31,6 +31,7 @@ public:
 
 private:
     friend class EventDispatcher;
+    friend class Creation;
     EventListenerTouchOneByOne() : EventListener(Type::TOUCH_ONE_BY_ONE, LISTENER_ID) {}
 
     bool _swallowTouches = false;
@@ -52,6 +53,7 @@ public:
     std::function<void(const std::vector<Touch*>&, Event*)> onTouchesCancelled;
 
 private:
+    friend class Creation;
     EventListenerTouchAllAtOnce() : EventListener(Type::TOUCH_ALL_AT_ONCE, LISTENER_ID) {}
 };
 

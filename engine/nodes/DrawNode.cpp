@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/MainThread.h"
 #include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLState.h"
@@ -21,13 +22,7 @@ Color4B premultiplied(const Color4F& c) { return Color4B(Color4F(c.r * c.a, c.g 
 } // namespace
 
 DrawNode* DrawNode::create() {
-    auto* node = new DrawNode();
-    if (!node->init()) {
-        node->release();
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return createAutoreleased<DrawNode>([](DrawNode& node) { return node.init(); });
 }
 
 bool DrawNode::init() {

@@ -3,6 +3,7 @@
 #include "engine/actions/ColorActions.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/scene/LayerColor.h"
@@ -10,13 +11,8 @@
 namespace engine {
 
 FadeTransition* FadeTransition::create(float duration, Scene* scene, const Color3B& color) {
-    auto* t = new FadeTransition();
-    if (!t->initWithDuration(duration, scene, color)) {
-        t->release();
-        return nullptr;
-    }
-    t->autorelease();
-    return t;
+    return createAutoreleased<FadeTransition>(
+        [&](FadeTransition& t) { return t.initWithDuration(duration, scene, color); });
 }
 
 bool FadeTransition::initWithDuration(float duration, Scene* scene, const Color3B& color) {

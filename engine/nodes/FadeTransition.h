@@ -28,6 +28,7 @@ public:
     void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
 
 protected:
+    friend class Creation;
     FadeTransition() = default;
 
 private:

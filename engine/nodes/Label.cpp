@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/base/Utf8.h"
 #include "engine/nodes/BMFontConfig.h"
@@ -358,13 +359,7 @@ void dilate(const std::vector<uint8_t>& mask, int w, int h, int radius, std::vec
 } // namespace
 
 Label* Label::create() {
-    auto* label = new Label();
-    if (!label->init()) {
-        label->release();
-        return nullptr;
-    }
-    label->autorelease();
-    return label;
+    return createAutoreleased<Label>([](Label& label) { return label.init(); });
 }
 
 bool Label::init() {

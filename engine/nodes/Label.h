@@ -105,6 +105,7 @@ public:
     void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
 
 protected:
+    friend class Creation;
     Label() = default;
     void updateColor() override;
     // Lays the text out and renders it again.

@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
@@ -17,13 +18,7 @@ constexpr float kDefaultFontSize = 28;
 } // namespace
 
 MenuItem* MenuItem::create(const Callback& callback) {
-    auto* item = new MenuItem();
-    if (!item->initWithCallback(callback)) {
-        item->release();
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return createAutoreleased<MenuItem>([&](MenuItem& item) { return item.initWithCallback(callback); });
 }
 
 bool MenuItem::initWithCallback(const Callback& callback) {
@@ -46,13 +41,7 @@ Rect MenuItem::rect() const {
 }
 
 MenuItemLabel* MenuItemLabel::create(Node* label, const Callback& callback) {
-    auto* item = new MenuItemLabel();
-    if (!item->initWithLabel(label, callback)) {
-        item->release();
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return createAutoreleased<MenuItemLabel>([&](MenuItemLabel& item) { return item.initWithLabel(label, callback); });
 }
 
 bool MenuItemLabel::initWithLabel(Node* label, const Callback& callback) {
@@ -113,26 +102,16 @@ void MenuItemLabel::setEnabled(bool enabled) {
 }
 
 MenuItemFont* MenuItemFont::create(const std::string& text, const Callback& callback) {
-    auto* item = new MenuItemFont();
-    Label* label = Label::createWithSystemFont(text, "", kDefaultFontSize);
-    if (!label || !item->initWithLabel(label, callback)) {
-        item->release();
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return createAutoreleased<MenuItemFont>([&](MenuItemFont& item) {
+        Label* label = Label::createWithSystemFont(text, "", kDefaultFontSize);
+        return label && item.initWithLabel(label, callback);
+    });
 }
 
 Menu* Menu::create() { return createWithArray(Vector<MenuItem*>()); }
 
 Menu* Menu::createWithArray(const Vector<MenuItem*>& items) {
-    auto* menu = new Menu();
-    if (!menu->initWithArray(items)) {
-        menu->release();
-        return nullptr;
-    }
-    menu->autorelease();
-    return menu;
+    return createAutoreleased<Menu>([&](Menu& menu) { return menu.initWithArray(items); });
 }
 
 Menu* Menu::create(MenuItem* item, ...) {

@@ -32,6 +32,7 @@ public:
     Rect rect() const;
 
 protected:
+    friend class Creation;
     MenuItem() = default;
     Callback _callback;
     bool _enabled = true;
@@ -57,6 +58,7 @@ public:
     void setEnabled(bool enabled) override;
 
 protected:
+    friend class Creation;
     MenuItemLabel() = default;
 
 private:
@@ -72,6 +74,7 @@ public:
     static MenuItemFont* create(const std::string& text, const Callback& callback = nullptr);
 
 protected:
+    friend class Creation;
     MenuItemFont() = default;
 };
 
@@ -103,6 +106,7 @@ public:
     void onTouchCancelled(Touch* touch);
 
 protected:
+    friend class Creation;
     Menu() = default;
 
 private:

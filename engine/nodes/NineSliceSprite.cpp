@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/SpriteFrame.h"
@@ -23,27 +24,22 @@ GLProgram* grayProgram() {
 
 } // namespace
 
-#define YK_CREATE(call)                 \
-    auto* node = new NineSliceSprite(); \
-    if (node->call) {                   \
-        node->autorelease();            \
-        return node;                    \
-    }                                   \
-    node->release();                    \
-    return nullptr
-
-NineSliceSprite* NineSliceSprite::create() { YK_CREATE(init()); }
+NineSliceSprite* NineSliceSprite::create() {
+    return createAutoreleased<NineSliceSprite>([](NineSliceSprite& node) { return node.init(); });
+}
 NineSliceSprite* NineSliceSprite::create(const std::string& file, const Rect& capInsets) {
-    YK_CREATE(initWithFile(file, capInsets));
+    return createAutoreleased<NineSliceSprite>(
+        [&](NineSliceSprite& node) { return node.initWithFile(file, capInsets); });
 }
 NineSliceSprite* NineSliceSprite::createWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets) {
-    YK_CREATE(initWithSpriteFrame(frame, capInsets));
+    return createAutoreleased<NineSliceSprite>(
+        [&](NineSliceSprite& node) { return node.initWithSpriteFrame(frame, capInsets); });
 }
 NineSliceSprite* NineSliceSprite::createWithSpriteFrameName(const std::string& name, const Rect& capInsets) {
-    YK_CREATE(initWithSpriteFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(name), capInsets));
+    return createAutoreleased<NineSliceSprite>([&](NineSliceSprite& node) {
+        return node.initWithSpriteFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(name), capInsets);
+    });
 }
-
-#undef YK_CREATE
 
 bool NineSliceSprite::init() { return initWithTexture(nullptr, Rect::ZERO, false, Rect::ZERO); }
 

@@ -57,6 +57,7 @@ public:
     void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
 
 protected:
+    friend class Creation;
     NineSliceSprite() = default;
     void updateColor() override;
 

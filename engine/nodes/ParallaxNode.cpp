@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/CreateAutoreleased.h"
+
 namespace engine {
 namespace {
 
@@ -13,13 +15,7 @@ Vec2& visitOffset() {
 } // namespace
 
 ParallaxNode* ParallaxNode::create() {
-    auto* node = new ParallaxNode();
-    if (!node->init()) {
-        node->release();
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return createAutoreleased<ParallaxNode>([](ParallaxNode& node) { return node.init(); });
 }
 
 void ParallaxNode::setVisitOffset(const Vec2& offset) { visitOffset() = offset; }

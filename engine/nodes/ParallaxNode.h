@@ -26,6 +26,7 @@ public:
     void visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) override;
 
 protected:
+    friend class Creation;
     ParallaxNode() = default;
 
 private:

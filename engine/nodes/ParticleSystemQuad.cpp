@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/platform/FileUtils.h"
@@ -24,13 +25,7 @@ float radians(float degrees) { return degrees * kPi / 180.f; }
 } // namespace
 
 ParticleSystemQuad* ParticleSystemQuad::create(const std::string& plistFile) {
-    auto* p = new ParticleSystemQuad();
-    if (!p->initWithFile(plistFile)) {
-        p->release();
-        return nullptr;
-    }
-    p->autorelease();
-    return p;
+    return createAutoreleased<ParticleSystemQuad>([&](ParticleSystemQuad& p) { return p.initWithFile(plistFile); });
 }
 
 bool ParticleSystemQuad::initWithFile(const std::string& plistFile) {

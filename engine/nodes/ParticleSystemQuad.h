@@ -57,6 +57,7 @@ public:
     const ParticleConfig& getConfig() const { return _config; }
 
 protected:
+    friend class Creation;
     ParticleSystemQuad() = default;
 
 private:

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
 #include "engine/director/Director.h"
@@ -28,13 +29,8 @@ Mat4 targetProjection(int w, int h) {
 } // namespace
 
 RenderTexture* RenderTexture::create(int width, int height, PixelFormat format, uint32_t depthStencilFormat) {
-    auto* rt = new RenderTexture();
-    if (!rt->initWithWidthAndHeight(width, height, format, depthStencilFormat)) {
-        rt->release();
-        return nullptr;
-    }
-    rt->autorelease();
-    return rt;
+    return createAutoreleased<RenderTexture>(
+        [&](RenderTexture& rt) { return rt.initWithWidthAndHeight(width, height, format, depthStencilFormat); });
 }
 
 bool RenderTexture::initWithWidthAndHeight(int width, int height, PixelFormat, uint32_t depthStencilFormat) {
@@ -261,13 +257,8 @@ Image* RenderTexture::newImage(bool flipImage) {
             std::memcpy(&flipped[size_t(y) * stride], &rows[size_t(_height - 1 - y) * stride], stride);
         rows.swap(flipped);
     }
-    auto* image = new Image();
-    if (!image->initWithRawData(rows.data(), rows.size(), _width, _height, 8, true)) {
-        image->release();
-        return nullptr;
-    }
-    image->autorelease();
-    return image;
+    return createAutoreleased<Image>(
+        [&](Image& image) { return image.initWithRawData(rows.data(), rows.size(), _width, _height, 8, true); });
 }
 
 bool RenderTexture::readInto(Image& image) {

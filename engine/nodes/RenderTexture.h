@@ -67,6 +67,7 @@ public:
     void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
 
 protected:
+    friend class Creation;
     RenderTexture() = default;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/SpriteFrame.h"
 #include "engine/nodes/SpriteFrameCache.h"
@@ -10,28 +11,27 @@
 #include "engine/renderer/TextureCache.h"
 
 namespace engine {
-#define YK_SPRITE_CREATE(call)   \
-    auto* sprite = new Sprite(); \
-    if (sprite->call) {          \
-        sprite->autorelease();   \
-        return sprite;           \
-    }                            \
-    sprite->release();           \
-    return nullptr
-
-Sprite* Sprite::create() { YK_SPRITE_CREATE(init()); }
-Sprite* Sprite::create(const std::string& filename) { YK_SPRITE_CREATE(initWithFile(filename)); }
+Sprite* Sprite::create() {
+    return createAutoreleased<Sprite>([](Sprite& sprite) { return sprite.init(); });
+}
+Sprite* Sprite::create(const std::string& filename) {
+    return createAutoreleased<Sprite>([&](Sprite& sprite) { return sprite.initWithFile(filename); });
+}
 Sprite* Sprite::create(const std::string& filename, const Rect& rect) {
-    YK_SPRITE_CREATE(initWithFile(filename, rect));
+    return createAutoreleased<Sprite>([&](Sprite& sprite) { return sprite.initWithFile(filename, rect); });
 }
-Sprite* Sprite::createWithTexture(Texture2D* texture) { YK_SPRITE_CREATE(initWithTexture(texture)); }
+Sprite* Sprite::createWithTexture(Texture2D* texture) {
+    return createAutoreleased<Sprite>([&](Sprite& sprite) { return sprite.initWithTexture(texture); });
+}
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
-    YK_SPRITE_CREATE(initWithTexture(texture, rect, rotated));
+    return createAutoreleased<Sprite>([&](Sprite& sprite) { return sprite.initWithTexture(texture, rect, rotated); });
 }
-Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) { YK_SPRITE_CREATE(initWithSpriteFrame(frame)); }
-Sprite* Sprite::createWithSpriteFrameName(const std::string& name) { YK_SPRITE_CREATE(initWithSpriteFrameName(name)); }
-
-#undef YK_SPRITE_CREATE
+Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
+    return createAutoreleased<Sprite>([&](Sprite& sprite) { return sprite.initWithSpriteFrame(frame); });
+}
+Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
+    return createAutoreleased<Sprite>([&](Sprite& sprite) { return sprite.initWithSpriteFrameName(name); });
+}
 
 bool Sprite::init() { return initWithTexture(nullptr, Rect::ZERO, false); }
 

@@ -76,6 +76,7 @@ public:
     void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
 
 protected:
+    friend class Creation;
     Sprite() = default;
 
     void updateColor() override;

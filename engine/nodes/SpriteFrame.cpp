@@ -1,20 +1,21 @@
 #include "engine/nodes/SpriteFrame.h"
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/renderer/TextureCache.h"
 
 namespace engine {
 
 SpriteFrame* SpriteFrame::make(Texture2D* texture, const std::string& filename, const Rect& rect, bool rotated,
                                const Vec2& offset, const Size& originalSize) {
-    auto* frame = new SpriteFrame();
-    frame->_texture = texture;
-    frame->_textureFilename = filename;
-    frame->_rect = rect;
-    frame->_rotated = rotated;
-    frame->_offset = offset;
-    frame->_originalSize = originalSize;
-    frame->autorelease();
-    return frame;
+    return createAutoreleased<SpriteFrame>([&](SpriteFrame& frame) {
+        frame._texture = texture;
+        frame._textureFilename = filename;
+        frame._rect = rect;
+        frame._rotated = rotated;
+        frame._offset = offset;
+        frame._originalSize = originalSize;
+        return true;
+    });
 }
 
 SpriteFrame* SpriteFrame::create(const std::string& filename, const Rect& rect) {

@@ -42,6 +42,7 @@ public:
     SpriteFrame* clone() const;
 
 private:
+    friend class Creation;
     SpriteFrame() = default;
     static SpriteFrame* make(Texture2D* texture, const std::string& filename, const Rect& rect, bool rotated,
                              const Vec2& offset, const Size& originalSize);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/renderer/ProgramCache.h"
 #include "engine/renderer/Renderer.h"
 
@@ -10,13 +11,8 @@ namespace engine {
 
 TMXLayer* TMXLayer::create(const TMXLayerInfo& layer, const std::vector<Tileset>& tilesets, const Size& mapTileSize,
                            bool drawable) {
-    auto* node = new TMXLayer();
-    if (!node->initWithInfo(layer, tilesets, mapTileSize, drawable)) {
-        node->release();
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return createAutoreleased<TMXLayer>(
+        [&](TMXLayer& node) { return node.initWithInfo(layer, tilesets, mapTileSize, drawable); });
 }
 
 bool TMXLayer::initWithInfo(const TMXLayerInfo& layer, const std::vector<Tileset>& tilesets, const Size& mapTileSize,

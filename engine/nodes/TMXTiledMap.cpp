@@ -1,5 +1,6 @@
 #include "engine/nodes/TMXTiledMap.h"
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/TextureCache.h"
@@ -12,23 +13,11 @@ constexpr const char* kTag = "TMXTiledMap";
 } // namespace
 
 TMXTiledMap* TMXTiledMap::create(const std::string& tmxFile) {
-    auto* map = new TMXTiledMap();
-    if (!map->initWithTMXFile(tmxFile)) {
-        map->release();
-        return nullptr;
-    }
-    map->autorelease();
-    return map;
+    return createAutoreleased<TMXTiledMap>([&](TMXTiledMap& map) { return map.initWithTMXFile(tmxFile); });
 }
 
 TMXTiledMap* TMXTiledMap::createWithXML(const std::string& xml, const std::string& resourcePath) {
-    auto* map = new TMXTiledMap();
-    if (!map->initWithXML(xml, resourcePath)) {
-        map->release();
-        return nullptr;
-    }
-    map->autorelease();
-    return map;
+    return createAutoreleased<TMXTiledMap>([&](TMXTiledMap& map) { return map.initWithXML(xml, resourcePath); });
 }
 
 bool TMXTiledMap::initWithTMXFile(const std::string& tmxFile) {

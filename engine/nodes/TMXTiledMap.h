@@ -30,6 +30,7 @@ public:
     Value getProperty(const std::string& name) const;
 
 protected:
+    friend class Creation;
     TMXTiledMap() = default;
 
 private:

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
 #include "engine/base/Mat4.h"
@@ -35,14 +36,11 @@ GLuint compileShader(GLenum type, const std::string& source) {
 } // namespace
 
 GLProgram* GLProgram::createWithByteArrays(const char* vertexSource, const char* fragmentSource) {
-    auto* program = new GLProgram();
-    if (program->initWithByteArrays(vertexSource, fragmentSource) && program->link()) {
-        program->updateUniforms();
-        program->autorelease();
-        return program;
-    }
-    program->release();
-    return nullptr;
+    return createAutoreleased<GLProgram>([&](GLProgram& p) {
+        if (!p.initWithByteArrays(vertexSource, fragmentSource) || !p.link()) return false;
+        p.updateUniforms();
+        return true;
+    });
 }
 
 GLProgram::~GLProgram() {

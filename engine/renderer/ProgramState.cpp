@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Mat4.h"
 #include "engine/renderer/GLState.h"
 #include "engine/renderer/Texture2D.h"
@@ -20,10 +21,10 @@ std::unordered_map<GLProgram*, RefPtr<ProgramState>>& sharedStates() {
 
 ProgramState* ProgramState::create(GLProgram* program) {
     if (!program) return nullptr;
-    auto* state = new ProgramState();
-    state->_program = program;
-    state->autorelease();
-    return state;
+    return createAutoreleased<ProgramState>([&](ProgramState& s) {
+        s._program = program;
+        return true;
+    });
 }
 
 ProgramState* ProgramState::getOrCreateWithGLProgram(GLProgram* program) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/director/Director.h"
 #include "engine/renderer/ProgramCache.h"
 #include "engine/renderer/Renderer.h"
@@ -9,19 +10,14 @@
 
 namespace engine {
 
-#define YK_CREATE(Type, call) \
-    auto* node = new Type();  \
-    if (node->call) {         \
-        node->autorelease();  \
-        return node;          \
-    }                         \
-    node->release();          \
-    return nullptr
-
-LayerColor* LayerColor::create() { YK_CREATE(LayerColor, init()); }
-LayerColor* LayerColor::create(const Color4B& color) { YK_CREATE(LayerColor, initWithColor(color)); }
+LayerColor* LayerColor::create() {
+    return createAutoreleased<LayerColor>([](LayerColor& layer) { return layer.init(); });
+}
+LayerColor* LayerColor::create(const Color4B& color) {
+    return createAutoreleased<LayerColor>([&](LayerColor& layer) { return layer.initWithColor(color); });
+}
 LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
-    YK_CREATE(LayerColor, initWithColor(color, width, height));
+    return createAutoreleased<LayerColor>([&](LayerColor& layer) { return layer.initWithColor(color, width, height); });
 }
 
 bool LayerColor::init() { return initWithColor(Color4B(0, 0, 0, 0)); }
@@ -68,15 +64,16 @@ void LayerColor::draw(Renderer* renderer, const Mat4& transform, uint32_t) {
     renderer->addCommand(&_quadCommand);
 }
 
-LayerGradient* LayerGradient::create() { YK_CREATE(LayerGradient, init()); }
+LayerGradient* LayerGradient::create() {
+    return createAutoreleased<LayerGradient>([](LayerGradient& layer) { return layer.init(); });
+}
 LayerGradient* LayerGradient::create(const Color4B& start, const Color4B& end) {
-    YK_CREATE(LayerGradient, initWithColor(start, end));
+    return createAutoreleased<LayerGradient>([&](LayerGradient& layer) { return layer.initWithColor(start, end); });
 }
 LayerGradient* LayerGradient::create(const Color4B& start, const Color4B& end, const Vec2& vector) {
-    YK_CREATE(LayerGradient, initWithColor(start, end, vector));
+    return createAutoreleased<LayerGradient>(
+        [&](LayerGradient& layer) { return layer.initWithColor(start, end, vector); });
 }
-
-#undef YK_CREATE
 
 bool LayerGradient::init() { return initWithColor(Color4B(0, 0, 0, 255), Color4B(0, 0, 0, 255)); }
 

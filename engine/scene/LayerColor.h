@@ -29,6 +29,7 @@ public:
     void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
 
 protected:
+    friend class Creation;
     LayerColor() = default;
     void updateColor() override;
 
@@ -66,6 +67,7 @@ public:
     bool isCompressedInterpolation() const { return _compressedInterpolation; }
 
 protected:
+    friend class Creation;
     LayerGradient() = default;
     void updateColor() override;
 

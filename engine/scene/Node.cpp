@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "engine/actions/ActionManager.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/Scheduler.h"
@@ -51,13 +52,7 @@ EventDispatcher* eventDispatcher() { return Director::getInstance()->getEventDis
 Node::Node() : _realColor(Color3B::WHITE), _displayedColor(Color3B::WHITE) {}
 
 Node* Node::create() {
-    Node* node = new Node();
-    if (node->init()) {
-        node->autorelease();
-        return node;
-    }
-    delete node;
-    return nullptr;
+    return createAutoreleased<Node>([](Node& node) { return node.init(); });
 }
 
 bool Node::init() { return true; }

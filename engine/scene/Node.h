@@ -254,6 +254,7 @@ public:
     virtual void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {}
 
 protected:
+    friend class Creation;
     Node();
 
     // Called after the displayed opacity or colour changed.

@@ -1,17 +1,12 @@
 #include "engine/scene/ProtectedNode.h"
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/director/Director.h"
 
 namespace engine {
 
 ProtectedNode* ProtectedNode::create() {
-    ProtectedNode* node = new ProtectedNode();
-    if (node->init()) {
-        node->autorelease();
-        return node;
-    }
-    delete node;
-    return nullptr;
+    return createAutoreleased<ProtectedNode>([](ProtectedNode& node) { return node.init(); });
 }
 
 ProtectedNode::~ProtectedNode() {

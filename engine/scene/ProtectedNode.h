@@ -47,6 +47,7 @@ public:
     void setCascadeColorEnabled(bool enabled) override;
 
 protected:
+    friend class Creation;
     ProtectedNode() = default;
     ~ProtectedNode() override;
 

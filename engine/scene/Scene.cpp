@@ -1,18 +1,13 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/3d/Camera.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/director/Director.h"
 
 namespace engine {
 
 Scene* Scene::create() {
-    Scene* scene = new Scene();
-    if (scene->init()) {
-        scene->autorelease();
-        return scene;
-    }
-    delete scene;
-    return nullptr;
+    return createAutoreleased<Scene>([](Scene& scene) { return scene.init(); });
 }
 
 bool Scene::init() {

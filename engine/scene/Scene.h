@@ -26,6 +26,7 @@ public:
     ~Scene() override;
 
 protected:
+    friend class Creation;
     Scene() = default;
 
 private:

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "engine/base/AffineTransform.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/renderer/ProgramCache.h"
 #include "engine/skeleton/AttachmentLoader.h"
@@ -17,33 +18,21 @@ namespace {
 
 constexpr const char* kTag = "Skeleton";
 
-template <class Init>
-SkeletonAnimation* made(SkeletonAnimation* node, Init init) {
-    if (!node) return nullptr;
-    if (!init(node)) {
-        node->release();
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
-
 } // namespace
 
 SkeletonAnimation* SkeletonAnimation::createWithData(const SkeletonData* data, Ref* owner) {
-    return made(new (std::nothrow) SkeletonAnimation(),
-                [&](SkeletonAnimation* n) { return n->initWithData(data, owner); });
+    return createAutoreleased<SkeletonAnimation>([&](SkeletonAnimation& n) { return n.initWithData(data, owner); });
 }
 
 SkeletonAnimation* SkeletonAnimation::createWithJsonFile(const std::string& jsonFile, Atlas* atlas, float scale) {
-    return made(new (std::nothrow) SkeletonAnimation(),
-                [&](SkeletonAnimation* n) { return n->initWithJsonFile(jsonFile, atlas, scale); });
+    return createAutoreleased<SkeletonAnimation>(
+        [&](SkeletonAnimation& n) { return n.initWithJsonFile(jsonFile, atlas, scale); });
 }
 
 SkeletonAnimation* SkeletonAnimation::createWithJsonFile(const std::string& jsonFile, const std::string& atlasFile,
                                                          float scale) {
-    return made(new (std::nothrow) SkeletonAnimation(),
-                [&](SkeletonAnimation* n) { return n->initWithJsonFile(jsonFile, atlasFile, scale); });
+    return createAutoreleased<SkeletonAnimation>(
+        [&](SkeletonAnimation& n) { return n.initWithJsonFile(jsonFile, atlasFile, scale); });
 }
 
 SkeletonAnimation::~SkeletonAnimation() {

@@ -97,6 +97,7 @@ public:
     Rect getSkeletonBounds() const;
 
 protected:
+    friend class engine::Creation;
     SkeletonAnimation() = default;
     bool initWithData(const SkeletonData* data, Ref* owner);
     bool initWithJsonFile(const std::string& jsonFile, Atlas* atlas, float scale);

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 
@@ -20,13 +21,7 @@ double timeOfFrame(int frame) {
 } // namespace
 
 ActionTimeline* ActionTimeline::create() {
-    auto* action = new ActionTimeline();
-    if (!action->init()) {
-        delete action;
-        return nullptr;
-    }
-    action->autorelease();
-    return action;
+    return createAutoreleased<ActionTimeline>([](ActionTimeline& action) { return action.init(); });
 }
 
 bool ActionTimeline::init() { return true; }

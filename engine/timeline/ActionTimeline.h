@@ -103,6 +103,7 @@ public:
     void step(float dt) override;
 
 protected:
+    friend class engine::Creation;
     ActionTimeline() = default;
 
     // What clone copies, into a fresh action (for subclasses' clone).

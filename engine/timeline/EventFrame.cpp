@@ -1,14 +1,11 @@
 #include "engine/timeline/EventFrame.h"
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/timeline/ActionTimeline.h"
 
 namespace engine::timeline {
 
-EventFrame* EventFrame::create() {
-    auto* frame = new EventFrame();
-    frame->autorelease();
-    return frame;
-}
+EventFrame* EventFrame::create() { return createAutoreleased<EventFrame>(noInit); }
 
 EventFrame* EventFrame::clone() const {
     auto* copy = create();

@@ -1,15 +1,12 @@
 #include "engine/timeline/InnerActionFrame.h"
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/scene/Node.h"
 #include "engine/timeline/ActionTimeline.h"
 
 namespace engine::timeline {
 
-InnerActionFrame* InnerActionFrame::create() {
-    auto* frame = new InnerActionFrame();
-    frame->autorelease();
-    return frame;
-}
+InnerActionFrame* InnerActionFrame::create() { return createAutoreleased<InnerActionFrame>(noInit); }
 
 InnerActionFrame* InnerActionFrame::clone() const {
     auto* copy = create();

@@ -49,6 +49,7 @@ public:
     int getInnerActionTag() const { return _innerActionTag; }
 
 protected:
+    friend class engine::Creation;
     InnerActionFrame() = default;
     // Copies the inner-action fields and the base frame properties into copy.
     void cloneInnerProperty(InnerActionFrame* copy) const;

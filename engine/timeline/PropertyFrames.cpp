@@ -3,17 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/scene/Node.h"
 
 namespace engine::timeline {
 namespace {
-
-template <class T>
-T* make() {
-    auto* frame = new T();
-    frame->autorelease();
-    return frame;
-}
 
 // The next key frame when it is of the same kind and this frame tweens.
 template <class T>
@@ -30,7 +24,7 @@ uint8_t channel(int from, int between, float eased) {
 
 // --- visible ------------------------------------------------------------
 
-VisibleFrame* VisibleFrame::create() { return make<VisibleFrame>(); }
+VisibleFrame* VisibleFrame::create() { return createAutoreleased<VisibleFrame>(noInit); }
 VisibleFrame* VisibleFrame::clone() const {
     auto* copy = create();
     copy->cloneProperty(this);
@@ -44,7 +38,7 @@ void VisibleFrame::onEnter(Frame*, int) {
 
 // --- position -----------------------------------------------------------
 
-PositionFrame* PositionFrame::create() { return make<PositionFrame>(); }
+PositionFrame* PositionFrame::create() { return createAutoreleased<PositionFrame>(noInit); }
 PositionFrame* PositionFrame::clone() const {
     auto* copy = create();
     copy->cloneProperty(this);
@@ -65,7 +59,7 @@ void PositionFrame::onApply(float eased) {
 
 // --- scale --------------------------------------------------------------
 
-ScaleFrame* ScaleFrame::create() { return make<ScaleFrame>(); }
+ScaleFrame* ScaleFrame::create() { return createAutoreleased<ScaleFrame>(noInit); }
 ScaleFrame* ScaleFrame::clone() const {
     auto* copy = create();
     copy->cloneProperty(this);
@@ -91,7 +85,7 @@ void ScaleFrame::onApply(float eased) {
 
 // --- rotation skew ------------------------------------------------------
 
-RotationSkewFrame* RotationSkewFrame::create() { return make<RotationSkewFrame>(); }
+RotationSkewFrame* RotationSkewFrame::create() { return createAutoreleased<RotationSkewFrame>(noInit); }
 RotationSkewFrame* RotationSkewFrame::clone() const {
     auto* copy = create();
     copy->cloneProperty(this);
@@ -117,7 +111,7 @@ void RotationSkewFrame::onApply(float eased) {
 
 // --- colour -------------------------------------------------------------
 
-ColorFrame* ColorFrame::create() { return make<ColorFrame>(); }
+ColorFrame* ColorFrame::create() { return createAutoreleased<ColorFrame>(noInit); }
 ColorFrame* ColorFrame::clone() const {
     auto* copy = create();
     copy->cloneProperty(this);
@@ -142,7 +136,7 @@ void ColorFrame::onApply(float eased) {
 
 // --- alpha --------------------------------------------------------------
 
-AlphaFrame* AlphaFrame::create() { return make<AlphaFrame>(); }
+AlphaFrame* AlphaFrame::create() { return createAutoreleased<AlphaFrame>(noInit); }
 AlphaFrame* AlphaFrame::clone() const {
     auto* copy = create();
     copy->cloneProperty(this);
@@ -163,7 +157,7 @@ void AlphaFrame::onApply(float eased) {
 
 // --- anchor point -------------------------------------------------------
 
-AnchorPointFrame* AnchorPointFrame::create() { return make<AnchorPointFrame>(); }
+AnchorPointFrame* AnchorPointFrame::create() { return createAutoreleased<AnchorPointFrame>(noInit); }
 AnchorPointFrame* AnchorPointFrame::clone() const {
     auto* copy = create();
     copy->cloneProperty(this);
@@ -184,7 +178,7 @@ void AnchorPointFrame::onApply(float eased) {
 
 // --- z order ------------------------------------------------------------
 
-ZOrderFrame* ZOrderFrame::create() { return make<ZOrderFrame>(); }
+ZOrderFrame* ZOrderFrame::create() { return createAutoreleased<ZOrderFrame>(noInit); }
 ZOrderFrame* ZOrderFrame::clone() const {
     auto* copy = create();
     copy->cloneProperty(this);

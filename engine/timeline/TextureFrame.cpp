@@ -1,16 +1,13 @@
 #include "engine/timeline/TextureFrame.h"
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/SpriteFrameCache.h"
 #include "engine/renderer/TextureCache.h"
 
 namespace engine::timeline {
 
-TextureFrame* TextureFrame::create() {
-    auto* frame = new TextureFrame();
-    frame->autorelease();
-    return frame;
-}
+TextureFrame* TextureFrame::create() { return createAutoreleased<TextureFrame>(noInit); }
 
 TextureFrame* TextureFrame::clone() const {
     auto* copy = create();

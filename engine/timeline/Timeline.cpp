@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/base/CreateAutoreleased.h"
+
 namespace engine::timeline {
 
-Timeline* Timeline::create() {
-    auto* timeline = new Timeline();
-    timeline->autorelease();
-    return timeline;
-}
+Timeline* Timeline::create() { return createAutoreleased<Timeline>(noInit); }
 
 Timeline::~Timeline() {
     for (Frame* frame : _frames) {

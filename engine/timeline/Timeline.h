@@ -51,6 +51,7 @@ public:
     ActionTimeline* getActionTimeline() const { return _actionTimeline; }
 
 private:
+    friend class engine::Creation;
     Timeline() = default;
 
     Vector<Frame*> _frames;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/AutoreleasePool.h"
-#include "engine/base/Macros.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Map.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
@@ -17,8 +17,12 @@ public:
     static int alive;
     Tracked() { ++alive; }
     ~Tracked() override { --alive; }
+    static Tracked* create() {
+        return engine::createAutoreleased<Tracked>([](Tracked& t) { return t.init(); });
+    }
+
+protected:
     bool init(bool ok = true) { return ok; }
-    ENGINE_CREATE_FUNC(Tracked)
 };
 int Tracked::alive = 0;
 
@@ -72,12 +76,39 @@ TEST_F(RefTest, AutoreleaseDuringDrainWaitsForNextDrain) {
     EXPECT_EQ(Tracked::alive, 0);
 }
 
-TEST_F(RefTest, CreateAutoreleasedReturnsNullWhenInitFails) {
-    EXPECT_EQ(engine::createAutoreleased<Tracked>(false), nullptr);
+// Made only through create(): its constructor is private.
+class Labelled : public Tracked {
+public:
+    static Labelled* create(int label, bool ok) {
+        return engine::createAutoreleased<Labelled>([ok](Labelled& l) { return l.init(ok); }, label);
+    }
+    int label() const { return _label; }
+
+private:
+    friend class engine::Creation;
+    explicit Labelled(int label) : _label(label) {}
+    int _label;
+};
+
+TEST_F(RefTest, CreateAutoreleasedReleasesTheObjectWhenInitFails) {
+    EXPECT_EQ(Labelled::create(7, false), nullptr);
     EXPECT_EQ(Tracked::alive, 0);
-    Tracked* ok = engine::createAutoreleased<Tracked>(true);
-    ASSERT_NE(ok, nullptr);
-    EXPECT_TRUE(AutoreleasePool::getInstance()->contains(ok));
+}
+
+TEST_F(RefTest, CreateAutoreleasedHandsTheInitialisedObjectToThePool) {
+    Labelled* made = Labelled::create(7, true);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->label(), 7);
+    EXPECT_EQ(made->getReferenceCount(), 1u);
+    EXPECT_TRUE(AutoreleasePool::getInstance()->contains(made));
+    AutoreleasePool::getInstance()->clear();
+    EXPECT_EQ(Tracked::alive, 0);
+}
+
+TEST_F(RefTest, CreateAutoreleasedWithoutInitialiserKeepsTheObject) {
+    Tracked* made = engine::createAutoreleased<Tracked>(engine::noInit);
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(AutoreleasePool::getInstance()->contains(made));
 }
 
 TEST_F(RefTest, RefPtrHoldsOneReference) {
