@@ -7,7 +7,7 @@
 
 #include <thread>
 
-#include "RenderTestSupport.h"
+#include "tests/support/RenderTestSupport.h"
 #include "engine/renderer/GLState.h"
 
 using namespace engine;

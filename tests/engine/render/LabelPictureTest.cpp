@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "RenderTestSupport.h"
+#include "tests/support/RenderTestSupport.h"
 #include "engine/base/RefPtr.h"
 #include "engine/nodes/FontFreeType.h"
 #include "engine/nodes/Label.h"

@@ -2,7 +2,7 @@
 // the offset (x right, y up), under the text itself.
 #include <gtest/gtest.h>
 
-#include "RenderTestSupport.h"
+#include "tests/support/RenderTestSupport.h"
 #include "engine/base/RefPtr.h"
 #include "engine/nodes/Label.h"
 

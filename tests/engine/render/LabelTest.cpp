@@ -5,12 +5,13 @@
 #include <fstream>
 #include <vector>
 
-#include "RenderTestSupport.h"
+#include "tests/support/RenderTestSupport.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/Utf8.h"
 #include "engine/nodes/Label.h"
 #include "engine/renderer/Image.h"
+#include "tests/support/PictureFiles.h"
 
 using namespace engine;
 
@@ -148,11 +149,8 @@ TEST(Label, OutlineGrowsTheBox) {
 
 TEST(Label, BitmapFontLaysOutFromTheFntFile) {
     // Page: 8x8, glyph 'A' is a 4x6 white block at (0,0), 'B' at (4,0).
-    std::vector<unsigned char> px(8 * 8 * 4, 255);
-    Image page;
-    ASSERT_TRUE(page.initWithRawData(px.data(), px.size(), 8, 8));
     std::string dir = render_test::tempDir();
-    ASSERT_TRUE(page.saveToFile(dir + "bm.png"));
+    ASSERT_TRUE(picture_files::write(dir + "bm.png", 8, 8, Color4B(255, 255, 255, 255)));
     std::ofstream(dir + "bm.fnt") << "info face=\"t\" size=8\n"
                                      "common lineHeight=8 base=7 scaleW=8 scaleH=8 pages=1\n"
                                      "page id=0 file=\"bm.png\"\n"

@@ -1,7 +1,7 @@
 // Colour and gradient layers on screen.
 #include <gtest/gtest.h>
 
-#include "RenderTestSupport.h"
+#include "tests/support/RenderTestSupport.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/LayerColor.h"
 

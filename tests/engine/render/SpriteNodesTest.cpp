@@ -5,7 +5,7 @@
 #include <fstream>
 #include <vector>
 
-#include "RenderTestSupport.h"
+#include "tests/support/RenderTestSupport.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
@@ -18,6 +18,7 @@
 #include "engine/renderer/Image.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/renderer/Texture2D.h"
+#include "tests/support/PictureFiles.h"
 
 using namespace engine;
 using render_test::pixelNear;
@@ -85,10 +86,7 @@ TEST(Sprite, FlipsSwapTextureCoordinates) {
 
 TEST(SpriteFrameCache, ReadsSheetsWithRotatedAndTrimmedFrames) {
     std::string dir = render_test::tempDir();
-    std::vector<unsigned char> px(32 * 16 * 4, 255);
-    Image sheet;
-    ASSERT_TRUE(sheet.initWithRawData(px.data(), px.size(), 32, 16));
-    ASSERT_TRUE(sheet.saveToFile(dir + "sheet.png"));
+    ASSERT_TRUE(picture_files::write(dir + "sheet.png", 32, 16, Color4B(255, 255, 255, 255)));
     std::ofstream(dir + "sheet.plist")
         << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>"
            "<key>plain.png</key><dict><key>frame</key><string>{{0,0},{10,8}}</string>"

@@ -7,8 +7,8 @@
 #include "framework/canvas/YKCanvas.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/director/Director.h"
-#include "tests/engine/render/RenderTestSupport.h"
 #include "engine/director/EGLView.h"
+#include "tests/support/RenderTestSupport.h"
 
 namespace canvas_test {
 

@@ -1,11 +1,9 @@
 // One JVM running the stand-in Java side for the whole binary, beside the
-// engine's shared headless EGL view; and the engine's pixel-test helpers.
+// engine's shared headless EGL view.
 #include <gtest/gtest.h>
 
 #include "bridge/YKBridgeCallback.h"
 #include "tests/support/JavaStandIn.h"
-
-#include "tests/engine/render/RenderTestSupport.cpp"
 
 namespace {
 

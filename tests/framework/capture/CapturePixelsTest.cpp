@@ -9,6 +9,7 @@
 #include "engine/nodes/ParallaxNode.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/LayerColor.h"
+#include "tests/support/PictureFiles.h"
 
 using engine::Color4B;
 
@@ -172,11 +173,8 @@ TEST_F(CaptureTest, ZeroRectangleIsTheVisibleAreaInPointsOrScreenPixels) {
 
 TEST_F(CaptureTest, CaptureAfterAFileForgetsTheFileAndItsTexture) {
     REQUIRE_GL();
-    engine::Image picture;
-    const std::vector<unsigned char> px = solidPixels(4, 4, Color4B(1, 2, 3, 255));
-    ASSERT_TRUE(picture.initWithRawData(px.data(), px.size(), 4, 4));
     const std::string file = temp.path() + "kept.png";
-    ASSERT_TRUE(picture.saveToFile(file));
+    ASSERT_TRUE(picture_files::write(file, 4, 4, Color4B(1, 2, 3, 255)));
 
     engine::Texture2D* fromFile = YKUtils::captureScreenFromFile(file);
     ASSERT_NE(fromFile, nullptr);

@@ -8,6 +8,7 @@
 
 #include "engine/nodes/RenderTexture.h"
 #include "engine/scene/LayerColor.h"
+#include "tests/support/PictureFiles.h"
 
 using engine::Color4B;
 
@@ -28,11 +29,8 @@ protected:
     }
     // Keeps a file written from an opaque picture.
     std::string keepFile(const std::string& name) {
-        engine::Image picture;
-        const std::vector<unsigned char> px = solidPixels(6, 5, Color4B(10, 120, 240, 255));
-        EXPECT_TRUE(picture.initWithRawData(px.data(), px.size(), 6, 5));
         const std::string file = temp.path() + name;
-        EXPECT_TRUE(picture.saveToFile(file));
+        EXPECT_TRUE(picture_files::write(file, 6, 5, Color4B(10, 120, 240, 255)));
         EXPECT_NE(YKUtils::captureScreenFromFile(file), nullptr);
         return file;
     }

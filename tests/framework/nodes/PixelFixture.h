@@ -7,7 +7,7 @@
 #include "TestPictures.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/director/Director.h"
-#include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/RenderTestSupport.h"
 #include "engine/renderer/CustomCommand.h"
 #include "engine/director/EGLView.h"
 #include "engine/renderer/Renderer.h"

@@ -1,34 +1,19 @@
 #include "TestPictures.h"
 
-#include <filesystem>
 #include <fstream>
-#include <unistd.h>
-#include <vector>
 
-#include "engine/platform/FileUtils.h"
-#include "engine/renderer/Image.h"
-#include "tests/support/SolidPixels.h"
+#include "tests/support/PictureFiles.h"
 
 namespace test_pictures {
 
 namespace {
 
-const std::string& folder() {
-    static const std::string dir = [] {
-        auto path = std::filesystem::temp_directory_path() / ("yk-framework-nodes-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path / "base");
-        return path.string() + "/";
-    }();
-    return dir;
-}
+std::string folder() { return picture_files::processFolder("framework-nodes"); }
 
 } // namespace
 
 std::string write(const std::string& name, int w, int h, engine::Color4B c) {
-    std::vector<unsigned char> px = solidPixels(w, h, c);
-    engine::Image image;
-    image.initWithRawData(px.data(), px.size(), w, h);
-    image.saveToFile(folder() + name);
+    picture_files::write(folder() + name, w, h, c);
     return name;
 }
 
@@ -51,10 +36,7 @@ void install() {
         return true;
     }();
     (void)written;
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    std::vector<std::string> paths = files->getSearchPaths();
-    if (paths.empty() || paths.front() != folder()) files->addSearchPath(folder(), true);
-    files->purgeCachedEntries();
+    picture_files::searchFirst(folder());
 }
 
 } // namespace test_pictures

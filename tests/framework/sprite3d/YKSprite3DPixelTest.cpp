@@ -8,8 +8,8 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
-#include "tests/engine/render/RenderTestSupport.h"
 #include "engine/director/EGLView.h"
+#include "tests/support/RenderTestSupport.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/scene/Scene.h"
 

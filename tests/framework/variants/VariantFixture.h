@@ -5,7 +5,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/director/Director.h"
 #include "engine/director/EGLView.h"
-#include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/RenderTestSupport.h"
 
 // Pictures written once per process into a temporary folder put first on
 // the file search path:

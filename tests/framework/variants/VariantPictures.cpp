@@ -1,44 +1,21 @@
-#include <filesystem>
 #include <string>
-#include <unistd.h>
-#include <vector>
 
 #include "VariantFixture.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/renderer/Image.h"
+#include "tests/support/PictureFiles.h"
 
 namespace variant_pictures {
 
 namespace {
 
-const std::string& folder() {
-    static const std::string dir = [] {
-        auto path = std::filesystem::temp_directory_path() / ("yk-framework-variants-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-        return path.string() + "/";
-    }();
-    return dir;
-}
+std::string folder() { return picture_files::processFolder("framework-variants"); }
 
-// w x h pixels: columns left of split take `left`, the others `right`.
 void write(const std::string& name, int w, int h, engine::Color4B left, engine::Color4B right, int split) {
-    std::vector<unsigned char> px(size_t(w) * h * 4);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const engine::Color4B c = x < split ? left : right;
-            unsigned char* p = &px[(size_t(y) * w + x) * 4];
-            p[0] = c.r;
-            p[1] = c.g;
-            p[2] = c.b;
-            p[3] = c.a;
-        }
-    }
-    engine::Image image;
-    image.initWithRawData(px.data(), px.size(), w, h);
-    image.saveToFile(folder() + name);
+    picture_files::write(folder() + name, w, h, left, right, split);
 }
 
-void solid(const std::string& name, int side, engine::Color4B c) { write(name, side, side, c, c, side); }
+void solid(const std::string& name, int side, engine::Color4B c) {
+    picture_files::write(folder() + name, side, side, c);
+}
 
 } // namespace
 
@@ -53,10 +30,7 @@ void install() {
         return true;
     }();
     (void)written;
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    std::vector<std::string> paths = files->getSearchPaths();
-    if (paths.empty() || paths.front() != folder()) files->addSearchPath(folder(), true);
-    files->purgeCachedEntries();
+    picture_files::searchFirst(folder());
 }
 
 } // namespace variant_pictures

@@ -6,8 +6,8 @@
 #include "engine/base/Log.h"
 #include "engine/events/EventKeyboard.h"
 #include "engine/nodes/Label.h"
-#include "engine/renderer/Image.h"
 #include "bridge/YKUtils.h"
+#include "tests/support/PictureFiles.h"
 
 namespace {
 
@@ -182,10 +182,7 @@ TEST_F(SnapshotTest, LabelsTakeTheirTexts) {
 }
 
 TEST_F(SnapshotTest, PictureFileIsShownAndKeptAsTheScreenshot) {
-    std::vector<unsigned char> px = solidPixels(64, 48, {10, 200, 90, 255});
-    engine::Image image;
-    ASSERT_TRUE(image.initWithRawData(px.data(), px.size(), 64, 48));
-    ASSERT_TRUE(image.saveToFile(temp.path() + "shot.png"));
+    ASSERT_TRUE(picture_files::write(temp.path() + "shot.png", 64, 48, {10, 200, 90, 255}));
     KTSnapshotLayerJson* dialog = KTSnapshotLayerJson::snapShow(kLayout, temp.path() + "shot.png");
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->getPictureSprite()->getTexture()->getPixelsWide(), 64);

@@ -1,14 +1,14 @@
-#include "RenderTestSupport.h"
+#include "tests/support/RenderTestSupport.h"
 
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 #include "engine/base/Mat4.h"
 #include "engine/director/Director.h"
 #include "engine/director/EGLView.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/scene/Node.h"
+#include "tests/support/PictureFiles.h"
 
 using namespace engine;
 
@@ -82,14 +82,7 @@ Color4B pixelAt(const Image& image, int x, int y) {
                                          << ") ±" << tolerance << "; frame saved to " << path;
 }
 
-std::string tempDir() {
-    static std::string dir = [] {
-        auto path = std::filesystem::temp_directory_path() / ("yk-render-test-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-        return path.string() + "/";
-    }();
-    return dir;
-}
+std::string tempDir() { return picture_files::processFolder("render-test"); }
 
 RefPtr<Texture2D> solidTexture(Color4B c, bool premultiplied, int w, int h) {
     std::vector<unsigned char> px = solidPixels(w, h, c);
