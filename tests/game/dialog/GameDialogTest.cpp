@@ -20,7 +20,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/LayerColor.h"
-#include "tests/support/RunningSceneTest.h"
+#include "tests/support/ClockedSceneTest.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -54,12 +54,12 @@ constexpr float kConfirmX = 384, kConfirmY = 412;
 
 // A running scene on a manual clock, the dialog layouts and the game's
 // resources on the search path, and a recording audio backend.
-class GameDialogTest : public RunningSceneTest {
+class GameDialogTest : public ClockedSceneTest {
 protected:
-    GameDialogTest() : RunningSceneTest(768, 1024) {}
+    GameDialogTest() : ClockedSceneTest(768, 1024, 1'800'000'000'000) {}
 
     void SetUp() override {
-        RunningSceneTest::SetUp();
+        ClockedSceneTest::SetUp();
         YKBase::globalMovingTouchId = -1;
         engine::KeyValueStore::getInstance()->setFolder(temp.path());
         engine::FileUtils::getInstance()->setSearchPaths(
@@ -75,7 +75,7 @@ protected:
     }
     void TearDown() override {
         TO_SCALE_HEIGHT = 1.0f;
-        RunningSceneTest::TearDown();
+        ClockedSceneTest::TearDown();
         YKUtils::resetSoundState();
         engine::AudioEngine::end();
         engine::KeyValueStore::getInstance()->setFolder("");
@@ -100,21 +100,6 @@ protected:
         return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
     }
 
-    void tap(float x, float y) {
-        down(0, x, y);
-        up(0, x, y);
-        clock.advance(1000);
-    }
-    void run(float seconds) {
-        const int frames = static_cast<int>(seconds / 0.05f + 0.5f);
-        for (int i = 0; i < frames; ++i) {
-            clock.advance(50);
-            engine::Director::getInstance()->step(0.05f);
-        }
-    }
-
-    engine::ManualClock clock{1'800'000'000'000};
-    engine::ClockScope clockScope{&clock};
     TempDir temp;
     engine::RecordingAudioBackend* audio = nullptr;
 };

@@ -15,23 +15,23 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
 #include "framework/nodes/YKSprite.h"
-#include "tests/support/RunningSceneTest.h"
+#include "tests/support/ClockedSceneTest.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-class GoldWidgetTest : public RunningSceneTest {
+class GoldWidgetTest : public ClockedSceneTest {
 protected:
-    GoldWidgetTest() : RunningSceneTest(768, 1024) {}
+    GoldWidgetTest() : ClockedSceneTest(768, 1024, 1'800'000'000'000) {}
 
     void SetUp() override {
-        RunningSceneTest::SetUp();
+        ClockedSceneTest::SetUp();
         TO_SCALE_HEIGHT = 1.0f;
         engine::KeyValueStore::getInstance()->setFolder(temp.path());
         engine::FileUtils::getInstance()->setSearchPaths({YK_RESOURCES_DIR});
     }
     void TearDown() override {
-        RunningSceneTest::TearDown();
+        ClockedSceneTest::TearDown();
         engine::KeyValueStore::getInstance()->setFolder("");
     }
     static void setBalance(int balance) {
@@ -45,21 +45,12 @@ protected:
         return widget;
     }
     static std::string label(Gold* widget) { return widget->getLayerLabel()->getString(); }
-    void run(float seconds) {
-        const int frames = static_cast<int>(seconds / 0.05f + 0.5f);
-        for (int i = 0; i < frames; ++i) {
-            clock.advance(50);
-            engine::Director::getInstance()->step(0.05f);
-        }
-    }
     int flyingCoins() const {
         int n = 0;
         for (engine::Node* child : scene->getChildren()) n += child->getLocalZOrder() == Gold::kFlyingCoinZ;
         return n;
     }
 
-    engine::ManualClock clock{1'800'000'000'000};
-    engine::ClockScope clockScope{&clock};
     TempDir temp;
 };
 

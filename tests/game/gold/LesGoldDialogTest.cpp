@@ -19,7 +19,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "tests/support/EmptyTable.h"
 #include "tests/support/JavaStandIn.h"
-#include "tests/support/RunningSceneTest.h"
+#include "tests/support/ClockedSceneTest.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -42,12 +42,12 @@ const std::string kNoNetwork = "callback 7 -1 Message|No network connection. Ple
 const std::string kPlay = "void 51 0 ";
 const std::string kNoVideo = "callback 7 -1 Message|No video is ready yet. Please try again later.";
 
-class LesGoldDialogTest : public RunningSceneTest {
+class LesGoldDialogTest : public ClockedSceneTest {
 protected:
-    LesGoldDialogTest() : RunningSceneTest(768, 1024) {}
+    LesGoldDialogTest() : ClockedSceneTest(768, 1024, 1'800'000'000'000) {}
 
     void SetUp() override {
-        RunningSceneTest::SetUp();
+        ClockedSceneTest::SetUp();
         TO_SCALE_HEIGHT = 1.0f;
         YKBase::globalMovingTouchId = -1;
         engine::KeyValueStore::getInstance()->setFolder(temp.path());
@@ -59,7 +59,7 @@ protected:
         clock.set(epochMs);
     }
     void TearDown() override {
-        RunningSceneTest::TearDown();
+        ClockedSceneTest::TearDown();
         java_side::reset();
         engine::KeyValueStore::getInstance()->setFolder("");
         YKBase::globalMovingTouchId = -1;
@@ -68,13 +68,6 @@ protected:
         LesGoldDialog* dialog = LesGoldDialog::showDialog(scene.get());
         if (dialog) run(0.6f);
         return dialog;
-    }
-    void run(float seconds) {
-        const int frames = static_cast<int>(seconds / 0.05f + 0.5f);
-        for (int i = 0; i < frames; ++i) {
-            clock.advance(50);
-            engine::Director::getInstance()->step(0.05f);
-        }
     }
     void tapVideo() {
         down(0, kVideoX, kVideoY);
@@ -91,8 +84,6 @@ protected:
         return requests;
     }
 
-    engine::ManualClock clock{1'800'000'000'000};
-    engine::ClockScope clockScope{&clock};
     TempDir temp;
     int taken = 0;
 };

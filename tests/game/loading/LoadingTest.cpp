@@ -21,7 +21,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/GameSettingsScope.h"
-#include "tests/support/RunningSceneTest.h"
+#include "tests/support/ClockedSceneTest.h"
 
 namespace {
 
@@ -54,12 +54,12 @@ void preloadScene() {
 const PLoader g_plain(kPlainScene, makeScene, nullptr);
 const PLoader g_preloaded(kPreloadedScene, makeScene, preloadScene);
 
-class LoadingTest : public RunningSceneTest {
+class LoadingTest : public ClockedSceneTest {
 protected:
-    LoadingTest() : RunningSceneTest(768, 1024) {}
+    LoadingTest() : ClockedSceneTest(768, 1024, 1'900'000'000'000) {}
 
     void SetUp() override {
-        RunningSceneTest::SetUp();
+        ClockedSceneTest::SetUp();
         settings = std::make_unique<GameSettingsScope>("en_US.UTF-8");
         engine::FileUtils::getInstance()->setSearchPaths(
             {std::string(YK_TEST_DATA_DIR) + "/preload/", std::string(YK_RESOURCES_DIR) + "/"});
@@ -72,7 +72,7 @@ protected:
     }
     void TearDown() override {
         YKLayerJsonPreload::destroyInstance();
-        RunningSceneTest::TearDown();
+        ClockedSceneTest::TearDown();
         Common::sound.clearAllExcept(std::vector<std::string>{});
         engine::AudioEngine::end();
         Loading::s_isLoading = false;
@@ -132,8 +132,6 @@ protected:
         EXPECT_TRUE(KTToolbar::isBackKeyEnabled());
     }
 
-    engine::ManualClock clock{1'900'000'000'000};
-    engine::ClockScope clockScope{&clock};
     engine::LogCapture logCapture;
     std::unique_ptr<GameSettingsScope> settings;
     int data = 42;

@@ -20,7 +20,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
 #include "tests/support/EmptyTable.h"
-#include "tests/support/RunningSceneTest.h"
+#include "tests/support/ClockedSceneTest.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -55,12 +55,12 @@ private:
     std::vector<std::string>* _calls;
 };
 
-class PauseDialogTest : public RunningSceneTest {
+class PauseDialogTest : public ClockedSceneTest {
 protected:
-    PauseDialogTest() : RunningSceneTest(768, 1024) {}
+    PauseDialogTest() : ClockedSceneTest(768, 1024, 1'800'000'000'000) {}
 
     void SetUp() override {
-        RunningSceneTest::SetUp();
+        ClockedSceneTest::SetUp();
         YKBase::globalMovingTouchId = -1;
         engine::KeyValueStore::getInstance()->setFolder(temp.path());
         engine::FileUtils::getInstance()->setSearchPaths({YK_RESOURCES_DIR});
@@ -80,7 +80,7 @@ protected:
     void TearDown() override {
         if (game) game->removeFromParent();
         game = nullptr;
-        RunningSceneTest::TearDown();
+        ClockedSceneTest::TearDown();
         YKUtils::resetSoundState();
         engine::KeyValueStore::getInstance()->setFolder("");
         YKBase::globalMovingTouchId = -1;
@@ -119,21 +119,7 @@ protected:
         auto* sprite = dynamic_cast<YKSprite*>(dialog->getLayerJson()->getSubNode("sound"));
         return sprite ? sprite->getSpriteFileName() : "no sound sprite";
     }
-    void tap(float x, float y) {
-        down(0, x, y);
-        up(0, x, y);
-        clock.advance(1000);
-    }
-    void run(float seconds) {
-        const int frames = static_cast<int>(seconds / 0.05f + 0.5f);
-        for (int i = 0; i < frames; ++i) {
-            clock.advance(50);
-            engine::Director::getInstance()->step(0.05f);
-        }
-    }
 
-    engine::ManualClock clock{1'800'000'000'000};
-    engine::ClockScope clockScope{&clock};
     TempDir temp;
     engine::RefPtr<RecordingGameScene> game;
     engine::RecordingAudioBackend* audio = nullptr;

@@ -20,7 +20,7 @@
 #include "tests/support/GameFilesScope.h"
 #include "tests/support/GameSettingsScope.h"
 #include "tests/support/JavaStandIn.h"
-#include "tests/support/RunningSceneTest.h"
+#include "tests/support/ClockedSceneTest.h"
 
 namespace {
 
@@ -51,12 +51,12 @@ constexpr int kTagCamera = 109;
 constexpr int kTagRate = 111;
 constexpr int kTagMoreGames = 125;
 
-class SceneBaseMenuTest : public RunningSceneTest {
+class SceneBaseMenuTest : public ClockedSceneTest {
 protected:
-    SceneBaseMenuTest() : RunningSceneTest(768, 1024) {}
+    SceneBaseMenuTest() : ClockedSceneTest(768, 1024, 1'900'000'000'000) {}
 
     void SetUp() override {
-        RunningSceneTest::SetUp();
+        ClockedSceneTest::SetUp();
         YKBase::globalMovingTouchId = -1;
         settings = std::make_unique<GameSettingsScope>("en_US.UTF-8");
         files = std::make_unique<GameFilesScope>();
@@ -68,7 +68,7 @@ protected:
         clock.set(epochMs);
     }
     void TearDown() override {
-        RunningSceneTest::TearDown();
+        ClockedSceneTest::TearDown();
         files.reset();
         settings.reset();
         YKBase::globalMovingTouchId = -1;
@@ -78,20 +78,6 @@ protected:
         MenuScene* node = MenuScene::create(number, &calls);
         if (node) scene->addChild(node);
         return node;
-    }
-    void run(float seconds) {
-        const int frames = static_cast<int>(seconds / 0.05f + 0.5f);
-        for (int i = 0; i < frames; ++i) {
-            clock.advance(50);
-            engine::Director::getInstance()->step(0.05f);
-        }
-    }
-    void tap(engine::Node* node) {
-        const engine::Vec2 p = node->convertToWorldSpace(
-            engine::Vec2(node->getContentSize().width / 2, node->getContentSize().height / 2));
-        down(0, p.x, p.y);
-        up(0, p.x, p.y);
-        clock.advance(1000);
     }
     template <typename T>
     std::vector<T*> openOf() const {
@@ -109,8 +95,6 @@ protected:
         return kept;
     }
 
-    engine::ManualClock clock{1'900'000'000'000};
-    engine::ClockScope clockScope{&clock};
     std::unique_ptr<GameSettingsScope> settings;
     std::unique_ptr<GameFilesScope> files;
 };

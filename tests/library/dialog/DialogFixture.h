@@ -11,21 +11,21 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/LayerColor.h"
 #include "tests/framework/base/YKTestNode.h"
-#include "tests/support/RunningSceneTest.h"
+#include "tests/support/ClockedSceneTest.h"
 #include "tests/support/TempDir.h"
 
 // A running 768x1024 scene on a manual clock, with a framework node under
 // the whole window recording the clicks that get through as "below", and
 // dialogs whose 200x200 content is centred on the window.
-class DialogTest : public RunningSceneTest {
+class DialogTest : public ClockedSceneTest {
 protected:
     static constexpr float kCentreX = 384;
     static constexpr float kCentreY = 512;
 
-    DialogTest() : RunningSceneTest(768, 1024) {}
+    DialogTest() : ClockedSceneTest(768, 1024, 1'800'000'000'000) {}
 
     void SetUp() override {
-        RunningSceneTest::SetUp();
+        ClockedSceneTest::SetUp();
         YKBase::globalMovingTouchId = -1;
         engine::KeyValueStore::getInstance()->setFolder(temp.path());
         KTToolbar::setBackKeyEnabled(true);
@@ -38,7 +38,7 @@ protected:
         scene->addChild(below, 0);
     }
     void TearDown() override {
-        RunningSceneTest::TearDown();
+        ClockedSceneTest::TearDown();
         engine::KeyValueStore::getInstance()->setFolder("");
         YKBase::globalMovingTouchId = -1;
     }
@@ -68,24 +68,8 @@ protected:
     }
     static YKBase* content(KTModalDialog* dialog) { return YKBase::convertToYKBase(dialog->getContentNode()); }
 
-    void tap(float x, float y) {
-        down(0, x, y);
-        up(0, x, y);
-        clock.advance(1000); // clear of the double-click time
-    }
     void backKey() { view->handleKey(engine::EventKeyboard::KeyCode::KEY_BACK); }
 
-    // Frames of 0.05 s (the clock moves with them) until `seconds` have passed.
-    void run(float seconds) {
-        const int frames = static_cast<int>(seconds / 0.05f + 0.5f);
-        for (int i = 0; i < frames; ++i) {
-            clock.advance(50);
-            engine::Director::getInstance()->step(0.05f);
-        }
-    }
-
-    engine::ManualClock clock{1'800'000'000'000};
-    engine::ClockScope clockScope{&clock};
     TempDir temp;
     YKTestNode* below = nullptr;
 };

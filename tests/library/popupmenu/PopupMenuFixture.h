@@ -9,23 +9,22 @@
 #include "engine/base/Clock.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
-#include "engine/renderer/Image.h"
-#include "tests/support/RunningSceneTest.h"
-#include "tests/support/SolidPixels.h"
+#include "tests/support/ClockedSceneTest.h"
+#include "tests/support/PictureFiles.h"
 #include "tests/support/TempDir.h"
 
 // A running 768x1024 scene on a manual clock, with 80x80 pictures "menu.png",
 // "menu_opened.png" and "item.png" on the search path. Menu clicks are
 // recorded as "click <tag> <touch|null>".
-class PopupMenuTest : public RunningSceneTest {
+class PopupMenuTest : public ClockedSceneTest {
 protected:
     static constexpr int kMain = KTToolbar::TAG_MENU_MAIN;
     static constexpr float kStep = 90; // an 80-point main button and the 10-point gap
 
-    PopupMenuTest() : RunningSceneTest(768, 1024) {}
+    PopupMenuTest() : ClockedSceneTest(768, 1024, 1'800'000'000'000) {}
 
     void SetUp() override {
-        RunningSceneTest::SetUp();
+        ClockedSceneTest::SetUp();
         YKBase::globalMovingTouchId = -1;
         engine::KeyValueStore::getInstance()->setFolder(temp.path());
         for (const char* name : {"menu.png", "menu_opened.png", "item.png"}) writePicture(name);
@@ -37,7 +36,7 @@ protected:
         clock.set(epochMs);
     }
     void TearDown() override {
-        RunningSceneTest::TearDown();
+        ClockedSceneTest::TearDown();
         engine::KeyValueStore::getInstance()->setFolder("");
         YKBase::globalMovingTouchId = -1;
     }
@@ -63,22 +62,12 @@ protected:
         clock.advance(dt * 1000);
         engine::Director::getInstance()->step(dt);
     }
-    void tap(float x, float y) {
-        down(0, x, y);
-        up(0, x, y);
-        clock.advance(1000); // clear of the double-click time
-    }
 
-    engine::ManualClock clock{1'800'000'000'000};
-    engine::ClockScope clockScope{&clock};
     TempDir temp;
 
 private:
     void writePicture(const std::string& name) {
-        const std::vector<unsigned char> px = solidPixels(80, 80, engine::Color4B(200, 100, 50, 255));
-        engine::Image image;
-        ASSERT_TRUE(image.initWithRawData(px.data(), px.size(), 80, 80));
-        ASSERT_TRUE(image.saveToFile(temp.path() + name));
+        ASSERT_TRUE(picture_files::write(temp.path() + name, 80, 80, engine::Color4B(200, 100, 50, 255)));
     }
 };
 

@@ -14,21 +14,22 @@
 #include "engine/renderer/Texture2D.h"
 #include "engine/scene/LayerColor.h"
 #include "tests/framework/base/YKTestNode.h"
-#include "tests/support/RunningSceneTest.h"
+#include "tests/support/ClockedSceneTest.h"
 #include "tests/support/SolidPixels.h"
 #include "tests/support/TempDir.h"
 
 // A running scene of the given size on a manual clock, with the game's
 // resources and a temporary folder on the search path, and a framework node
 // under the whole window recording the taps that get through as "below".
-class SnapshotTest : public RunningSceneTest {
+class SnapshotTest : public ClockedSceneTest {
 protected:
     static constexpr const char* kLayout = "game/json/snapshot.json";
 
-    explicit SnapshotTest(float width = 768, float height = 1024) : RunningSceneTest(width, height) {}
+    explicit SnapshotTest(float width = 768, float height = 1024)
+        : ClockedSceneTest(width, height, 1'800'000'000'000) {}
 
     void SetUp() override {
-        RunningSceneTest::SetUp();
+        ClockedSceneTest::SetUp();
         YKBase::globalMovingTouchId = -1;
         engine::KeyValueStore::getInstance()->setFolder(temp.path());
         engine::FileUtils::getInstance()->setSearchPaths({temp.path(), YK_RESOURCES_DIR});
@@ -41,7 +42,7 @@ protected:
         scene->addChild(below, 0);
     }
     void TearDown() override {
-        RunningSceneTest::TearDown();
+        ClockedSceneTest::TearDown();
         engine::FileUtils::getInstance()->setSearchPaths({});
         engine::KeyValueStore::getInstance()->setFolder("");
         YKBase::globalMovingTouchId = -1;
@@ -84,31 +85,12 @@ protected:
         return engine::Rect(a.x, a.y, b.x - a.x, b.y - a.y);
     }
 
-    void tap(float x, float y) {
-        down(0, x, y);
-        up(0, x, y);
-        clock.advance(1000); // clear of the double-click time
-    }
-    void tap(engine::Node* node) {
-        const engine::Vec2 p = worldCentre(node);
-        tap(p.x, p.y);
-    }
-    // Frames of 0.05 s (the clock moves with them) until `seconds` have passed.
-    void run(float seconds) {
-        const int frames = static_cast<int>(seconds / 0.05f + 0.5f);
-        for (int i = 0; i < frames; ++i) {
-            clock.advance(50);
-            engine::Director::getInstance()->step(0.05f);
-        }
-    }
     int openDialogs() const {
         int n = 0;
         for (engine::Node* child : scene->getChildren()) n += dynamic_cast<KTSnapshotLayerJson*>(child) != nullptr;
         return n;
     }
 
-    engine::ManualClock clock{1'800'000'000'000};
-    engine::ClockScope clockScope{&clock};
     TempDir temp;
     YKTestNode* below = nullptr;
 };

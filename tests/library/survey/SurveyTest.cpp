@@ -15,7 +15,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
 #include "tests/support/JavaStandIn.h"
-#include "tests/support/RunningSceneTest.h"
+#include "tests/support/ClockedSceneTest.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -36,12 +36,12 @@ public:
 
 constexpr const char* kHint = "Tell us how old you are";
 
-class SurveyTest : public RunningSceneTest {
+class SurveyTest : public ClockedSceneTest {
 protected:
-    SurveyTest() : RunningSceneTest(768, 1024) {}
+    SurveyTest() : ClockedSceneTest(768, 1024, 1'800'000'000'000) {}
 
     void SetUp() override {
-        RunningSceneTest::SetUp();
+        ClockedSceneTest::SetUp();
         YKBase::globalMovingTouchId = -1;
         engine::KeyValueStore::getInstance()->setFolder(temp.path());
         engine::FileUtils::getInstance()->setSearchPaths({YK_RESOURCES_DIR});
@@ -53,7 +53,7 @@ protected:
         java_side::setProperty("ret.114", kHint);
     }
     void TearDown() override {
-        RunningSceneTest::TearDown();
+        ClockedSceneTest::TearDown();
         engine::Application::setLanguageOverride("");
         engine::FileUtils::getInstance()->setSearchPaths({});
         engine::KeyValueStore::getInstance()->setFolder("");
@@ -72,21 +72,10 @@ protected:
     void press(KTPlayerSurvey* survey, const std::string& key) {
         engine::Node* node = survey->getLayout()->getSubNode(key);
         ASSERT_NE(node, nullptr) << key;
-        const engine::Vec2 p = node->convertToWorldSpace(
-            engine::Vec2(node->getContentSize().width / 2, node->getContentSize().height / 2));
-        down(0, p.x, p.y);
-        up(0, p.x, p.y);
-        clock.advance(1000); // clear of the double-click time
+        tap(node);
     }
     static std::string input(KTPlayerSurvey* survey) {
         return survey->getLayout()->getSubLabel("age_input_label")->getString();
-    }
-    void run(float seconds) {
-        const int frames = static_cast<int>(seconds / 0.05f + 0.5f);
-        for (int i = 0; i < frames; ++i) {
-            clock.advance(50);
-            engine::Director::getInstance()->step(0.05f);
-        }
     }
     // The requests to the Java side that carry answers or messages.
     static std::vector<std::string> requests() {
@@ -100,8 +89,6 @@ protected:
     }
     static bool answered(const char* key) { return engine::KeyValueStore::getInstance()->getBoolForKey(key, false); }
 
-    engine::ManualClock clock{1'800'000'000'000};
-    engine::ClockScope clockScope{&clock};
     TempDir temp;
     TestApplication application;
 };

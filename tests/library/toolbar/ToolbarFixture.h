@@ -11,18 +11,18 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
 #include "tests/support/JavaStandIn.h"
-#include "tests/support/RunningSceneTest.h"
+#include "tests/support/ClockedSceneTest.h"
 #include "tests/support/TempDir.h"
 
 // A running 768x1024 scene on a manual wall clock, the stand-in Java side
 // recording requests, the key-value store in a temporary folder, the test
 // pictures on the search path and back-key handling on.
-class ToolbarTest : public RunningSceneTest {
+class ToolbarTest : public ClockedSceneTest {
 protected:
-    ToolbarTest() : RunningSceneTest(768, 1024) {}
+    ToolbarTest() : ClockedSceneTest(768, 1024, 1'800'000'000'000) {}
 
     void SetUp() override {
-        RunningSceneTest::SetUp();
+        ClockedSceneTest::SetUp();
         YKBase::globalMovingTouchId = -1;
         engine::KeyValueStore::getInstance()->setFolder(temp.path());
         YKUtils::resetSoundState();
@@ -37,7 +37,7 @@ protected:
     }
     void TearDown() override {
         KTToolbar::setBackKeyEnabled(true);
-        RunningSceneTest::TearDown();
+        ClockedSceneTest::TearDown();
         YKUtils::resetSoundState();
         engine::KeyValueStore::getInstance()->setFolder("");
         YKBase::globalMovingTouchId = -1;
@@ -65,7 +65,5 @@ protected:
         return toolbar->addButton("btn.png", x, y, tag, 1.0f, nullptr, nullptr, 0, 0);
     }
 
-    engine::ManualClock clock{1'800'000'000'000};
-    engine::ClockScope clockScope{&clock};
     TempDir temp;
 };
