@@ -5,65 +5,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "Classes/app/Common.h"
 #include "Classes/app/Gold.h"
 #include "Classes/config/CommonTemplate.h"
-#include "Classes/config/FontsTemplate.h"
 #include "Classes/dialogs/GameOverDialog.h"
 #include "Classes/scenes/P002.h"
 #include "Classes/stats/PUtils.h"
-#include "Classes/analytics/QuillwickHelper.h"
-#include "Classes/config/SoundTemplate.h"
-#include "bridge/YKBridgeCallback.h"
 #include "Classes/scenes/YKLayerJsonEx.h"
-#include "bridge/YKUtils.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/audio/RecordingAudioBackend.h"
-#include "engine/base/Clock.h"
-#include "engine/network/HttpClient.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ParticleSystemQuad.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
-#include "tests/support/EmptyTable.h"
-#include "tests/support/GameFilesScope.h"
-#include "tests/support/GameSettingsScope.h"
 #include "tests/support/JavaStandIn.h"
-#include "tests/support/RunningSceneTest.h"
-#include "tests/support/TrackingCapture.h"
+#include "tests/support/game/GameWorldTest.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-// One JVM with the stand-in Java side and one recording audio backend for
-// the binary (the sound layer keeps what it registered with the engine).
-engine::RecordingAudioBackend* g_audio = nullptr;
-
-class GameOverEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        ASSERT_TRUE(java_side::startJvm(reinterpret_cast<void*>(&Java_yk_utils_YKUtils_cppcallback)));
-        engine::AudioEngine::end();
-        auto backend = std::make_unique<engine::RecordingAudioBackend>();
-        g_audio = backend.get();
-        engine::AudioEngine::setBackend(std::move(backend));
-    }
-    void TearDown() override {
-        emptyTable<CommonTemplate>();
-        emptyTable<SoundTemplate>();
-        emptyTable<FontsTemplate>();
-    }
-};
-const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new GameOverEnvironment);
 
 // World points of the buttons: the 600 x 760 layout is centred on the
 // 768 x 1024 window at scale 1, so its origin is (84, 132).
@@ -101,23 +63,12 @@ private:
     Record* _record;
 };
 
-class GameOverDialogTest : public RunningSceneTest {
+class GameOverDialogTest : public GameWorldTest {
 protected:
-    GameOverDialogTest() : RunningSceneTest(768, 1024) {}
+    GameOverDialogTest() : GameWorldTest(768, 1024, 1'800'000'000'000) {}
 
     void SetUp() override {
-        RunningSceneTest::SetUp();
-        YKBase::globalMovingTouchId = -1;
-        settings = std::make_unique<GameSettingsScope>("en_US.UTF-8");
-        ASSERT_TRUE(settings->ready());
-        files = std::make_unique<GameFilesScope>();
-        java_side::reset();
-        YKUtils::start();
-        YKUtils::resetSoundState();
-        Common::sound.clearAllExcept(std::vector<std::string>{});
-        opsAtStart = g_audio->ops().size();
-        QuillwickHelper::overrideService("http://tracking.invalid", "0123456789abcdef");
-        engine::network::HttpClient::getInstance()->setTransport(tracking);
+        GameWorldTest::SetUp();
         static int64_t epochMs = 1'800'000'000'000;
         epochMs += 3'600'000;
         clock.set(epochMs);
@@ -129,13 +80,7 @@ protected:
     void TearDown() override {
         if (scene) scene->removeFromParent();
         scene = nullptr;
-        RunningSceneTest::TearDown();
-        engine::network::HttpClient::destroyInstance();
-        QuillwickHelper::overrideService("", "");
-        YKUtils::resetSoundState();
-        files.reset();
-        settings.reset();
-        YKBase::globalMovingTouchId = -1;
+        GameWorldTest::TearDown();
     }
 
     GameOverDialog* openDialog() {
@@ -147,52 +92,11 @@ protected:
         auto* label = dynamic_cast<engine::Label*>(dialog->getLayerJson()->getSubNode(name));
         return label ? label->getString() : "no label " + std::string(name);
     }
-    // Plays ("play"), stops ("stop") of a sound file since the test began.
-    int soundOps(const std::string& op, const std::string& file) const {
-        int n = 0;
-        const auto& ops = g_audio->ops();
-        for (size_t i = opsAtStart; i < ops.size(); ++i) {
-            const std::string& path = ops[i].path;
-            n += ops[i].op == op && path.size() >= file.size() &&
-                 path.compare(path.size() - file.size(), file.size(), file) == 0;
-        }
-        return n;
-    }
-    // The one-way bridge requests ("void action value text") since the last call.
-    Lines takeRequests() {
-        Lines requests;
-        const int n = java_side::recordedCount();
-        for (; requestsTaken < n; ++requestsTaken) {
-            const std::string line = java_side::recordedAt(requestsTaken);
-            if (line.rfind("void ", 0) == 0) requests.push_back(line);
-        }
-        return requests;
-    }
-    void tap(float x, float y) {
-        down(0, x, y);
-        up(0, x, y);
-        clock.advance(1000);
-    }
-    void run(float seconds, float frame = 0.05f) {
-        const int frames = static_cast<int>(seconds / frame + 0.5f);
-        for (int i = 0; i < frames; ++i) {
-            clock.advance(static_cast<int64_t>(frame * 1000 + 0.5f));
-            engine::Director::getInstance()->step(frame);
-        }
-    }
-
-    engine::ManualClock clock{1'800'000'000'000};
-    engine::ClockScope clockScope{&clock};
-    std::unique_ptr<GameSettingsScope> settings;
-    std::unique_ptr<GameFilesScope> files;
-    std::shared_ptr<TrackingCapture> tracking = std::make_shared<TrackingCapture>();
     RecordingGameScene::Record record;
     bool& gameOver = record.gameOver;
     bool& newRecord = record.newRecord;
     int& score = record.score;
     engine::RefPtr<RecordingGameScene> scene;
-    size_t opsAtStart = 0;
-    int requestsTaken = 0;
 };
 
 TEST_F(GameOverDialogTest, ScoreCountsUpToItsExactValue) {

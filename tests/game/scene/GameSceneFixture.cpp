@@ -5,53 +5,15 @@
 #include <cstdlib>
 
 #include "Classes/board/BlockSprite.h"
-#include "Classes/app/Common.h"
-#include "Classes/config/CommonTemplate.h"
-#include "Classes/config/FontsTemplate.h"
 #include "Classes/dialogs/GameOverDialog.h"
-#include "Classes/config/ItemTemplate.h"
-#include "library/toolbar/KTToolbar.h"
-#include "Classes/config/LevelHighTemplate.h"
 #include "Classes/config/LevelTemplate.h"
 #include "Classes/board/MapManager.h"
 #include "Classes/stats/PUtils.h"
-#include "Classes/analytics/QuillwickHelper.h"
 #include "Classes/board/SavedGameFile.h"
-#include "Classes/config/SoundTemplate.h"
-#include "bridge/YKBridgeCallback.h"
 #include "Classes/scenes/YKLayerJsonEx.h"
-#include "bridge/YKUtils.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/audio/RecordingAudioBackend.h"
-#include "engine/base/AutoreleasePool.h"
-#include "engine/network/HttpClient.h"
-#include "engine/platform/FileUtils.h"
 #include "tests/support/EmptyTable.h"
-#include "tests/support/JavaStandIn.h"
 
 namespace {
-
-engine::RecordingAudioBackend* g_audio = nullptr;
-
-class GameSceneEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        ASSERT_TRUE(java_side::startJvm(reinterpret_cast<void*>(&Java_yk_utils_YKUtils_cppcallback)));
-        engine::AudioEngine::end();
-        auto backend = std::make_unique<engine::RecordingAudioBackend>();
-        g_audio = backend.get();
-        engine::AudioEngine::setBackend(std::move(backend));
-    }
-    void TearDown() override {
-        emptyTable<CommonTemplate>();
-        emptyTable<SoundTemplate>();
-        emptyTable<FontsTemplate>();
-        emptyTable<ItemTemplate>();
-        emptyTable<LevelTemplate>();
-        emptyTable<LevelHighTemplate>();
-    }
-};
-const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new GameSceneEnvironment);
 
 constexpr int kLevelRows = 40;
 
@@ -72,24 +34,11 @@ void GameSceneTest::setLevelRow(int number, int group, int color) {
 }
 
 void GameSceneTest::SetUp() {
-    RunningSceneTest::SetUp();
-    YKBase::globalMovingTouchId = -1;
-    settings = std::make_unique<GameSettingsScope>("en_US.UTF-8");
-    ASSERT_TRUE(settings->ready());
-    files = std::make_unique<GameFilesScope>();
-    java_side::reset();
-    YKUtils::start();
-    YKUtils::resetSoundState();
-    KTToolbar::setBackKeyEnabled(true);
-    QuillwickHelper::overrideService("http://tracking.invalid", "0123456789abcdef");
-    engine::network::HttpClient::getInstance()->setTransport(tracking);
+    GameWorldTest::SetUp();
     // Each test starts a day after the previous one, clear of its throttles.
     static int64_t epochMs = 1'800'000'000'000;
     epochMs += 86'400'000;
     clock.set(epochMs);
-    requestsTaken = java_side::recordedCount();
-    Common::sound.clearAllExcept(std::vector<std::string>{});
-    opsAtStart = g_audio->ops().size();
     for (int step = 1; step <= 3; ++step) PUtils::setNoviceCompleted(step);
     // One-cell pieces of group 1, each level its own colour.
     for (int n = 1; n <= kLevelRows; ++n) setLevelRow(n, 1, (n - 1) % 6 + 1);
@@ -101,15 +50,8 @@ void GameSceneTest::TearDown() {
     game = nullptr;
     MapManager::getInstance()->initProperties(nullptr, nullptr);
     MapManager::getInstance()->setChartBoostType(1);
-    RunningSceneTest::TearDown();
-    engine::Director::getInstance()->startAnimation();
-    engine::network::HttpClient::destroyInstance();
-    QuillwickHelper::overrideService("", "");
-    YKUtils::resetSoundState();
+    GameWorldTest::TearDown();
     emptyTable<LevelTemplate>();
-    files.reset();
-    settings.reset();
-    YKBase::globalMovingTouchId = -1;
 }
 
 P002* GameSceneTest::startScene() {
@@ -119,16 +61,6 @@ P002* GameSceneTest::startScene() {
     scene->addChild(node);
     run(kFrame);
     return node;
-}
-
-void GameSceneTest::run(float seconds) {
-    const int frames = static_cast<int>(seconds / kFrame + 0.5f);
-    for (int i = 0; i < frames; ++i) {
-        clock.advance(static_cast<int64_t>(kFrame * 1000 + 0.5f));
-        javaMs += static_cast<long>(kFrame * 1000 + 0.5f);
-        java_side::pump(javaMs);
-        engine::Director::getInstance()->step(kFrame);
-    }
 }
 
 BlockLayer* GameSceneTest::inSlot(int slot) const {
@@ -153,16 +85,13 @@ void GameSceneTest::drop(BlockLayer* piece, int tileX, int tileY) {
     // The finger on the middle of the piece's lower edge picks it up; the
     // piece then sits with that point under the finger at full scale.
     const engine::Vec2 grab = piece->getParent()->convertToWorldSpace(piece->getPosition()) + engine::Vec2(0, 4);
-    down(0, grab.x, grab.y);
     const engine::Vec2 target =
         MapManager::getInstance()->getCenterWorldPosFromTileCoordinate(engine::Vec2(tileX, tileY));
     // Every shape map is 5 x 5 with the offset-(0, 0) cell on its tile
     // (2, 2): that cell's centre lies (182, 182) from the map's lower-left
     // corner, and the finger holds the middle of the lower edge (182.5, 0).
     const engine::Vec2 finger = target + engine::Vec2(0.5f, -182.0f) * MapManager::getInstance()->getMapScale();
-    move(0, (grab.x + finger.x) / 2, (grab.y + finger.y) / 2);
-    move(0, finger.x, finger.y);
-    up(0, finger.x, finger.y);
+    drag(grab, finger);
 }
 
 void GameSceneTest::fillTile(int x, int y, int color) {
@@ -209,27 +138,6 @@ void GameSceneTest::freeTile(int x, int y) {
 int GameSceneTest::openDialogs() const {
     int n = 0;
     for (engine::Node* child : game->getChildren()) n += dynamic_cast<GameOverDialog*>(child) != nullptr;
-    return n;
-}
-
-std::vector<std::string> GameSceneTest::takeRequests() {
-    std::vector<std::string> requests;
-    const int n = java_side::recordedCount();
-    for (; requestsTaken < n; ++requestsTaken) {
-        const std::string line = java_side::recordedAt(requestsTaken);
-        if (line.rfind("void ", 0) == 0) requests.push_back(line);
-    }
-    return requests;
-}
-
-int GameSceneTest::plays(const std::string& file) const {
-    int n = 0;
-    const auto& ops = g_audio->ops();
-    for (size_t i = opsAtStart; i < ops.size(); ++i) {
-        const std::string& path = ops[i].path;
-        n += ops[i].op == "play" && path.size() >= file.size() &&
-             path.compare(path.size() - file.size(), file.size(), file) == 0;
-    }
     return n;
 }
 

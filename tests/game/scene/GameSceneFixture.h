@@ -10,21 +10,17 @@
 
 #include "Classes/board/BlockLayer.h"
 #include "Classes/scenes/P002.h"
-#include "engine/base/Clock.h"
 #include "engine/base/RefPtr.h"
-#include "tests/support/GameFilesScope.h"
-#include "tests/support/GameSettingsScope.h"
-#include "tests/support/RunningSceneTest.h"
-#include "tests/support/TrackingCapture.h"
+#include "tests/support/game/GameWorldTest.h"
 
-// The real game scene on a headless 768 x 1363 view (the layout's own size,
-// so layout points are world points), the game's resources, a fresh
-// writable folder and key-value store with the tutorial done, a manual
-// clock, the stand-in Java side and a recording audio backend. Every level
+// The real game scene in the game's world (see GameWorldTest) on a headless
+// 768 x 1363 view (the layout's own size, so layout points are world
+// points), with the tutorial done and the Java side's clock moving with the
+// frames, each test a day after the previous one. Every level
 // row draws nothing at random and builds piece number n with block level n
 // (one shape group, one colour), so a piece tells its number and the tray's
 // shuffle takes the first numbers of the seeded generator.
-class GameSceneTest : public RunningSceneTest {
+class GameSceneTest : public GameWorldTest {
 public:
     // A saved tray piece: its shape, colour and slot.
     struct Piece {
@@ -39,7 +35,7 @@ protected:
     static constexpr float kFrame = 0.02f;
     static constexpr long kSeed = 20261231;
 
-    GameSceneTest() : RunningSceneTest(kWidth, kHeight) {}
+    GameSceneTest() : GameWorldTest(kWidth, kHeight, 1'800'000'000'000) { framesPumpJavaSide = true; }
 
     void SetUp() override;
     void TearDown() override;
@@ -48,7 +44,7 @@ protected:
     // that its entering transition has finished; null when it failed.
     P002* startScene();
     // Frames of kFrame seconds; the stand-in Java side sends what is due.
-    void run(float seconds);
+    void run(float seconds) { GameWorldTest::run(seconds, kFrame); }
     // The level row of piece number n: one group (`group`) and one colour.
     static void setLevelRow(int number, int group, int color);
 
@@ -69,19 +65,7 @@ protected:
     void freeTile(int x, int y);
     // The game-over dialogs open on the scene.
     int openDialogs() const;
-    // The one-way bridge requests ("void action value text") since the last call.
-    std::vector<std::string> takeRequests();
-    // Plays of a sound file ("New.mp3") since the test began.
-    int plays(const std::string& file) const;
     static std::string savePath();
 
-    engine::ManualClock clock{1'800'000'000'000};
-    engine::ClockScope clockScope{&clock};
-    std::unique_ptr<GameSettingsScope> settings;
-    std::unique_ptr<GameFilesScope> files;
-    std::shared_ptr<TrackingCapture> tracking = std::make_shared<TrackingCapture>();
     engine::RefPtr<P002> game;
-    long javaMs = 0;
-    int requestsTaken = 0;
-    size_t opsAtStart = 0;
 };

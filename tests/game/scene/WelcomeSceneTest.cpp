@@ -44,11 +44,6 @@ protected:
         run(kFrame);
         return node;
     }
-    void tap(float x, float y) {
-        down(0, x, y);
-        up(0, x, y);
-        clock.advance(1000);
-    }
     std::string soundIcon() const {
         YKSprite* sound = welcome->getLayerJson()->getSubSprite("sound");
         return sound ? sound->getSpriteFileName() : "no sound sprite";

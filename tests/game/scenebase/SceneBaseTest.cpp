@@ -5,16 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "Classes/app/GameScale.h"
-#include "library/toolbar/KTToolbar.h"
 #include "Classes/board/MapManager.h"
 #include "Classes/scenes/PBase.h"
 #include "Classes/analytics/QuillwickHelper.h"
@@ -22,37 +17,18 @@
 #include "Classes/scenes/YKLayerJsonEx.h"
 #include "bridge/YKUtils.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/audio/RecordingAudioBackend.h"
-#include "engine/base/Clock.h"
-#include "engine/base/Value.h"
 #include "engine/events/EventKeyboard.h"
 #include "engine/jni/Jni.h"
-#include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/LayerColor.h"
 #include "framework/skeleton/YKSkeletonAnimation.h"
 #include "framework/skeleton/YKSkeletonDataCache.h"
-#include "tests/support/GameFilesScope.h"
-#include "tests/support/GameSettingsScope.h"
 #include "tests/support/JavaStandIn.h"
-#include "tests/support/RunningSceneTest.h"
-#include "tests/support/TrackingCapture.h"
+#include "tests/support/game/GameWorldTest.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-// One JVM with the stand-in Java side and one recording audio backend for
-// the binary.
-class SceneBaseEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        ASSERT_TRUE(java_side::startJvm(reinterpret_cast<void*>(&Java_yk_utils_YKUtils_cppcallback)));
-        engine::AudioEngine::end();
-        engine::AudioEngine::setBackend(std::make_unique<engine::RecordingAudioBackend>());
-    }
-};
-const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new SceneBaseEnvironment);
 
 // A scene of either game number that records the scene base's calls.
 class RecordingScene : public PBase {
@@ -81,41 +57,25 @@ constexpr int kReplyAdsClick = 122;
 constexpr int kActionShowInterstitial = 31;
 constexpr int kActionTrackEvent = 44001;
 
-class SceneBaseTest : public RunningSceneTest {
+// The game's world (see GameWorldTest) with the scene base's test layouts
+// first on the search path and the Java side's clock moving with the frames.
+class SceneBaseTest : public GameWorldTest {
 protected:
-    SceneBaseTest() : RunningSceneTest(768, 1024) {}
+    SceneBaseTest() : GameWorldTest(768, 1024, 1'800'000'000'000) { framesPumpJavaSide = true; }
 
     void SetUp() override {
-        RunningSceneTest::SetUp();
-        YKBase::globalMovingTouchId = -1;
-        settings = std::make_unique<GameSettingsScope>("en_US.UTF-8");
-        ASSERT_TRUE(settings->ready());
-        files = std::make_unique<GameFilesScope>();
+        GameWorldTest::SetUp();
         engine::FileUtils::getInstance()->setSearchPaths({std::string(YK_TEST_DATA_DIR) + "/scenebase/",
                                                           std::string(YK_TEST_DATA_DIR) + "/layout/",
                                                           std::string(YK_RESOURCES_DIR) + "/"});
-        java_side::reset();
-        YKUtils::start();
-        YKUtils::resetSoundState();
-        KTToolbar::setBackKeyEnabled(true);
-        QuillwickHelper::overrideService("http://tracking.invalid", "0123456789abcdef");
-        engine::network::HttpClient::getInstance()->setTransport(tracking);
         // Each test starts an hour after the previous one, clear of its key presses.
         static int64_t epochMs = 1'800'000'000'000;
         epochMs += 3'600'000;
         clock.set(epochMs);
-        requestsTaken = java_side::recordedCount();
     }
     void TearDown() override {
         TO_SCALE_HEIGHT = 1.0f;
-        RunningSceneTest::TearDown();
-        engine::Director::getInstance()->startAnimation();
-        engine::network::HttpClient::destroyInstance();
-        QuillwickHelper::overrideService("", "");
-        YKUtils::resetSoundState();
-        files.reset();
-        settings.reset();
-        YKBase::globalMovingTouchId = -1;
+        GameWorldTest::TearDown();
     }
 
     RecordingScene* addScene(GameNumber number) {
@@ -123,32 +83,12 @@ protected:
         if (node) RunningSceneTest::scene->addChild(node);
         return node;
     }
-    // Frames of 0.05 s; the stand-in Java side sends what is due after each.
-    void run(float seconds) {
-        const int frames = static_cast<int>(seconds / 0.05f + 0.5f);
-        for (int i = 0; i < frames; ++i) {
-            clock.advance(50);
-            javaMs += 50;
-            java_side::pump(javaMs);
-            engine::Director::getInstance()->step(0.05f);
-        }
-    }
     // A reply the Java side sends on its own, through the native callback.
     static void reply(int action, const char* text) {
         JNIEnv* env = engine::jni::getEnv();
         jstring jtext = env->NewStringUTF(text);
         Java_yk_utils_YKUtils_cppcallback(env, nullptr, 0, jtext, action);
         env->DeleteLocalRef(jtext);
-    }
-    // The one-way bridge requests ("void action value text") since the last call.
-    Lines takeRequests() {
-        Lines requests;
-        const int n = java_side::recordedCount();
-        for (; requestsTaken < n; ++requestsTaken) {
-            const std::string line = java_side::recordedAt(requestsTaken);
-            if (line.rfind("void ", 0) == 0) requests.push_back(line);
-        }
-        return requests;
     }
     // The attribution events among the requests since the last call.
     Lines takeAttribution() {
@@ -163,14 +103,6 @@ protected:
         return "ads " + what + " " + type + " " + detail + " " + QuillwickHelper::getNetworkStatus();
     }
     static void backKey(engine::GLView* view) { view->handleKey(engine::EventKeyboard::KeyCode::KEY_BACK); }
-
-    engine::ManualClock clock{1'800'000'000'000};
-    engine::ClockScope clockScope{&clock};
-    std::unique_ptr<GameSettingsScope> settings;
-    std::unique_ptr<GameFilesScope> files;
-    std::shared_ptr<TrackingCapture> tracking = std::make_shared<TrackingCapture>();
-    long javaMs = 0;
-    int requestsTaken = 0;
 };
 
 TEST_F(SceneBaseTest, LayoutIsLoadedOnceCentredAndScaled) {
