@@ -9,23 +9,21 @@
 #include "Classes/config/ItemTemplate.h"
 #include "Classes/board/SavedGameFile.h"
 #include "engine/base/Log.h"
+#include "tests/support/EmptyTable.h"
 
 namespace {
 
-// The shape table keeps its rows until the process ends; free them then, so
-// that the leak checker sees only real leaks.
-void freeShapeTable() {
-    for (auto& entry : ItemTemplate::mapdata) {
-        delete entry.second;
-    }
-    ItemTemplate::mapdata.clear();
+// The shape table and the language setting are kept until the process ends;
+// free them then, so that the leak checker sees only real leaks.
+void releaseTables() {
+    emptyTable<ItemTemplate>();
     ConfigLanguageSetting::release();
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::atexit(freeShapeTable);
+    std::atexit(releaseTables);
     return 0;
 }
 
