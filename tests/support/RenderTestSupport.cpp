@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <utility>
 
 #include "engine/base/Mat4.h"
 #include "engine/director/Director.h"
@@ -36,6 +38,30 @@ GLView* anyView() {
     }();
     Director::getInstance()->setOpenGLView(headless);
     return headless;
+}
+
+EGLView* windowView(const Size& size) {
+    static std::map<std::pair<float, float>, EGLView*> views;
+    const std::pair<float, float> key(size.width, size.height);
+    auto found = views.find(key);
+    if (found == views.end()) {
+        EGLView* made = EGLView::create(size);
+        if (made) made->retain();
+        found = views.emplace(key, made).first;
+    }
+    if (found->second) found->second->makeCurrent();
+    return found->second;
+}
+
+std::string testName() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    return info ? info->name() : "frame";
+}
+
+void saveFrame(EGLView* view, const std::string& name) {
+    const std::string dir = std::string(YK_BINARY_DIR) + "/render-failures/";
+    std::filesystem::create_directories(dir);
+    view->saveFrame(dir + name + ".png");
 }
 
 bool allowNoGL() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/base/Color.h"
+#include "engine/base/Size.h"
 #include "engine/base/RefPtr.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/Texture2D.h"
@@ -28,6 +29,14 @@ constexpr int kFrameH = 64;
 engine::EGLView* view();
 // The EGL view, or else a headless view of the same size (set on the Director).
 engine::GLView* anyView();
+// An EGL view of the given frame size, one per size for the whole test binary
+// (made on first use, made current), or null when this machine has no EGL.
+// The fixtures of a binary that draw at one size share one GL context.
+engine::EGLView* windowView(const engine::Size& size);
+// Writes the view's frame to <build>/render-failures/<name>.png.
+void saveFrame(engine::EGLView* view, const std::string& name);
+// The name of the running test.
+std::string testName();
 // True when GL-less runs are allowed (ENGINE_ALLOW_NO_GL=1).
 bool allowNoGL();
 
@@ -52,12 +61,14 @@ engine::RefPtr<engine::Texture2D> solidTexture(engine::Color4B c, bool premultip
 
 } // namespace render_test
 
-// Pixel tests need the headless GL context; without one they fail, unless
-// ENGINE_ALLOW_NO_GL=1 lets them skip.
-#define REQUIRE_GL()                                                                  \
+// Pixel tests need a headless GL context (here the view's); without one they
+// fail, unless ENGINE_ALLOW_NO_GL=1 lets them skip.
+#define REQUIRE_VIEW(eglView)                                                         \
     do {                                                                              \
-        if (!render_test::view()) {                                                   \
+        if (!(eglView)) {                                                             \
             if (render_test::allowNoGL()) GTEST_SKIP() << "no EGL context";           \
             FAIL() << "no EGL context; set ENGINE_ALLOW_NO_GL=1 to skip pixel tests"; \
         }                                                                             \
     } while (0)
+// The same for the shared kFrameW x kFrameH view.
+#define REQUIRE_GL() REQUIRE_VIEW(render_test::view())

@@ -14,6 +14,7 @@
 #include "tests/support/JavaStandIn.h"
 #include "engine/director/EGLView.h"
 #include "engine/renderer/Image.h"
+#include "tests/support/RenderTestSupport.h"
 
 namespace {
 
@@ -32,31 +33,20 @@ class GameScenePixelTest : public GameSceneTest {
 protected:
     void SetUp() override {
         GameSceneTest::SetUp();
-        static engine::RefPtr<engine::EGLView> egl(engine::EGLView::create(engine::Size(kWidth, kHeight)));
-        if (!egl) {
-            if (const char* allow = std::getenv("ENGINE_ALLOW_NO_GL"); allow && std::string(allow) == "1") {
-                GTEST_SKIP() << "no EGL context";
-            }
-            FAIL() << "no EGL context; set ENGINE_ALLOW_NO_GL=1 to skip pixel tests";
-        }
-        eglView = egl.get();
-        view = egl;
-        engine::Director::getInstance()->setOpenGLView(egl.get());
+        eglView = render_test::windowView(engine::Size(kWidth, kHeight));
+        REQUIRE_VIEW(eglView);
+        view = eglView;
+        engine::Director::getInstance()->setOpenGLView(eglView);
     }
     void TearDown() override {
         if (HasFailure() && eglView) saveFrame();
         GameSceneTest::TearDown();
     }
+    void saveFrame() { render_test::saveFrame(eglView, render_test::testName()); }
     engine::Image frame() {
         engine::Image image;
         EXPECT_TRUE(eglView->readFrame(image));
         return image;
-    }
-    void saveFrame() {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        const std::string dir = std::string(YK_BINARY_DIR) + "/render-failures/";
-        std::filesystem::create_directories(dir);
-        eglView->saveFrame(dir + name + ".png");
     }
 
     engine::EGLView* eglView = nullptr;

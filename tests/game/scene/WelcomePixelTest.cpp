@@ -2,13 +2,13 @@
 // button, the blue sound button, over the night-blue background. A failing
 // run saves its frame.
 #include <cstdlib>
-#include <filesystem>
 
 #include "Classes/scenes/P001.h"
 #include "GameSceneFixture.h"
 #include "bridge/YKUtils.h"
 #include "engine/director/EGLView.h"
 #include "engine/renderer/Image.h"
+#include "tests/support/RenderTestSupport.h"
 
 namespace {
 
@@ -31,22 +31,14 @@ class WelcomePixelTest : public GameSceneTest {
 protected:
     void SetUp() override {
         GameSceneTest::SetUp();
-        static engine::RefPtr<engine::EGLView> egl(engine::EGLView::create(engine::Size(kWidth, kHeight)));
-        if (!egl) {
-            if (const char* allow = std::getenv("ENGINE_ALLOW_NO_GL"); allow && std::string(allow) == "1") {
-                GTEST_SKIP() << "no EGL context";
-            }
-            FAIL() << "no EGL context; set ENGINE_ALLOW_NO_GL=1 to skip pixel tests";
-        }
-        eglView = egl.get();
-        view = egl;
-        engine::Director::getInstance()->setOpenGLView(egl.get());
+        eglView = render_test::windowView(engine::Size(kWidth, kHeight));
+        REQUIRE_VIEW(eglView);
+        view = eglView;
+        engine::Director::getInstance()->setOpenGLView(eglView);
     }
     void TearDown() override {
         if ((HasFailure() || std::getenv("YK_KEEP_FRAMES")) && eglView) {
-            const std::string dir = std::string(YK_BINARY_DIR) + "/render-failures/";
-            std::filesystem::create_directories(dir);
-            eglView->saveFrame(dir + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png");
+            render_test::saveFrame(eglView, render_test::testName());
         }
         welcome = nullptr;
         GameSceneTest::TearDown();

@@ -1,12 +1,12 @@
 // The screenshot dialog drawn: the picture inside the white card, the close
 // button at its corner, the window around it dimmed. A failing run saves its frame.
 #include <cstdlib>
-#include <filesystem>
 
 #include "SnapshotFixture.h"
 
 #include "engine/director/EGLView.h"
 #include "engine/renderer/Image.h"
+#include "tests/support/RenderTestSupport.h"
 
 namespace {
 
@@ -31,16 +31,10 @@ class SnapshotPixelTest : public SnapshotTest {
 protected:
     void SetUp() override {
         SnapshotTest::SetUp();
-        static engine::RefPtr<engine::EGLView> egl(engine::EGLView::create(engine::Size(768, 1024)));
-        if (!egl) {
-            if (const char* allow = std::getenv("ENGINE_ALLOW_NO_GL"); allow && std::string(allow) == "1") {
-                GTEST_SKIP() << "no EGL context";
-            }
-            FAIL() << "no EGL context; set ENGINE_ALLOW_NO_GL=1 to skip pixel tests";
-        }
-        eglView = egl.get();
-        view = egl;
-        engine::Director::getInstance()->setOpenGLView(egl.get());
+        eglView = render_test::windowView(engine::Size(768, 1024));
+        REQUIRE_VIEW(eglView);
+        view = eglView;
+        engine::Director::getInstance()->setOpenGLView(eglView);
         scene->addChild(engine::LayerColor::create(engine::Color4B(120, 120, 120, 255)), -1);
     }
     void TearDown() override {
@@ -54,10 +48,7 @@ protected:
         return image;
     }
     void saveFrame(const std::string& suffix = "") {
-        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        const std::string dir = std::string(YK_BINARY_DIR) + "/render-failures/";
-        std::filesystem::create_directories(dir);
-        eglView->saveFrame(dir + "snapshot_" + name + suffix + ".png");
+        render_test::saveFrame(eglView, "snapshot_" + render_test::testName() + suffix);
     }
 
     engine::EGLView* eglView = nullptr;
