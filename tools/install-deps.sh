@@ -13,6 +13,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   ffmpeg  # tools/gen_movie_assets.py only: encodes the intro movie
+  lame  # tools/gen_sounds.py only: encodes the generated sounds
 )
 
 missing=()
