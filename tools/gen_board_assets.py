@@ -12,10 +12,10 @@ Run: python3 tools/gen_board_assets.py [resources-folder]   (default: Resources/
 Only the standard library is used; the output is the same on every run.
 """
 
-import struct
 import sys
-import zlib
-from pathlib import Path
+
+from assetgen.files import generate
+from assetgen.png import png_bytes, to_rows
 
 TILE = 73          # board cell size in points (and texture size in pixels)
 BOARD = 10         # board width and height in tiles
@@ -69,62 +69,6 @@ SHAPES = [
 ]
 
 
-# ---------------------------------------------------------------- PNG writing
-
-def png_bytes(width, height, rgba_rows):
-    """Encodes RGBA rows (each a bytes object of width * 4) as a PNG file."""
-    raw = bytearray()
-    previous = bytes(width * 4)
-    for row in rgba_rows:
-        filter_type, filtered = best_filter(row, previous)
-        raw.append(filter_type)
-        raw += filtered
-        previous = row
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
-            + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
-
-
-def best_filter(row, previous):
-    """The PNG row filter with the smallest sum of signed residuals (the usual heuristic)."""
-    bpp = 4
-    candidates = []
-    for filter_type in range(5):
-        out = bytearray(len(row))
-        for i, value in enumerate(row):
-            left = row[i - bpp] if i >= bpp else 0
-            up = previous[i]
-            upper_left = previous[i - bpp] if i >= bpp else 0
-            if filter_type == 0:
-                predicted = 0
-            elif filter_type == 1:
-                predicted = left
-            elif filter_type == 2:
-                predicted = up
-            elif filter_type == 3:
-                predicted = (left + up) // 2
-            else:
-                predicted = paeth(left, up, upper_left)
-            out[i] = (value - predicted) & 0xFF
-        cost = sum(v if v < 128 else 256 - v for v in out)
-        candidates.append((cost, filter_type, bytes(out)))
-    cost, filter_type, out = min(candidates, key=lambda c: (c[0], c[1]))
-    return filter_type, out
-
-
-def paeth(a, b, c):
-    p = a + b - c
-    pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-    if pa <= pb and pa <= pc:
-        return a
-    return b if pb <= pc else c
-
-
 # ------------------------------------------------------------------- pictures
 
 def mix(colour, target, amount):
@@ -166,10 +110,6 @@ def block_pixels(colour, face_alpha=255, edge_alpha=255):
                 row.append(mix(colour, (255, 255, 255), 0.18 * (1 - t)) + (face_alpha,))
         pixels.append(row)
     return pixels
-
-
-def to_rows(pixels):
-    return [bytes(channel for pixel in row for channel in pixel) for row in pixels]
 
 
 def block_png(colour, face_alpha=255, edge_alpha=255):
@@ -272,18 +212,5 @@ def outputs():
     return files
 
 
-def main(argv):
-    if len(argv) > 2:
-        print(__doc__)
-        return 2
-    root = Path(argv[1]) if len(argv) == 2 else Path(__file__).resolve().parent.parent / "Resources"
-    for relative, data in sorted(outputs().items()):
-        path = root / relative
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_bytes(data)
-        print(f"wrote {path} ({len(data)} bytes)")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(generate(__doc__, outputs, sys.argv))

@@ -17,69 +17,12 @@ Only the standard library is used; the output is the same on every run.
 
 import math
 import sys
-from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent))
-from gen_board_assets import png_bytes, to_rows  # noqa: E402
-
-WHITE = (255, 255, 255)
-PANEL = (250, 246, 238)
-PANEL_EDGE = (214, 200, 180)
-GREEN = (76, 186, 96)
-BLUE = (58, 140, 222)
-ORANGE = (245, 160, 40)
-GOLD = (250, 200, 50)
-GREY = (150, 150, 156)
-
-
-def coverage(distance):
-    """Antialiased coverage of a pixel whose centre lies `distance` inside an edge."""
-    return max(0.0, min(1.0, distance + 0.5))
-
-
-def rounded_rect_distance(x, y, width, height, radius):
-    """Signed distance of the pixel centre (x, y) inside a rounded rectangle."""
-    px, py = x + 0.5, y + 0.5
-    qx = abs(px - width / 2) - (width / 2 - radius)
-    qy = abs(py - height / 2) - (height / 2 - radius)
-    outside = math.hypot(max(qx, 0), max(qy, 0)) + min(max(qx, qy), 0)
-    return radius - outside
-
-
-def blend(under, over, alpha):
-    """`over` (RGB) at `alpha` over `under` (RGBA)."""
-    if alpha <= 0:
-        return under
-    out_a = alpha + under[3] / 255 * (1 - alpha)
-    if out_a <= 0:
-        return (0, 0, 0, 0)
-    rgb = tuple(round((over[i] * alpha + under[i] * under[3] / 255 * (1 - alpha)) / out_a) for i in range(3))
-    return rgb + (round(out_a * 255),)
-
-
-def canvas(width, height):
-    return [[(0, 0, 0, 0)] * width for _ in range(height)]
-
-
-def paint(pixels, inside):
-    """Paints every pixel with the colour and coverage `inside(x, y)` gives (or None)."""
-    for y, row in enumerate(pixels):
-        for x in range(len(row)):
-            hit = inside(x, y)
-            if hit:
-                row[x] = blend(row[x], hit[0], hit[1])
-
-
-def button_face(pixels, colour, radius):
-    """A rounded face with a darker lower edge and a light upper half."""
-    height, width = len(pixels), len(pixels[0])
-    dark = tuple(round(c * 0.72) for c in colour)
-    light = tuple(round(c + (255 - c) * 0.18) for c in colour)
-    paint(pixels, lambda x, y: (dark, coverage(rounded_rect_distance(x, y, width, height, radius))))
-    paint(pixels, lambda x, y: (colour, coverage(rounded_rect_distance(x, y + 6, width, height - 6, radius - 2))))
-    paint(pixels, lambda x, y: (light, coverage(rounded_rect_distance(x - 6, y - 6, width - 12, height // 2 - 6,
-                                                                         radius / 2)) * 0.6)
-          if y < height // 2 else None)
+from assetgen.draw import button_face, canvas, circle, coverage, paint, polygon, rounded_rect_distance, segment, star_points
+from assetgen.files import generate
+from assetgen.layout import particle_plist
+from assetgen.palette import BLUE, GOLD, GREEN, GREY, ORANGE, PANEL, PANEL_EDGE, WHITE
+from assetgen.png import picture_png
 
 
 def text_button(colour):
@@ -95,36 +38,6 @@ def dialog_panel():
     paint(pixels, lambda x, y: (PANEL_EDGE, coverage(rounded_rect_distance(x, y, size, size, 20))))
     paint(pixels, lambda x, y: (PANEL, coverage(rounded_rect_distance(x - 3, y - 3, size - 6, size - 6, 17))))
     return pixels
-
-
-def circle(cx, cy, r, colour, strength=1.0):
-    return lambda x, y: (colour, coverage(r - math.hypot(x + 0.5 - cx, y + 0.5 - cy)) * strength)
-
-
-def segment(ax, ay, bx, by, half_width, colour):
-    """A thick line with round ends."""
-    def inside(x, y):
-        px, py = x + 0.5, y + 0.5
-        dx, dy = bx - ax, by - ay
-        t = max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy)))
-        return (colour, coverage(half_width - math.hypot(px - ax - t * dx, py - ay - t * dy)))
-    return inside
-
-
-def polygon(points, colour):
-    """A filled convex or concave polygon (even-odd rule, 4x4 supersampled)."""
-    def covered(px, py):
-        inside = False
-        for i, (ax, ay) in enumerate(points):
-            bx, by = points[i - 1]
-            if (ay > py) != (by > py) and px < ax + (py - ay) * (bx - ax) / (by - ay):
-                inside = not inside
-        return inside
-
-    def paint_pixel(x, y):
-        hits = sum(covered(x + (i + 0.5) / 4, y + (j + 0.5) / 4) for i in range(4) for j in range(4))
-        return (colour, hits / 16) if hits else None
-    return paint_pixel
 
 
 def round_button():
@@ -163,15 +76,6 @@ def rank_icon():
         paint(pixels, lambda x, y, l=left, t=top: (WHITE, coverage(rounded_rect_distance(
             x - l, y - t, 13, 52 - t, 3))) if l - 1 <= x <= l + 14 and y >= t - 1 else None)
     return pixels
-
-
-def star_points(cx, cy, outer, inner, spikes):
-    points = []
-    for i in range(spikes * 2):
-        r = outer if i % 2 == 0 else inner
-        angle = -math.pi / 2 + i * math.pi / spikes
-        points.append((cx + r * math.cos(angle), cy + r * math.sin(angle)))
-    return points
 
 
 def new_record():
@@ -249,14 +153,6 @@ BURST = [
 ]
 
 
-def burst_plist():
-    entries = "".join(f"<key>{key}</key><real>{value}</real>" for key, value in BURST)
-    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
-            '<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">\n'
-            f'<plist version="1.0"><dict>{entries}<key>textureFileName</key><string>spark.png</string>'
-            '</dict></plist>\n')
-
-
 def masker_ring():
     """The tutorial's ring under the finger: a white circle outline."""
     pixels = canvas(96, 96)
@@ -298,23 +194,10 @@ def outputs():
         "game/icon_day/icon_sound_off.png": sound_icon(False),
         "particles/spark.png": spark(),
     }
-    files = {path: png_bytes(len(p[0]), len(p), to_rows(p)) for path, p in pictures.items()}
-    files["particles/newRecord.plist"] = burst_plist().encode()
+    files = {path: picture_png(p) for path, p in pictures.items()}
+    files["particles/newRecord.plist"] = particle_plist(BURST, "spark.png").encode()
     return files
 
 
-def main(argv):
-    if len(argv) > 2:
-        print(__doc__)
-        return 2
-    root = Path(argv[1]) if len(argv) == 2 else Path(__file__).resolve().parent.parent / "Resources"
-    for relative, data in sorted(outputs().items()):
-        path = root / relative
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_bytes(data)
-        print(f"wrote {path} ({len(data)} bytes)")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(generate(__doc__, outputs, sys.argv))

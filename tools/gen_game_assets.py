@@ -19,12 +19,13 @@ Run: python3 tools/gen_game_assets.py [resources-folder]   (default: Resources/)
 Only the standard library is used; the output is the same on every run.
 """
 
-import json
 import math
-import struct
 import sys
-import zlib
-from pathlib import Path
+
+from assetgen.draw import canvas, coverage
+from assetgen.files import generate
+from assetgen.layout import document, json_bytes, node, picture
+from assetgen.png import UP, picture_png
 
 LAYOUT_W, LAYOUT_H = 768, 1363
 TILE, BOARD = 73, 10
@@ -55,39 +56,7 @@ HOLDER_SIZE = 746              # the 730-point board and an 8-point rim
 SHARE_SIZE = (768, 400)
 
 
-# ---------------------------------------------------------------- PNG writing
-
-def png_bytes(width, height, pixels):
-    """RGBA pixels (rows of (r, g, b, a) tuples, row 0 on top) as a PNG file.
-
-    Every row uses the "up" filter: the pictures here are smooth vertically,
-    and one fixed filter keeps the encoding fast in pure Python."""
-    raw = bytearray()
-    previous = bytes(width * 4)
-    for row in pixels:
-        data = bytes(channel for pixel in row for channel in pixel)
-        raw.append(2)
-        raw += bytes((a - b) & 0xFF for a, b in zip(data, previous))
-        previous = data
-
-    def chunk(kind, body):
-        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + \
-        chunk(b"IEND", b"")
-
-
 # ---------------------------------------------------------------- drawing
-
-def canvas(width, height):
-    return [[(0, 0, 0, 0)] * width for _ in range(height)]
-
-
-def coverage(distance):
-    """Antialiased coverage of a pixel whose centre lies `distance` inside an edge."""
-    return max(0.0, min(1.0, distance + 0.5))
-
 
 def rounded_box_distance(px, py, x0, y0, x1, y1, radius):
     """Signed distance of the point inside the rounded box (x0, y0)-(x1, y1)."""
@@ -302,17 +271,6 @@ def share_holder():
 
 # ---------------------------------------------------------------- layout
 
-def node(ctype, name, x, y, **extra):
-    entry = {"ctype": ctype, "Name": name, "AnchorPoint": {"ScaleX": 0.5, "ScaleY": 0.5},
-             "Position": {"X": x, "Y": y}}
-    entry.update(extra)
-    return entry
-
-
-def picture(path):
-    return {"Type": "Normal", "Path": path}
-
-
 def sprite(name, path, x, y, **extra):
     return node("SpriteObjectData", name, x, y, FileData=picture(path), **extra)
 
@@ -345,24 +303,11 @@ def layout():
                             ])
     tray_node = sprite("bg2", "game/icon_day/panel_tray.png", LAYOUT_W / 2, 0,
                        AnchorPoint={"ScaleX": 0.5, "ScaleY": 0.0})
-    return {
-        "Name": "p002_game",
-        "Content": {
-            "ctype": "GameProjectContent",
-            "Content": {
-                "Animation": {"Duration": 0, "Speed": 1.0, "Timelines": []},
-                "ObjectData": {
-                    "ctype": "LayerObjectData", "Name": "Layer",
-                    "Size": {"X": LAYOUT_W, "Y": LAYOUT_H},
-                    "Children": [
-                        sprite("bg", "game/icon_day/game_bg.png", LAYOUT_W / 2, LAYOUT_H / 2),
-                        top_panel_node,
-                        tray_node,
-                    ],
-                },
-            },
-        },
-    }
+    return document("p002_game", LAYOUT_W, LAYOUT_H, [
+        sprite("bg", "game/icon_day/game_bg.png", LAYOUT_W / 2, LAYOUT_H / 2),
+        top_panel_node,
+        tray_node,
+    ])
 
 
 def outputs():
@@ -378,23 +323,10 @@ def outputs():
         "game/icon_day/chessboard_holder.png": holder(),
         "game/icon_day/share_holder.png": share_holder(),
     }
-    files = {path: png_bytes(len(p[0]), len(p), p) for path, p in pictures.items()}
-    files["game/json/p002_game.json"] = (json.dumps(layout(), indent=2) + "\n").encode()
+    files = {path: picture_png(p, UP) for path, p in pictures.items()}
+    files["game/json/p002_game.json"] = json_bytes(layout(), 2)
     return files
 
 
-def main(argv):
-    if len(argv) > 2:
-        print(__doc__)
-        return 2
-    root = Path(argv[1]) if len(argv) == 2 else Path(__file__).resolve().parent.parent / "Resources"
-    for relative, data in sorted(outputs().items()):
-        path = root / relative
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_bytes(data)
-        print(f"wrote {path} ({len(data)} bytes)")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(generate(__doc__, outputs, sys.argv))

@@ -17,23 +17,13 @@ Run: python3 tools/gen_game_over_layout.py [resources-folder]   (default: Resour
 Only the standard library is used; the output is the same on every run.
 """
 
-import json
 import sys
-from pathlib import Path
+
+from assetgen.files import generate
+from assetgen.layout import document, json_bytes, node, picture
 
 WIDTH, HEIGHT = 600, 760
 FONT = {"Type": "Normal", "Path": "fonts/DejaVuSans-Bold.ttf"}
-CENTRE = {"ScaleX": 0.5, "ScaleY": 0.5}
-
-
-def picture(path):
-    return {"Type": "Normal", "Path": path}
-
-
-def node(ctype, name, x, y, **extra):
-    entry = {"ctype": ctype, "Name": name, "AnchorPoint": CENTRE, "Position": {"X": x, "Y": y}}
-    entry.update(extra)
-    return entry
 
 
 def styled(name, x, y, style, label, size, scale=None):
@@ -71,31 +61,12 @@ def layout():
         round_button("share", 300, "game/icon_common/icon_share.png"),
         round_button("rank", 450, "game/icon_common/icon_rank.png"),
     ]
-    return {
-        "Name": "game_over",
-        "Content": {
-            "ctype": "GameProjectContent",
-            "Content": {
-                "Animation": {"Duration": 0, "Speed": 1.0, "Timelines": []},
-                "ObjectData": {"ctype": "LayerObjectData", "Name": "Layer",
-                               "Size": {"X": WIDTH, "Y": HEIGHT}, "Children": children},
-            },
-        },
-    }
+    return document("game_over", WIDTH, HEIGHT, children)
 
 
-def main(argv):
-    if len(argv) > 2:
-        print(__doc__)
-        return 2
-    root = Path(argv[1]) if len(argv) == 2 else Path(__file__).resolve().parent.parent / "Resources"
-    path = root / "game" / "json" / "game_over.json"
-    path.parent.mkdir(parents=True, exist_ok=True)
-    data = (json.dumps(layout(), indent=2) + "\n").encode()
-    path.write_bytes(data)
-    print(f"wrote {path} ({len(data)} bytes)")
-    return 0
+def outputs():
+    return {"game/json/game_over.json": json_bytes(layout(), 2)}
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(generate(__doc__, outputs, sys.argv))

@@ -16,15 +16,14 @@ Run: python3 tools/gen_gold_assets.py [resources-folder]   (default: Resources/)
 Only the standard library is used; the output is the same on every run.
 """
 
-import json
 import math
 import sys
-from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent))
-from gen_board_assets import png_bytes, to_rows  # noqa: E402
-from gen_dialog_assets import (WHITE, GREEN, GOLD, canvas, paint, circle, polygon,  # noqa: E402
-                               button_face, coverage, rounded_rect_distance)
+from assetgen.draw import button_face, canvas, circle, coverage, paint, polygon
+from assetgen.files import generate
+from assetgen.layout import document, json_bytes, node, particle_plist, picture
+from assetgen.palette import GOLD, GREEN, WHITE
+from assetgen.png import picture_png
 
 GOLD_DARK = (196, 132, 20)
 GOLD_LIGHT = (255, 236, 140)
@@ -69,42 +68,9 @@ STARS = [
 ]
 
 
-def star_plist():
-    entries = "".join(f"<key>{key}</key><real>{value}</real>" for key, value in STARS)
-    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
-            '<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">\n'
-            f'<plist version="1.0"><dict>{entries}<key>textureFileName</key><string>spark.png</string>'
-            '</dict></plist>\n')
-
-
-def node(ctype, name, x, y, **extra):
-    entry = {"ctype": ctype, "Name": name, "AnchorPoint": {"ScaleX": 0.5, "ScaleY": 0.5},
-             "Position": {"X": x, "Y": y}}
-    entry.update(extra)
-    return entry
-
-
-def picture(path):
-    return {"Type": "Normal", "Path": path}
-
-
 def text(name, x, y, size, colour, label, **extra):
     return node("TextObjectData", name, x, y, LabelText=label, FontSize=size, FontResource=FONT,
                 CColor={"R": colour[0], "G": colour[1], "B": colour[2]}, **extra)
-
-
-def document(name, width, height, children):
-    return {
-        "Name": name,
-        "Content": {
-            "ctype": "GameProjectContent",
-            "Content": {
-                "Animation": {"Duration": 0, "Speed": 1.0, "Timelines": []},
-                "ObjectData": {"ctype": "LayerObjectData", "Name": "Layer",
-                               "Size": {"X": width, "Y": height}, "Children": children},
-            },
-        },
-    }
 
 
 def gold_layout():
@@ -142,25 +108,12 @@ def outputs():
         "game/icon_common/item_coin.png": coin(48),
         "game/icon_common/button_video.png": video_button(),
     }
-    files = {path: png_bytes(len(p[0]), len(p), to_rows(p)) for path, p in pictures.items()}
-    files["particles/star.plist"] = star_plist().encode()
-    files["game/json/gold.json"] = (json.dumps(gold_layout(), indent=2) + "\n").encode()
-    files["game/json/lessGold.json"] = (json.dumps(less_gold_layout(), indent=2) + "\n").encode()
+    files = {path: picture_png(p) for path, p in pictures.items()}
+    files["particles/star.plist"] = particle_plist(STARS, "spark.png").encode()
+    files["game/json/gold.json"] = json_bytes(gold_layout(), 2)
+    files["game/json/lessGold.json"] = json_bytes(less_gold_layout(), 2)
     return files
 
 
-def main(argv):
-    if len(argv) > 2:
-        print(__doc__)
-        return 2
-    root = Path(argv[1]) if len(argv) == 2 else Path(__file__).resolve().parent.parent / "Resources"
-    for relative, data in sorted(outputs().items()):
-        path = root / relative
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_bytes(data)
-        print(f"wrote {path} ({len(data)} bytes)")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(generate(__doc__, outputs, sys.argv))

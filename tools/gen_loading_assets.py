@@ -11,14 +11,13 @@ Run: python3 tools/gen_loading_assets.py [resources-folder]   (default: Resource
 Only the standard library is used; the output is the same on every run.
 """
 
-import json
 import math
 import sys
-from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent))
-from gen_board_assets import png_bytes, to_rows  # noqa: E402
-from gen_dialog_assets import canvas, circle, paint  # noqa: E402
+from assetgen.draw import canvas, circle, paint
+from assetgen.files import generate
+from assetgen.layout import json_bytes
+from assetgen.png import picture_png
 
 WIDTH, HEIGHT = 768, 1363
 DOT = 48
@@ -40,7 +39,7 @@ def dot_png():
     paint(pixels, circle(DOT / 2, DOT / 2, r, (214, 214, 214)))
     paint(pixels, circle(DOT / 2, DOT / 2 - 2, r - 2, (255, 255, 255)))
     paint(pixels, circle(DOT / 2 - r * 0.35, DOT / 2 - r * 0.4, r * 0.22, (255, 255, 255), 0.9))
-    return png_bytes(DOT, DOT, to_rows(pixels))
+    return picture_png(pixels)
 
 
 def dot_x(index):
@@ -109,23 +108,10 @@ def layout():
 
 def outputs():
     return {
-        "game/json/loading.json": (json.dumps(layout(), indent=2) + "\n").encode(),
+        "game/json/loading.json": json_bytes(layout(), 2),
         DOT_FILE: dot_png(),
     }
 
 
-def main(argv):
-    if len(argv) > 2:
-        print(__doc__)
-        return 2
-    root = Path(argv[1]) if len(argv) == 2 else Path(__file__).resolve().parent.parent / "Resources"
-    for relative, data in sorted(outputs().items()):
-        path = root / relative
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_bytes(data)
-        print(f"wrote {path} ({len(data)} bytes)")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(generate(__doc__, outputs, sys.argv))

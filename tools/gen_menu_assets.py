@@ -10,14 +10,12 @@ Run: python3 tools/gen_menu_assets.py [resources-folder]   (default: Resources/)
 Only the standard library is used; the output is the same on every run.
 """
 
-import math
 import sys
-from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent))
-from gen_board_assets import png_bytes, to_rows  # noqa: E402
-from gen_dialog_assets import (BLUE, GREEN, GREY, ORANGE, WHITE, canvas, circle, coverage, paint,  # noqa: E402
-                               polygon, rounded_rect_distance, segment)
+from assetgen.draw import canvas, circle, coverage, paint, polygon, rounded_rect_distance, segment, star_points
+from assetgen.files import generate
+from assetgen.palette import BLUE, GREEN, GREY, ORANGE, WHITE
+from assetgen.png import picture_png
 
 SIZE = 88
 C = SIZE / 2
@@ -86,12 +84,7 @@ def camera():
 
 def rate():
     pixels = face(VIOLET)
-    points = []
-    for i in range(10):
-        r = 22 if i % 2 == 0 else 9
-        angle = -math.pi / 2 + i * math.pi / 5
-        points.append((C + r * math.cos(angle), C + 2 + r * math.sin(angle)))
-    paint(pixels, polygon(points, WHITE))
+    paint(pixels, polygon(star_points(C, C + 2, 22, 9, 5), WHITE))
     return pixels
 
 
@@ -122,21 +115,8 @@ def outputs():
         "button/music_on.png": music(True), "button/music_off.png": music(False), "button/camera.png": camera(),
         "button/rate.png": rate(), "button/moregame.png": more_games(), "appIcon.png": app_icon(),
     }
-    return {path: png_bytes(len(p[0]), len(p), to_rows(p)) for path, p in pictures.items()}
-
-
-def main(argv):
-    if len(argv) > 2:
-        print(__doc__)
-        return 2
-    root = Path(argv[1]) if len(argv) == 2 else Path(__file__).resolve().parent.parent / "Resources"
-    for relative, data in sorted(outputs().items()):
-        path = root / relative
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_bytes(data)
-        print(f"wrote {path} ({len(data)} bytes)")
-    return 0
+    return {path: picture_png(p) for path, p in pictures.items()}
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(generate(__doc__, outputs, sys.argv))

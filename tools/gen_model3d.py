@@ -26,8 +26,11 @@ import json
 import math
 import struct
 import sys
-import zlib
 from pathlib import Path
+
+from assetgen.files import resources_root, write_files
+from assetgen.layout import json_bytes
+from assetgen.png import NONE, png_bytes
 
 BLUE = (40, 90, 200, 255)
 ORANGE = (240, 140, 30, 255)
@@ -40,14 +43,8 @@ ARRAY_BUFFER, ELEMENT_ARRAY_BUFFER = 34962, 34963
 
 def png(width, height, pixel):
     """An RGBA PNG whose pixel (x, y), row 0 on top, is pixel(x, y)."""
-    rows = b"".join(b"\0" + b"".join(bytes(pixel(x, y)) for x in range(width)) for y in range(height))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
+    rows = [b"".join(bytes(pixel(x, y)) for x in range(width)) for y in range(height)]
+    return png_bytes(width, height, rows, NONE)
 
 
 def two_halves(left, right):
@@ -190,6 +187,27 @@ def glb(doc, data):
     return struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks
 
 
+def outputs():
+    """The model's files: relative path -> bytes."""
+    doc, data = build()
+    doc["buffers"][0]["uri"] = "crane.bin"
+    return {
+        "model3d/crane.gltf": json_bytes(doc, 1),
+        "model3d/crane.bin": data,
+        "model3d/crane.png": two_halves(BLUE, ORANGE),
+        "model3d/crane_alt.png": two_halves(PURPLE, YELLOW),
+    }
+
+
+def fuzz_seeds():
+    """The model as one self-contained .gltf and as a .glb: file name -> bytes."""
+    doc, data = build()
+    embedded = dict(doc, buffers=[{"byteLength": len(data),
+                                   "uri": "data:application/octet-stream;base64," + base64.b64encode(data).decode()}])
+    binary = dict(doc, buffers=[{"byteLength": len(data)}])
+    return {"crane_embedded.gltf": json.dumps(embedded, separators=(",", ":")).encode(), "crane.glb": glb(binary, data)}
+
+
 def main(argv):
     args = list(argv)
     seeds = None
@@ -197,23 +215,10 @@ def main(argv):
         i = args.index("--fuzz-seeds")
         seeds = Path(args[i + 1])
         del args[i:i + 2]
-    out = Path(args[0] if args else "Resources") / "model3d"
-    out.mkdir(parents=True, exist_ok=True)
-    doc, data = build()
-    doc["buffers"][0]["uri"] = "crane.bin"
-    (out / "crane.gltf").write_text(json.dumps(doc, indent=1) + "\n")
-    (out / "crane.bin").write_bytes(data)
-    (out / "crane.png").write_bytes(two_halves(BLUE, ORANGE))
-    (out / "crane_alt.png").write_bytes(two_halves(PURPLE, YELLOW))
+    write_files(resources_root(args), outputs())
     if seeds:
-        seeds.mkdir(parents=True, exist_ok=True)
-        embedded = dict(doc, buffers=[{"byteLength": len(data),
-                                       "uri": "data:application/octet-stream;base64,"
-                                              + base64.b64encode(data).decode()}])
-        (seeds / "crane_embedded.gltf").write_text(json.dumps(embedded, separators=(",", ":")))
-        binary = dict(doc, buffers=[{"byteLength": len(data)}])
-        (seeds / "crane.glb").write_bytes(glb(binary, data))
+        write_files(seeds, fuzz_seeds())
 
 
 if __name__ == "__main__":
-    main(sys.argv[1:])
+    main(sys.argv)

@@ -20,10 +20,9 @@ import math
 import shutil
 import subprocess
 import sys
-from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent))
-from gen_dialog_assets import coverage, rounded_rect_distance  # noqa: E402
+from assetgen.draw import coverage, rounded_rect_distance
+from assetgen.files import resources_root
 
 WIDTH, HEIGHT, FPS, SECONDS = 360, 640, 24, 3.0
 TOP, BOTTOM = (0x1D, 0x23, 0x40), (0x11, 0x15, 0x28)
@@ -228,7 +227,7 @@ def main(argv):
     if not shutil.which("ffmpeg"):
         print("ffmpeg is missing: apt-get install ffmpeg", file=sys.stderr)
         return 1
-    root = Path(argv[1]) if len(argv) == 2 else Path(__file__).resolve().parent.parent / "Resources"
+    root = resources_root(argv)
     still = background()
     frames = [draw(still, i / FPS) for i in range(round(SECONDS * FPS))]
     target = root / "movie" / "cg.mp4"

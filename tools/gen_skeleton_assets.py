@@ -15,12 +15,12 @@ Run: python3 tools/gen_skeleton_assets.py [resources-folder]   (default: Resourc
 Only the standard library is used; the output is the same on every run.
 """
 
-import json
 import sys
-from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent))
-from gen_board_assets import png_bytes  # noqa: E402
+from assetgen.draw import canvas
+from assetgen.files import generate
+from assetgen.layout import json_bytes
+from assetgen.png import picture_png
 
 RED = (220, 40, 40, 255)
 GREEN = (40, 200, 60, 255)
@@ -39,15 +39,14 @@ PAGES = {"hero.png": (64, 32), "hero2.png": (32, 16)}
 
 def page_png(name):
     width, height = PAGES[name]
-    pixels = [[(0, 0, 0, 0)] * width for _ in range(height)]
+    pixels = canvas(width, height)
     for page, x, y, w, h, colour in REGIONS.values():
         if page != name:
             continue
         for row in range(y, y + h):
             for col in range(x, x + w):
                 pixels[row][col] = colour
-    rows = [bytes(c for p in row for c in p) for row in pixels]
-    return png_bytes(width, height, rows)
+    return picture_png(pixels)
 
 
 def atlas_text():
@@ -124,15 +123,13 @@ def skeleton():
     }
 
 
-def main():
-    root = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "Resources"
-    folder = root / "skeleton"
-    folder.mkdir(parents=True, exist_ok=True)
-    (folder / "hero.json").write_text(json.dumps(skeleton(), indent=1) + "\n")
-    (folder / "hero.atlas").write_text(atlas_text())
+def outputs():
+    """Every file to write: relative path -> bytes."""
+    files = {"skeleton/hero.json": json_bytes(skeleton(), 1), "skeleton/hero.atlas": atlas_text().encode()}
     for name in PAGES:
-        (folder / name).write_bytes(page_png(name))
+        files["skeleton/" + name] = page_png(name)
+    return files
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(generate(__doc__, outputs, sys.argv))

@@ -16,18 +16,14 @@ Run: python3 tools/gen_snapshot_assets.py [resources-folder]   (default: Resourc
 Only the standard library is used; the output is the same on every run.
 """
 
-import json
-import math
 import sys
-from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent))
-from gen_board_assets import png_bytes, to_rows  # noqa: E402
-from gen_dialog_assets import (BLUE, GREEN, ORANGE, PANEL, PANEL_EDGE, WHITE, canvas, circle, coverage,  # noqa: E402
-                               paint, polygon, rounded_rect_distance, segment)
+from assetgen.draw import canvas, circle, coverage, paint, polygon, rounded_rect_distance, segment, star_points
+from assetgen.files import generate
+from assetgen.layout import anchor, document, frames, json_bytes, label, panel, point, sprite
+from assetgen.palette import BLUE, GREEN, ORANGE, PANEL, PANEL_EDGE, WHITE
+from assetgen.png import picture_png
 
-FONT = "fonts/DejaVuSans-Bold.ttf"
-INK = (70, 72, 88)
 CORAL = (255, 90, 95)
 VIOLET = (155, 93, 229)
 ICONS = "game/icon_common/"
@@ -116,73 +112,11 @@ def contact_icon():
 def rate_icon():
     """A five-pointed star."""
     pixels, c = round_face(96, VIOLET)
-    points = []
-    for i in range(10):
-        r = 26 if i % 2 == 0 else 11
-        angle = -math.pi / 2 + i * math.pi / 5
-        points.append((c + r * math.cos(angle), c + 2 + r * math.sin(angle)))
-    paint(pixels, polygon(points, WHITE))
+    paint(pixels, polygon(star_points(c, c + 2, 26, 11, 5), WHITE))
     return pixels
 
 
 # ---- layouts -----------------------------------------------------------------
-
-def point(x, y):
-    return {"X": x, "Y": y}
-
-
-def anchor(x, y):
-    return {"ScaleX": x, "ScaleY": y}
-
-
-def sprite(name, path, x, y, children=None, **extra):
-    node = {"ctype": "SpriteObjectData", "Name": name, "FileData": {"Type": "Normal", "Path": path},
-            "AnchorPoint": anchor(0.5, 0.5), "Position": point(x, y)}
-    node.update(extra)
-    if children:
-        node["Children"] = children
-    return node
-
-
-def label(name, text, x, y, size=26, colour=INK):
-    return {"ctype": "TextObjectData", "Name": name, "LabelText": text, "FontSize": size,
-            "FontResource": {"Type": "Normal", "Path": FONT},
-            "CColor": {"R": colour[0], "G": colour[1], "B": colour[2]},
-            "AnchorPoint": anchor(0.5, 0.5), "Position": point(x, y)}
-
-
-def panel(name, width, height, x, y, children, anchor_xy=(0.5, 0.5), colour=None, tag=None):
-    node = {"ctype": "PanelObjectData", "Name": name, "Size": point(width, height),
-            "AnchorPoint": anchor(*anchor_xy), "Position": point(x, y), "Children": children}
-    if colour:
-        node.update({"ComboBoxIndex": 1, "SingleColor": {"R": colour[0], "G": colour[1], "B": colour[2]},
-                     "BackColorAlpha": 255})
-    if tag is not None:
-        node["ActionTag"] = tag
-    return node
-
-
-def document(name, width, height, children, duration=0, timelines=(), animations=()):
-    content = {"ctype": "GameProjectContent", "Content": {
-        "Animation": {"Duration": duration, "Speed": 1.0, "Timelines": list(timelines)},
-        "ObjectData": {"ctype": "LayerObjectData", "Name": "Layer", "Size": point(width, height),
-                       "Children": children}}}
-    if animations:
-        content["Content"]["AnimationList"] = [{"Name": n, "StartIndex": s, "EndIndex": e} for n, s, e in animations]
-    return {"Name": name, "Content": content}
-
-
-def frames(tag, prop, keys):
-    """A timeline: keys are (frame, values, easing type or None)."""
-    out = []
-    for index, values, easing in keys:
-        frame = {"FrameIndex": index, "Tween": prop not in ("VisibleForFrame",)}
-        frame.update(values)
-        if easing is not None:
-            frame["EasingData"] = {"Type": easing}
-        out.append(frame)
-    return {"ActionTag": tag, "Property": prop, "Frames": out}
-
 
 CONTENT_TAG, FLASH_TAG = 20, 30
 SINE_IN, SINE_OUT = 1, 2
@@ -261,24 +195,11 @@ def outputs():
         ICONS + "icon_like_round.png": like_round_icon(),
         ICONS + "icon_rate.png": rate_icon(),
     }
-    files = {path: png_bytes(len(p[0]), len(p), to_rows(p)) for path, p in pictures.items()}
+    files = {path: picture_png(p) for path, p in pictures.items()}
     for path, layout in (("game/json/snapshot.json", snapshot_layout()), ("game/json/infoDialog.json", info_layout())):
-        files[path] = (json.dumps(layout, indent=1) + "\n").encode()
+        files[path] = json_bytes(layout, 1)
     return files
 
 
-def main(argv):
-    if len(argv) > 2:
-        print(__doc__)
-        return 2
-    root = Path(argv[1]) if len(argv) == 2 else Path(__file__).resolve().parent.parent / "Resources"
-    for relative, data in sorted(outputs().items()):
-        path = root / relative
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_bytes(data)
-        print(f"wrote {path} ({len(data)} bytes)")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(generate(__doc__, outputs, sys.argv))

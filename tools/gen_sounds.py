@@ -24,7 +24,8 @@ import struct
 import subprocess
 import sys
 import wave
-from pathlib import Path
+
+from assetgen.files import resources_root
 
 RATE = 44100
 PEAK = 10 ** (-6 / 20)   # -6 dBFS
@@ -231,8 +232,7 @@ def encode_mp3(samples, path):
 def main():
     if shutil.which("lame") is None:
         sys.exit("gen_sounds.py: the lame encoder is missing (apt-get install lame)")
-    resources = Path(sys.argv[1] if len(sys.argv) > 1 else "Resources")
-    folder = resources / "sound"
+    folder = resources_root(sys.argv) / "sound"
     folder.mkdir(parents=True, exist_ok=True)
     for name, make in SOUNDS.items():
         samples = finish(make())

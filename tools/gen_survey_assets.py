@@ -17,15 +17,13 @@ Run: python3 tools/gen_survey_assets.py [resources-folder]   (default: Resources
 Only the standard library is used; the output is the same on every run.
 """
 
-import json
 import sys
-from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent))
-from gen_board_assets import png_bytes, to_rows  # noqa: E402
-from gen_dialog_assets import (GREEN, WHITE, button_face, canvas, circle, coverage, paint,  # noqa: E402
-                               polygon, rounded_rect_distance, segment)
-from gen_snapshot_assets import INK, anchor, document, label, point, sprite  # noqa: E402
+from assetgen.draw import button_face, canvas, circle, coverage, paint, polygon, rounded_rect_distance, segment
+from assetgen.files import generate
+from assetgen.layout import anchor, document, json_bytes, label, point, sprite
+from assetgen.palette import GREEN, INK, WHITE
+from assetgen.png import picture_png
 
 PINK = (255, 120, 170)
 SKY = (56, 182, 255)
@@ -135,26 +133,13 @@ def outputs():
         FOLDER + "key_ok.png": ok_key(),
         FOLDER + "key_delete.png": delete_key(),
     }
-    files = {path: png_bytes(len(p[0]), len(p), to_rows(p)) for path, p in pictures.items()}
+    files = {path: picture_png(p) for path, p in pictures.items()}
     layouts = {"GenderSurvey.json": gender_layout(), "AgeSurveyGirls.json": age_layout("AgeSurveyGirls", "key_pink.png"),
                "AgeSurveyKids.json": age_layout("AgeSurveyKids", "key_blue.png")}
     for file, layout in layouts.items():
-        files[FOLDER + file] = (json.dumps(layout, indent=1) + "\n").encode()
+        files[FOLDER + file] = json_bytes(layout, 1)
     return files
 
 
-def main(argv):
-    if len(argv) > 2:
-        print(__doc__)
-        return 2
-    root = Path(argv[1]) if len(argv) == 2 else Path(__file__).resolve().parent.parent / "Resources"
-    for relative, data in sorted(outputs().items()):
-        path = root / relative
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_bytes(data)
-        print(f"wrote {path} ({len(data)} bytes)")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(generate(__doc__, outputs, sys.argv))

@@ -17,14 +17,13 @@ Run: python3 tools/gen_welcome_assets.py [resources-folder]   (default: Resource
 Only the standard library is used; the output is the same on every run.
 """
 
-import json
 import sys
-from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent))
-from gen_board_assets import png_bytes, to_rows  # noqa: E402
-from gen_dialog_assets import (WHITE, GREEN, canvas, paint, circle, polygon, segment,  # noqa: E402
-                               coverage, rounded_rect_distance)
+from assetgen.draw import canvas, circle, coverage, paint, polygon, rounded_rect_distance, segment
+from assetgen.files import generate
+from assetgen.layout import document, json_bytes, node, picture
+from assetgen.palette import GREEN, WHITE
+from assetgen.png import picture_png
 
 LAYOUT_W, LAYOUT_H = 768, 1363
 GOLD = (0xFF, 0xD9, 0x3D)
@@ -110,17 +109,6 @@ def skip_button():
     return pixels
 
 
-def node(ctype, name, x, y, **extra):
-    entry = {"ctype": ctype, "Name": name, "AnchorPoint": {"ScaleX": 0.5, "ScaleY": 0.5},
-             "Position": {"X": x, "Y": y}}
-    entry.update(extra)
-    return entry
-
-
-def picture(path):
-    return {"Type": "Normal", "Path": path}
-
-
 def text(name, x, y, size, colour, label, **extra):
     return node("TextObjectData", name, x, y, LabelText=label, FontSize=size, FontResource=FONT,
                 CColor={"R": colour[0], "G": colour[1], "B": colour[2]},
@@ -134,36 +122,23 @@ def round_button(name, x, y, icon):
 
 
 def layout():
-    return {
-        "Name": "p001_welcome",
-        "Content": {
-            "ctype": "GameProjectContent",
-            "Content": {
-                "Animation": {"Duration": 0, "Speed": 1.0, "Timelines": []},
-                "ObjectData": {
-                    "ctype": "LayerObjectData", "Name": "Layer",
-                    "Size": {"X": LAYOUT_W, "Y": LAYOUT_H},
-                    "Children": [
-                        node("SpriteObjectData", "bg", LAYOUT_W / 2, LAYOUT_H / 2,
-                             FileData=picture("game/icon_day/game_bg.png")),
-                        node("SpriteObjectData", "logo", LAYOUT_W / 2, LAYOUT_H,
-                             AnchorPoint={"ScaleX": 0.5, "ScaleY": 1.0},
-                             FileData=picture("game/icon_day/welcome_logo.png")),
-                        node("SpriteObjectData", "best", LAYOUT_W / 2, 880,
-                             FileData=picture("game/icon_day/best_badge.png"), Children=[
-                                 text("score", 140, 34, 36, GOLD, "0"),
-                             ]),
-                        node("SpriteObjectData", "start", LAYOUT_W / 2, 640,
-                             FileData=picture("game/icon_common/button_play.png")),
-                        round_button("like", LAYOUT_W / 2 - 170, 380, "game/icon_common/icon_like.png"),
-                        node("SpriteObjectData", "sound", LAYOUT_W / 2, 380,
-                             FileData=picture("game/icon_day/icon_sound_on.png")),
-                        round_button("email", LAYOUT_W / 2 + 170, 380, "game/icon_common/icon_mail_glyph.png"),
-                    ],
-                },
-            },
-        },
-    }
+    return document("p001_welcome", LAYOUT_W, LAYOUT_H, [
+        node("SpriteObjectData", "bg", LAYOUT_W / 2, LAYOUT_H / 2,
+             FileData=picture("game/icon_day/game_bg.png")),
+        node("SpriteObjectData", "logo", LAYOUT_W / 2, LAYOUT_H,
+             AnchorPoint={"ScaleX": 0.5, "ScaleY": 1.0},
+             FileData=picture("game/icon_day/welcome_logo.png")),
+        node("SpriteObjectData", "best", LAYOUT_W / 2, 880,
+             FileData=picture("game/icon_day/best_badge.png"), Children=[
+                 text("score", 140, 34, 36, GOLD, "0"),
+             ]),
+        node("SpriteObjectData", "start", LAYOUT_W / 2, 640,
+             FileData=picture("game/icon_common/button_play.png")),
+        round_button("like", LAYOUT_W / 2 - 170, 380, "game/icon_common/icon_like.png"),
+        node("SpriteObjectData", "sound", LAYOUT_W / 2, 380,
+             FileData=picture("game/icon_day/icon_sound_on.png")),
+        round_button("email", LAYOUT_W / 2 + 170, 380, "game/icon_common/icon_mail_glyph.png"),
+    ])
 
 
 def outputs():
@@ -174,23 +149,10 @@ def outputs():
         "game/icon_common/icon_mail_glyph.png": email_icon(),
         "button/next.png": skip_button(),
     }
-    files = {path: png_bytes(len(p[0]), len(p), to_rows(p)) for path, p in pictures.items()}
-    files["game/json/p001_welcome.json"] = (json.dumps(layout(), indent=2) + "\n").encode()
+    files = {path: picture_png(p) for path, p in pictures.items()}
+    files["game/json/p001_welcome.json"] = json_bytes(layout(), 2)
     return files
 
 
-def main(argv):
-    if len(argv) > 2:
-        print(__doc__)
-        return 2
-    root = Path(argv[1]) if len(argv) == 2 else Path(__file__).resolve().parent.parent / "Resources"
-    for relative, data in sorted(outputs().items()):
-        path = root / relative
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_bytes(data)
-        print(f"wrote {path} ({len(data)} bytes)")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(generate(__doc__, outputs, sys.argv))
