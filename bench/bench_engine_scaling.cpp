@@ -26,6 +26,7 @@
 #include "engine/events/Touch.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "bench/BenchSupport.h"
 
 using namespace engine;
 
@@ -38,10 +39,7 @@ constexpr int kFrameNodes = 1000;
 constexpr float kFrame = 1.0f / 60.0f;
 
 // Seconds per operation, `ops` operations per iteration.
-void perOp(benchmark::State& state, int64_t ops) {
-    state.counters["per_op"] =
-        benchmark::Counter(double(ops), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
+void perOp(benchmark::State& state, int64_t ops) { bench::perItem(state, "per_op", double(ops)); }
 
 // A fresh Director with a running scene, dropped again at the end.
 struct Stage {
@@ -374,42 +372,30 @@ void BM_BareFrameStep(benchmark::State& state) {
 }
 BENCHMARK(BM_BareFrameStep)->Arg(kFrameNodes)->Arg(100 * kFrameNodes)->Unit(benchmark::kMicrosecond);
 
-// --- report ------------------------------------------------------------------
-
-// The console reporter, also keeping each run's time per operation by
-// benchmark and argument (the mean when repetitions are asked for).
-class GrowthReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            const bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
-            auto it = run.counters.find("per_op");
-            if ((run.run_type == Run::RT_Iteration || mean) && it != run.counters.end())
-                perOp[run.run_name.function_name][std::stol(run.run_name.args)] = it->second.value;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, std::map<long, double>> perOp;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    GrowthReporter reporter;
+    bench::KeepingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    // Seconds per operation by benchmark and size.
+    std::map<std::string, std::map<long, double>> perOp;
+    for (const auto& kept : reporter.kept()) {
+        auto it = kept.counters.find("per_op");
+        if (it != kept.counters.end()) perOp[kept.function][std::stol(kept.args)] = it->second.value;
+    }
     std::printf("\ngrowth of the time per operation, 8N over N (goal: at most 1.3)\n");
-    for (const auto& [name, sizes] : reporter.perOp) {
+    for (const auto& [name, sizes] : perOp) {
         if (name.find("FrameStep") != std::string::npos || sizes.size() != 2) continue;
         const auto& [n, small] = *sizes.begin();
         const auto& [n8, large] = *sizes.rbegin();
         std::printf("  %-44s N=%-6ld %9.1f ns  8N=%-6ld %9.1f ns  growth %.2f\n", name.c_str(), n, small * 1e9, n8,
                     large * 1e9, large / small);
     }
-    auto engine = reporter.perOp.find("BM_EngineFrameStep");
-    auto bare = reporter.perOp.find("BM_BareFrameStep");
-    if (engine != reporter.perOp.end() && bare != reporter.perOp.end()) {
+    auto engine = perOp.find("BM_EngineFrameStep");
+    auto bare = perOp.find("BM_BareFrameStep");
+    if (engine != perOp.end() && bare != perOp.end()) {
         std::printf("\nframe step per node\n");
         for (const auto& [nodes, goal] : {std::pair{long(kFrameNodes), 2.5}, std::pair{100L * kFrameNodes, 5.0}}) {
             auto e = engine->second.find(nodes), b = bare->second.find(nodes);

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -22,6 +21,7 @@
 #include "engine/director/GLView.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
+#include "bench/BenchSupport.h"
 
 namespace {
 
@@ -152,22 +152,6 @@ void BM_BitboardGameOverCheck(benchmark::State& state) {
 }
 BENCHMARK(BM_BitboardGameOverCheck)->Unit(benchmark::kNanosecond);
 
-// The console reporter, also keeping each benchmark's real time per iteration
-// (the mean when repetitions are asked for).
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            const bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
-            if (run.run_type == Run::RT_Iteration || mean) {
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -187,12 +171,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_fit_test: the fit test and the bitboard disagree\n");
         return 1;
     }
-    RatioReporter reporter;
+    bench::KeepingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto pieceTime = reporter.times.find("BM_PieceFitTestGameOverCheck");
-    auto bitTime = reporter.times.find("BM_BitboardGameOverCheck");
-    if (pieceTime != reporter.times.end() && bitTime != reporter.times.end() && bitTime->second > 0) {
-        std::printf("piece fit test / bitboard game-over check: %.1f\n", pieceTime->second / bitTime->second);
+    const double pieceTime = reporter.time("BM_PieceFitTestGameOverCheck");
+    if (double r = reporter.ratio(pieceTime, reporter.time("BM_BitboardGameOverCheck")); r >= 0) {
+        std::printf("piece fit test / bitboard game-over check: %.1f\n", r);
     }
     benchmark::Shutdown();
     MapManager::getInstance()->initProperties(nullptr, nullptr);

@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "engine/director/Director.h"
 #include "engine/nodes/FontFreeType.h"
 #include "engine/nodes/Label.h"
+#include "bench/BenchSupport.h"
 
 using namespace engine;
 
@@ -37,10 +37,7 @@ std::vector<std::string> texts(int round) {
     return out;
 }
 
-void perLabel(benchmark::State& state) {
-    state.counters["per_label"] =
-        benchmark::Counter(kLabels, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
+void perLabel(benchmark::State& state) { bench::perItem(state, "per_label", kLabels); }
 
 void BM_EngineLabelSetString(benchmark::State& state) {
     Director::getInstance()->reset();
@@ -100,36 +97,20 @@ void BM_SdlTtfRender(benchmark::State& state) {
 }
 BENCHMARK(BM_SdlTtfRender)->Unit(benchmark::kMicrosecond);
 
-// The console reporter, also keeping each benchmark's time per label (the
-// mean when repetitions are asked for).
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            const bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
-            auto it = run.counters.find("per_label");
-            if ((run.run_type == Run::RT_Iteration || mean) && it != run.counters.end())
-                perLabel[run.run_name.function_name] = it->second.value;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> perLabel;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    bench::KeepingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto sdl = reporter.perLabel.find("BM_SdlTtfRender");
-    if (sdl != reporter.perLabel.end() && sdl->second > 0) {
+    const double sdl = reporter.counter("BM_SdlTtfRender", "per_label");
+    if (sdl > 0) {
         for (const char* name : {"BM_EngineLabelSetString", "BM_EngineLabelCreate"}) {
-            auto engine = reporter.perLabel.find(name);
-            if (engine == reporter.perLabel.end()) continue;
+            const double engine = reporter.counter(name, "per_label");
+            if (engine < 0) continue;
             std::printf("%s: %.2f us per label, SDL_ttf render %.2f us, engine / SDL_ttf %.2f (goal: at most 1)\n",
-                        name, engine->second * 1e6, sdl->second * 1e6, engine->second / sdl->second);
+                        name, engine * 1e6, sdl * 1e6, engine / sdl);
         }
     }
     benchmark::Shutdown();

@@ -4,15 +4,12 @@
 // frame of 200 plain sprites (visit and drawing only), and the skeletons'
 // updates alone. Prints the time per node and the skeleton / sprite
 // frame-time ratio.
-#include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "engine/base/Mat4.h"
 #include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
 #include "engine/director/EGLView.h"
@@ -21,6 +18,7 @@
 #include "engine/renderer/Renderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonAssets.h"
+#include "bench/BenchSupport.h"
 
 using namespace engine;
 
@@ -30,17 +28,7 @@ constexpr int kFrame = 512;
 constexpr int kNodes = 200;
 constexpr float kStep = 1.0f / 60.0f;
 
-EGLView* view() {
-    static EGLView* v = [] {
-        EGLView* created = EGLView::create(Size(kFrame, kFrame));
-        if (created) {
-            created->retain();
-            Director::getInstance()->setOpenGLView(created);
-        }
-        return created;
-    }();
-    return v;
-}
+EGLView* view() { return bench::sharedView(kFrame, kFrame); }
 
 skeleton::SkeletonAssets* hero() {
     static RefPtr<skeleton::SkeletonAssets> assets = [] {
@@ -55,15 +43,7 @@ skeleton::SkeletonAssets* hero() {
 
 Vec2 place(int i) { return Vec2(float(24 + (i % 20) * 24), float(16 + (i / 20) * 48)); }
 
-void finishFrame() {
-    unsigned char px[4];
-    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px); // waits for the frame
-}
-
-void perNode(benchmark::State& state) {
-    state.counters["per_node"] =
-        benchmark::Counter(kNodes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
+void perNode(benchmark::State& state) { bench::perItem(state, "per_node", kNodes); }
 
 void BM_SkeletonNodes(benchmark::State& state) {
     if (!view() || !hero()) {
@@ -83,10 +63,7 @@ void BM_SkeletonNodes(benchmark::State& state) {
     Renderer* renderer = Director::getInstance()->getRenderer();
     for (auto _ : state) {
         for (auto* node : nodes) node->update(kStep);
-        renderer->clear();
-        root->visit(renderer, Mat4::IDENTITY, 0);
-        renderer->render();
-        finishFrame();
+        bench::drawFrame(renderer, root.get());
     }
     state.counters["draw_calls"] = double(renderer->getDrawnBatches());
     perNode(state);
@@ -129,12 +106,7 @@ void BM_PlainSprites(benchmark::State& state) {
         root->addChild(sprite);
     }
     Renderer* renderer = Director::getInstance()->getRenderer();
-    for (auto _ : state) {
-        renderer->clear();
-        root->visit(renderer, Mat4::IDENTITY, 0);
-        renderer->render();
-        finishFrame();
-    }
+    for (auto _ : state) bench::drawFrame(renderer, root.get());
     state.counters["draw_calls"] = double(renderer->getDrawnBatches());
     perNode(state);
 }
@@ -143,29 +115,14 @@ BENCHMARK(BM_SkeletonNodes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SkeletonUpdatesOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainSprites)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& r : runs) {
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred) {
-                times[r.run_name.function_name] = r.GetAdjustedRealTime();
-            }
-        }
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::KeepingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto skeletons = reporter.times.find("BM_SkeletonNodes");
-    auto sprites = reporter.times.find("BM_PlainSprites");
-    if (skeletons != reporter.times.end() && sprites != reporter.times.end() && sprites->second > 0) {
-        std::printf("skeleton / sprite frame time: %.2f\n", skeletons->second / sprites->second);
+    if (double r = reporter.ratio(reporter.time("BM_SkeletonNodes"), reporter.time("BM_PlainSprites")); r >= 0) {
+        std::printf("skeleton / sprite frame time: %.2f\n", r);
     }
     benchmark::Shutdown();
     return 0;

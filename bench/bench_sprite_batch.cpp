@@ -27,6 +27,7 @@
 #include "engine/renderer/ProgramCache.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/renderer/Texture2D.h"
+#include "bench/BenchSupport.h"
 
 using namespace engine;
 
@@ -38,17 +39,7 @@ constexpr int kFrameHeight = 1363;
 constexpr int kSprites = 1000;
 constexpr int kSide = 16;
 
-EGLView* view() {
-    static EGLView* v = [] {
-        EGLView* created = EGLView::create(Size(kFrameWidth, kFrameHeight));
-        if (created) {
-            created->retain();
-            Director::getInstance()->setOpenGLView(created);
-        }
-        return created;
-    }();
-    return v;
-}
+EGLView* view() { return bench::sharedView(kFrameWidth, kFrameHeight); }
 
 Texture2D* sharedTexture() {
     static RefPtr<Texture2D> texture = [] {
@@ -91,11 +82,6 @@ Scene& scene(int count) {
     return it->second;
 }
 
-void finishFrame() {
-    unsigned char px[4];
-    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px); // waits for the frame
-}
-
 void BM_EngineSprites(benchmark::State& state) {
     if (!view()) {
         state.SkipWithError("no EGL context");
@@ -103,12 +89,7 @@ void BM_EngineSprites(benchmark::State& state) {
     }
     Renderer* renderer = Director::getInstance()->getRenderer();
     Node* root = scene(int(state.range(0))).root.get();
-    for (auto _ : state) {
-        renderer->clear();
-        root->visit(renderer, Mat4::IDENTITY, 0);
-        renderer->render();
-        finishFrame();
-    }
+    for (auto _ : state) bench::drawFrame(renderer, root);
     state.counters["draw_calls"] = double(renderer->getDrawnBatches());
 }
 
@@ -118,11 +99,7 @@ void BM_EngineEmptyFrame(benchmark::State& state) {
         return;
     }
     Renderer* renderer = Director::getInstance()->getRenderer();
-    for (auto _ : state) {
-        renderer->clear();
-        renderer->render();
-        finishFrame();
-    }
+    for (auto _ : state) bench::drawFrame(renderer, nullptr);
 }
 
 void BM_BareGL(benchmark::State& state) {
@@ -170,7 +147,7 @@ void BM_BareGL(benchmark::State& state) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         glDrawElements(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_SHORT, nullptr);
-        finishFrame();
+        bench::finishFrame();
     }
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
@@ -250,40 +227,19 @@ BENCHMARK(BM_BareGL)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SdlSprites)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SdlEmptyFrame)->Unit(benchmark::kMicrosecond);
 
-// Console output plus the real time per benchmark and argument (the mean
-// when repetitions are asked for), for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& r : runs) {
-            const bool mean = r.run_type == Run::RT_Aggregate && r.aggregate_name == "mean";
-            if ((r.run_type == Run::RT_Iteration || mean) && !r.error_occurred)
-                times[r.run_name.function_name + "/" + r.run_name.args] = r.GetAdjustedRealTime();
-        }
-    }
-    // The ratio of two recorded times, or a negative value when one is missing.
-    double ratio(const std::string& a, const std::string& b) const {
-        auto ia = times.find(a), ib = times.find(b);
-        return ia == times.end() || ib == times.end() || ib->second <= 0 ? -1 : ia->second / ib->second;
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::KeepingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (double r = reporter.ratio("BM_EngineSprites/1000", "BM_BareGL/"); r >= 0)
+    if (double r = reporter.ratio(reporter.time("BM_EngineSprites", "1000"), reporter.time("BM_BareGL")); r >= 0)
         std::printf("engine / bare GL frame time, 1,000 sprites: %.2f (goal: at most 1.5)\n", r);
     for (const char* n : {"1000", "10000", "50000"}) {
-        const std::string arg = n;
-        if (double r = reporter.ratio("BM_EngineSprites/" + arg, "BM_SdlSprites/" + arg); r >= 0)
+        if (double r = reporter.ratio(reporter.time("BM_EngineSprites", n), reporter.time("BM_SdlSprites", n)); r >= 0)
             std::printf("engine / SDL renderer frame time, %s sprites: %.2f (goal: at most 1)\n", n, r);
     }
-    if (double r = reporter.ratio("BM_EngineEmptyFrame/", "BM_SdlEmptyFrame/"); r >= 0)
+    if (double r = reporter.ratio(reporter.time("BM_EngineEmptyFrame"), reporter.time("BM_SdlEmptyFrame")); r >= 0)
         std::printf("engine / SDL renderer, empty frame: %.2f (goal: at most 1)\n", r);
     benchmark::Shutdown();
     return 0;
