@@ -2,23 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/base/CreateAutoreleased.h"
 #include "framework/base/YKBase.h"
 #include "bridge/YKUtils.h"
 
-namespace {
-
-template <class A>
-A* autoreleased(A* action) {
-    action->autorelease();
-    return action;
-}
-
-} // namespace
-
 YKActionShow* YKActionShow::create(engine::Node* node) {
-    auto* action = new YKActionShow;
-    action->_node = node;
-    return autoreleased(action);
+    return engine::createAutoreleased<YKActionShow>([&](YKActionShow& action) {
+        action._node = node;
+        return true;
+    });
 }
 
 void YKActionShow::update(float) {
@@ -26,9 +18,10 @@ void YKActionShow::update(float) {
 }
 
 YKActionHide* YKActionHide::create(engine::Node* node) {
-    auto* action = new YKActionHide;
-    action->_node = node;
-    return autoreleased(action);
+    return engine::createAutoreleased<YKActionHide>([&](YKActionHide& action) {
+        action._node = node;
+        return true;
+    });
 }
 
 void YKActionHide::update(float) {
@@ -36,9 +29,10 @@ void YKActionHide::update(float) {
 }
 
 YKActionSetZOrder* YKActionSetZOrder::create(int z) {
-    auto* action = new YKActionSetZOrder;
-    action->_z = z;
-    return autoreleased(action);
+    return engine::createAutoreleased<YKActionSetZOrder>([&](YKActionSetZOrder& action) {
+        action._z = z;
+        return true;
+    });
 }
 
 void YKActionSetZOrder::update(float) {
@@ -46,10 +40,11 @@ void YKActionSetZOrder::update(float) {
 }
 
 YKActionSetEnabled* YKActionSetEnabled::create(bool enabled, bool recursive) {
-    auto* action = new YKActionSetEnabled;
-    action->_enabled = enabled;
-    action->_recursive = recursive;
-    return autoreleased(action);
+    return engine::createAutoreleased<YKActionSetEnabled>([&](YKActionSetEnabled& action) {
+        action._enabled = enabled;
+        action._recursive = recursive;
+        return true;
+    });
 }
 
 void YKActionSetEnabled::update(float) {
@@ -57,9 +52,10 @@ void YKActionSetEnabled::update(float) {
 }
 
 YKActionSetUserTag* YKActionSetUserTag::create(float tag) {
-    auto* action = new YKActionSetUserTag;
-    action->_tag = tag;
-    return autoreleased(action);
+    return engine::createAutoreleased<YKActionSetUserTag>([&](YKActionSetUserTag& action) {
+        action._tag = tag;
+        return true;
+    });
 }
 
 void YKActionSetUserTag::update(float) {
@@ -67,19 +63,21 @@ void YKActionSetUserTag::update(float) {
 }
 
 YKActionStopEffect* YKActionStopEffect::create(unsigned int effectId) {
-    auto* action = new YKActionStopEffect;
-    action->_effectId = effectId;
-    return autoreleased(action);
+    return engine::createAutoreleased<YKActionStopEffect>([&](YKActionStopEffect& action) {
+        action._effectId = effectId;
+        return true;
+    });
 }
 
 void YKActionStopEffect::update(float) { YKUtils::stopEffect(static_cast<int>(_effectId)); }
 
 YKActionDelayTimeRandom* YKActionDelayTimeRandom::create(float min, float max) {
-    auto* action = new YKActionDelayTimeRandom;
-    action->_min = std::min(min, max);
-    action->_max = std::max(min, max);
-    action->initWithDuration(action->getNewDuration());
-    return autoreleased(action);
+    return engine::createAutoreleased<YKActionDelayTimeRandom>([&](YKActionDelayTimeRandom& action) {
+        action._min = std::min(min, max);
+        action._max = std::max(min, max);
+        action.initWithDuration(action.getNewDuration());
+        return true;
+    });
 }
 
 float YKActionDelayTimeRandom::getNewDuration() const {

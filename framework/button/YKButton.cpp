@@ -1,7 +1,7 @@
 // The button: creation, title label and settings.
 #include "YKButton.h"
 
-#include <new>
+#include "engine/base/CreateAutoreleased.h"
 
 YKButton::YKButton()
     : _clickAniType(s_defaultClickAniType),
@@ -11,25 +11,11 @@ YKButton::YKButton()
 }
 
 YKButton* YKButton::create() {
-    auto* button = new (std::nothrow) YKButton();
-    if (!button) return nullptr;
-    if (!button->init()) {
-        button->release();
-        return nullptr;
-    }
-    button->autorelease();
-    return button;
+    return engine::createAutoreleased<YKButton>([](YKButton& button) { return button.init(); });
 }
 
 YKButton* YKButton::create(const char* file) {
-    auto* button = new (std::nothrow) YKButton();
-    if (!button) return nullptr;
-    if (!button->initWithFile(file, true)) {
-        button->release();
-        return nullptr;
-    }
-    button->autorelease();
-    return button;
+    return engine::createAutoreleased<YKButton>([&](YKButton& button) { return button.initWithFile(file, true); });
 }
 
 void YKButton::attachTitle(engine::Label* label) {

@@ -67,6 +67,7 @@ public:
     void doEventTouchEnded(engine::Node* node, YKTouchEvent* event) override;
 
 protected:
+    friend class engine::Creation;
     YKButton();
 
 private:

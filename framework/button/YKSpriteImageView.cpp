@@ -1,32 +1,16 @@
 // The image view: a framework sprite drawing a nine-slice picture.
 #include "YKSpriteImageView.h"
 
-#include <new>
-
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/renderer/Image.h"
 
-namespace {
-
-template <class Init>
-YKSpriteImageView* made(YKSpriteImageView* view, Init init) {
-    if (!view) return nullptr;
-    if (!init(view)) {
-        view->release();
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
-}
-
-} // namespace
-
 YKSpriteImageView* YKSpriteImageView::create() {
-    return made(new (std::nothrow) YKSpriteImageView(), [](YKSpriteImageView* v) { return v->init(); });
+    return engine::createAutoreleased<YKSpriteImageView>([](YKSpriteImageView& v) { return v.init(); });
 }
 
 YKSpriteImageView* YKSpriteImageView::create(const char* file, bool premultiplied) {
-    return made(new (std::nothrow) YKSpriteImageView(),
-                [&](YKSpriteImageView* v) { return v->initWithFile(file, premultiplied); });
+    return engine::createAutoreleased<YKSpriteImageView>(
+        [&](YKSpriteImageView& v) { return v.initWithFile(file, premultiplied); });
 }
 
 bool YKSpriteImageView::init() {

@@ -56,6 +56,7 @@ public:
     engine::NineSliceSprite* getScale9Sprite() const { return _scale9Sprite.get(); }
 
 protected:
+    friend class engine::Creation;
     YKSpriteImageView() = default;
 
     // Loads file (and rect, when given) into the nine-slice picture.

@@ -3,6 +3,7 @@
 #include "YKPen.h"
 #include "YKPenDouble.h"
 #include "bridge/YKUtils.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/RefPtr.h"
 #include "engine/nodes/RenderTexture.h"
 #include "engine/nodes/Sprite.h"
@@ -11,14 +12,11 @@
 using namespace engine;
 
 YKCanvas* YKCanvas::create(float width, float height) {
-    auto* canvas = new YKCanvas();
-    if (!canvas->init()) {
-        delete canvas;
-        return nullptr;
-    }
-    canvas->autorelease();
-    canvas->setCanvasSize(int(width), int(height));
-    return canvas;
+    return createAutoreleased<YKCanvas>([&](YKCanvas& canvas) {
+        if (!canvas.init()) return false;
+        canvas.setCanvasSize(int(width), int(height));
+        return true;
+    });
 }
 
 bool YKCanvas::init() {

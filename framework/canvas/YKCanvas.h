@@ -120,6 +120,7 @@ public:
     void onExit() override;
 
 protected:
+    friend class engine::Creation;
     YKCanvas() = default;
 
 private:

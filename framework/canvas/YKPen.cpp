@@ -7,19 +7,14 @@
 #include "YKCanvas.h"
 #include "YKPenSprite.h"
 #include "bridge/YKUtils.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Random.h"
 #include "engine/nodes/RenderTexture.h"
 
 using namespace engine;
 
 YKPen* YKPen::create(const std::string& file) {
-    auto* pen = new YKPen();
-    if (!pen->init(file)) {
-        delete pen;
-        return nullptr;
-    }
-    pen->autorelease();
-    return pen;
+    return engine::createAutoreleased<YKPen>([&](YKPen& pen) { return pen.init(file); });
 }
 
 bool YKPen::init(const std::string& file) {

@@ -91,6 +91,7 @@ public:
     const engine::Vector<YKPenSprite*>& getPenSprites() const { return _sprites; }
 
 protected:
+    friend class engine::Creation;
     YKPen() = default;
     void copyPenTo(YKPen* pen) const;
 

@@ -1,19 +1,18 @@
 #include "YKPenDouble.h"
 
+#include "engine/base/CreateAutoreleased.h"
+
 using namespace engine;
 
 YKPenDouble* YKPenDouble::create(const std::string& file, uint8_t opacity, const std::string& innerFile) {
-    auto* pen = new YKPenDouble();
-    YKPen* inner = pen->YKPen::init(file) ? YKPen::create(innerFile) : nullptr;
-    if (!inner) {
-        delete pen;
-        return nullptr;
-    }
-    pen->setPenOpacity(opacity);
-    pen->_inner = inner;
-    pen->addChild(inner, 1);
-    pen->autorelease();
-    return pen;
+    return engine::createAutoreleased<YKPenDouble>([&](YKPenDouble& pen) {
+        YKPen* inner = pen.YKPen::init(file) ? YKPen::create(innerFile) : nullptr;
+        if (!inner) return false;
+        pen.setPenOpacity(opacity);
+        pen._inner = inner;
+        pen.addChild(inner, 1);
+        return true;
+    });
 }
 
 void YKPenDouble::setPenRender(RenderTexture* render, RenderTexture* innerRender) {

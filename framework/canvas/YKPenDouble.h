@@ -23,6 +23,7 @@ public:
     bool isDoublePen() const override { return true; }
 
 private:
+    friend class engine::Creation;
     YKPenDouble() = default;
     YKPen* _inner = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "YKCanvas.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLState.h"
 #include "engine/renderer/ProgramCache.h"
@@ -13,25 +14,19 @@
 using namespace engine;
 
 YKPenSprite* YKPenSprite::create(const std::string& file) {
-    auto* sprite = new YKPenSprite();
-    if (!sprite->initWithFile(file)) {
-        delete sprite;
-        return nullptr;
-    }
-    sprite->useImmediateProgram();
-    sprite->autorelease();
-    return sprite;
+    return createAutoreleased<YKPenSprite>([&](YKPenSprite& sprite) {
+        if (!sprite.initWithFile(file)) return false;
+        sprite.useImmediateProgram();
+        return true;
+    });
 }
 
 YKPenSprite* YKPenSprite::createWithTexture(Texture2D* texture) {
-    auto* sprite = new YKPenSprite();
-    if (!texture || !sprite->initWithTexture(texture)) {
-        delete sprite;
-        return nullptr;
-    }
-    sprite->useImmediateProgram();
-    sprite->autorelease();
-    return sprite;
+    return createAutoreleased<YKPenSprite>([&](YKPenSprite& sprite) {
+        if (!texture || !sprite.initWithTexture(texture)) return false;
+        sprite.useImmediateProgram();
+        return true;
+    });
 }
 
 void YKPenSprite::useImmediateProgram() {

@@ -15,6 +15,7 @@ public:
     void draw(engine::Renderer* renderer, const engine::Mat4& transform, uint32_t flags) override;
 
 private:
+    friend class engine::Creation;
     YKPenSprite() = default;
     void useImmediateProgram();
     void drawNow(const engine::Mat4& transform);

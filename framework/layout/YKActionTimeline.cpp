@@ -3,9 +3,9 @@
 #include "YKActionTimeline.h"
 
 #include <cstdint>
-#include <new>
 #include <vector>
 
+#include "engine/base/CreateAutoreleased.h"
 #include "framework/base/YKBase.h"
 #include "YKLayerJson.h"
 
@@ -14,14 +14,7 @@ using engine::timeline::PositionFrame;
 using engine::timeline::Timeline;
 
 YKActionTimeline* YKActionTimeline::create() {
-    auto* action = new (std::nothrow) YKActionTimeline();
-    if (!action) return nullptr;
-    if (!action->init()) {
-        delete action;
-        return nullptr;
-    }
-    action->autorelease();
-    return action;
+    return engine::createAutoreleased<YKActionTimeline>([](YKActionTimeline& action) { return action.init(); });
 }
 
 YKActionTimeline* YKActionTimeline::clone() const {

@@ -82,6 +82,7 @@ public:
     static void walkAnimatedNodes(engine::Node* root, const std::function<void(engine::Node*)>& visit);
 
 protected:
+    friend class engine::Creation;
     YKActionTimeline() = default;
 
 private:

@@ -3,11 +3,10 @@
 
 #include "YKActionTimeline.h"
 #include "YKLayerJson.h"
+#include "engine/base/CreateAutoreleased.h"
 
 YKInnerActionFrame* YKInnerActionFrame::create() {
-    auto* frame = new YKInnerActionFrame();
-    frame->autorelease();
-    return frame;
+    return engine::createAutoreleased<YKInnerActionFrame>(engine::noInit);
 }
 
 YKInnerActionFrame* YKInnerActionFrame::clone() const {

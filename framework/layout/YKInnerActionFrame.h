@@ -17,6 +17,7 @@ public:
     void onEnter(engine::timeline::Frame* nextFrame, int currentFrameIndex) override;
 
 protected:
+    friend class engine::Creation;
     YKInnerActionFrame() = default;
 
 private:

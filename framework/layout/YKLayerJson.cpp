@@ -2,14 +2,13 @@
 // the registry of named nodes.
 #include "YKLayerJson.h"
 
-#include <new>
-
 #include "framework/button/YKButton.h"
 #include "YKLayerJson1x.h"
 #include "YKLayerJson2x.h"
 #include "framework/scroll/YKScrollLayer.h"
 #include "framework/nodes/YKSprite.h"
 #include "framework/button/YKSpriteImageView.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ParticleSystemQuad.h"
@@ -26,19 +25,9 @@ YKLayerJson* YKLayerJson::create(const std::string& file) {
     if (!loading.ok()) return nullptr;
     engine::json::Tree root = readJsonFromFile(file);
     if (!root) return nullptr;
-    YKLayerJson* layer = nullptr;
-    if (isJson1x(root.get())) {
-        layer = new (std::nothrow) YKLayerJson1x();
-    } else {
-        layer = new (std::nothrow) YKLayerJson2x();
-    }
-    if (!layer) return nullptr;
-    if (!layer->initFromJson(root.get(), file)) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    const auto read = [&](YKLayerJson& layer) { return layer.initFromJson(root.get(), file); };
+    if (isJson1x(root.get())) return engine::createAutoreleased<YKLayerJson1x>(read);
+    return engine::createAutoreleased<YKLayerJson2x>(read);
 }
 
 engine::Node* YKLayerJson::createJsonNodeByType(const std::string& name, int kind, const std::string& file1,

@@ -1,27 +1,21 @@
 // The 1.x layout reader: initialisation, sprite sheets and the walk over widgets.
 #include "YKLayerJson1x.h"
 
-#include <new>
 #include <string_view>
 
 #include "framework/base/YKBase.h"
 #include "framework/scroll/YKScrollLayer.h"
 #include "framework/skeleton/YKSkeletonAnimation.h"
 #include "bridge/YKUtils.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/SpriteFrameCache.h"
 
 namespace json = engine::json;
 
 YKLayerJson1x* YKLayerJson1x::create(const std::string& file) {
-    auto* layer = new (std::nothrow) YKLayerJson1x();
-    if (!layer) return nullptr;
-    if (!layer->initFromJsonFile(file)) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::createAutoreleased<YKLayerJson1x>(
+        [&](YKLayerJson1x& layer) { return layer.initFromJsonFile(file); });
 }
 
 bool YKLayerJson1x::initFromJsonFile(const std::string& file) {

@@ -80,10 +80,8 @@ public:
                                      bool skipPictures);
 
 protected:
+    friend class engine::Creation;
     YKLayerJson1x() = default;
-
-    // Makes the 1.x layer for a file of unknown generation.
-    friend class YKLayerJson;
 
 private:
     // Registers the sprite sheets the root lists; false when it lists none.

@@ -1,26 +1,20 @@
 // The 2.x layout reader: initialisation and the walk over node entries.
 #include "YKLayerJson2x.h"
 
-#include <new>
 #include <string_view>
 
 #include "YKActionTimeline.h"
 #include "framework/scroll/YKScrollLayer.h"
 #include "framework/button/YKSpriteImageView.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/nodes/ParticleSystemQuad.h"
 #include "engine/nodes/TMXTiledMap.h"
 
 namespace json = engine::json;
 
 YKLayerJson2x* YKLayerJson2x::create(const std::string& file) {
-    auto* layer = new (std::nothrow) YKLayerJson2x();
-    if (!layer) return nullptr;
-    if (!layer->initFromJsonFile(file)) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::createAutoreleased<YKLayerJson2x>(
+        [&](YKLayerJson2x& layer) { return layer.initFromJsonFile(file); });
 }
 
 bool YKLayerJson2x::initFromJsonFile(const std::string& file) {
@@ -91,13 +85,7 @@ engine::Node* YKLayerJson2x::createJsonNodeByType(const std::string& name, int k
     case JSON_NODE_IMAGEVIEW: node = YKSpriteImageView::create(); break;
     case JSON_NODE_PARTICLE: node = file1.empty() ? nullptr : engine::ParticleSystemQuad::create(file1); break;
     case JSON_NODE_LAYERJSON: {
-        auto* nested = new (std::nothrow) YKLayerJson2x();
-        if (nested && !nested->YKLayer::init()) {
-            nested->release();
-            nested = nullptr;
-        }
-        if (nested) nested->autorelease();
-        node = nested;
+        node = engine::createAutoreleased<YKLayerJson2x>([](YKLayerJson2x& nested) { return nested.YKLayer::init(); });
         break;
     }
     case JSON_NODE_TMXMAP: node = file1.empty() ? nullptr : engine::TMXTiledMap::create(file1); break;

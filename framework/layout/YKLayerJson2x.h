@@ -111,10 +111,8 @@ public:
     static void parseJsonPreloadNodeAnimations(const engine::json::Item* timelines, PreloadJsonResourceInfo* result);
 
 protected:
+    friend class engine::Creation;
     YKLayerJson2x() = default;
-
-    // Makes the 2.x layer for a file of unknown generation.
-    friend class YKLayerJson;
 
 private:
     // The first steps of every play: null without prototype; else stops the

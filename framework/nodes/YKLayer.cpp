@@ -2,19 +2,12 @@
 #include "YKLayer.h"
 
 #include <algorithm>
-#include <new>
 
 #include "engine/base/AffineTransform.h"
+#include "engine/base/CreateAutoreleased.h"
 
 YKLayer* YKLayer::create() {
-    YKLayer* layer = new (std::nothrow) YKLayer();
-    if (!layer) return nullptr;
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::createAutoreleased<YKLayer>([](YKLayer& layer) { return layer.init(); });
 }
 
 bool YKLayer::init() { return engine::Layer::init(); }

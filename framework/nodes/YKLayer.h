@@ -49,6 +49,7 @@ public:
     int getYKInstanceType() const override { return TYPE_LAYER; }
 
 protected:
+    friend class engine::Creation;
     YKLayer() = default;
 
 private:

@@ -1,41 +1,24 @@
 // The framework sprite: creation, initialisers, geometry, enabled look, clone.
 #include "YKSprite.h"
 
-#include <new>
-
 #include "engine/base/AffineTransform.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/SpriteFrame.h"
 #include "engine/nodes/SpriteFrameCache.h"
 #include "engine/renderer/Image.h"
 
-namespace {
-
-// Runs init on a new sprite: autoreleased on success, deleted otherwise.
-template <class Init>
-YKSprite* made(YKSprite* sprite, Init init) {
-    if (!sprite) return nullptr;
-    if (!init(sprite)) {
-        sprite->release();
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
-}
-
-} // namespace
-
 YKSprite* YKSprite::create() {
-    return made(new (std::nothrow) YKSprite(), [](YKSprite* s) { return s->init(); });
+    return engine::createAutoreleased<YKSprite>([](YKSprite& s) { return s.init(); });
 }
 
 YKSprite* YKSprite::create(const char* file, bool premultiplied) {
-    return made(new (std::nothrow) YKSprite(), [&](YKSprite* s) { return s->initWithFile(file, premultiplied); });
+    return engine::createAutoreleased<YKSprite>([&](YKSprite& s) { return s.initWithFile(file, premultiplied); });
 }
 
 YKSprite* YKSprite::createWithSpriteFrame(engine::SpriteFrame* frame) {
     if (!frame) return nullptr;
-    return made(new (std::nothrow) YKSprite(), [&](YKSprite* s) { return s->initWithSpriteFrame(frame); });
+    return engine::createAutoreleased<YKSprite>([&](YKSprite& s) { return s.initWithSpriteFrame(frame); });
 }
 
 YKSprite* YKSprite::createWithSpriteFrameName(const char* name) {
@@ -56,7 +39,7 @@ YKSprite* YKSprite::createWithSpriteFrame() {
 }
 
 YKSprite* YKSprite::createWithTexture(engine::Texture2D* texture, const char* file) {
-    YKSprite* sprite = made(new (std::nothrow) YKSprite(), [&](YKSprite* s) { return s->initWithTexture(texture); });
+    YKSprite* sprite = engine::createAutoreleased<YKSprite>([&](YKSprite& s) { return s.initWithTexture(texture); });
     if (sprite && file) sprite->setSpriteFileName(file);
     return sprite;
 }

@@ -81,6 +81,7 @@ public:
     int getYKInstanceType() const override { return TYPE_SPRITE; }
 
 protected:
+    friend class engine::Creation;
     YKSprite() = default;
     // For subclasses that draw their picture themselves (the image view).
     void setSpriteLoaded(bool loaded) { _loaded = loaded; }

@@ -7,6 +7,7 @@
 #include "engine/3d/OBB.h"
 #include "engine/3d/Ray.h"
 #include "engine/actions/CompositeActions.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/director/Director.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/Scene.h"
@@ -16,15 +17,12 @@ const engine::Color4F kDebugColor(0.0f, 1.0f, 0.0f, 1.0f);
 } // namespace
 
 YKSprite3D* YKSprite3D::create(const std::string& modelPath, engine::Camera* camera) {
-    auto* node = new YKSprite3D();
-    if (!node->init() || !node->initWithFile(modelPath, camera)) {
-        node->release();
-        return nullptr;
-    }
-    const engine::AABB box = node->getAABB();
-    if (!box.isEmpty()) node->setContentSize(engine::Size(box._max.x - box._min.x, box._max.y - box._min.y));
-    node->autorelease();
-    return node;
+    return engine::createAutoreleased<YKSprite3D>([&](YKSprite3D& node) {
+        if (!node.init() || !node.initWithFile(modelPath, camera)) return false;
+        const engine::AABB box = node.getAABB();
+        if (!box.isEmpty()) node.setContentSize(engine::Size(box._max.x - box._min.x, box._max.y - box._min.y));
+        return true;
+    });
 }
 
 YKSprite3D* YKSprite3D::create(const std::string& modelPath, const std::string& texturePath, engine::Camera* camera) {

@@ -85,6 +85,7 @@ public:
     int getYKInstanceType() const override { return TYPE_SPRITE3D; }
 
 protected:
+    friend class engine::Creation;
     YKSprite3D() = default;
     engine::Camera* getCameraForDrawing() override;
 

@@ -1,15 +1,12 @@
 // Scroll items, alone or made from picture files.
 #include "YKScrollItem.h"
 
-#include <new>
-
+#include "engine/base/CreateAutoreleased.h"
 #include "framework/nodes/YKSprite.h"
 
 YKScrollItem* YKScrollItem::create(YKBase* base, float width, float height) {
     if (!base) return nullptr;
-    auto* item = new (std::nothrow) YKScrollItem(base, width, height);
-    if (item) item->autorelease();
-    return item;
+    return engine::createAutoreleased<YKScrollItem>(engine::noInit, base, width, height);
 }
 
 engine::Vector<YKScrollItem*> YKScrollItem::create(const std::vector<std::string>& files, float x, float y,

@@ -25,6 +25,7 @@ public:
     float getHeight() const { return _height; }
 
 private:
+    friend class engine::Creation;
     YKScrollItem(YKBase* base, float width, float height) : _base(base), _width(width), _height(height) {}
 
     YKBase* _base;

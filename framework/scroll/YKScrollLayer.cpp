@@ -4,32 +4,21 @@
 
 #include <algorithm>
 #include <cmath>
-#include <new>
 #include <vector>
 
 #include "YKTrackBar.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/Touch.h"
 
 int YKScrollLayer::s_scheduleNo = 0;
 
-namespace {
-
-template <class T>
-T* made(T* layer) {
-    if (!layer) return nullptr;
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+YKHScrollLayer* YKHScrollLayer::create() {
+    return engine::createAutoreleased<YKHScrollLayer>([](YKHScrollLayer& layer) { return layer.init(); });
 }
-
-} // namespace
-
-YKHScrollLayer* YKHScrollLayer::create() { return made(new (std::nothrow) YKHScrollLayer()); }
-YKVScrollLayer* YKVScrollLayer::create() { return made(new (std::nothrow) YKVScrollLayer()); }
+YKVScrollLayer* YKVScrollLayer::create() {
+    return engine::createAutoreleased<YKVScrollLayer>([](YKVScrollLayer& layer) { return layer.init(); });
+}
 
 YKScrollLayer::YKScrollLayer() {
     setClickAble(false);

@@ -212,6 +212,7 @@ public:
     float getItemScrollPosition(int index) override;
 
 protected:
+    friend class engine::Creation;
     YKHScrollLayer() = default;
 };
 
@@ -223,5 +224,6 @@ public:
     float getItemScrollPosition(int index) override;
 
 protected:
+    friend class engine::Creation;
     YKVScrollLayer();
 };

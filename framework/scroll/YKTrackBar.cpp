@@ -1,19 +1,11 @@
 // Page dots: building the row of dots and moving the selection mark.
 #include "YKTrackBar.h"
 
-#include <new>
-
+#include "engine/base/CreateAutoreleased.h"
 #include "framework/nodes/YKSprite.h"
 
 YKTrackBar* YKTrackBar::create() {
-    auto* bar = new (std::nothrow) YKTrackBar();
-    if (!bar) return nullptr;
-    if (!bar->init()) {
-        delete bar;
-        return nullptr;
-    }
-    bar->autorelease();
-    return bar;
+    return engine::createAutoreleased<YKTrackBar>([](YKTrackBar& bar) { return bar.init(); });
 }
 
 bool YKTrackBar::init() {

@@ -29,6 +29,7 @@ public:
     YKBase* clone(bool withTouch, bool plainNodes) override;
 
 protected:
+    friend class engine::Creation;
     YKTrackBar() = default;
 
 private:

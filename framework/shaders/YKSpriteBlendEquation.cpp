@@ -1,7 +1,6 @@
 #include "YKSpriteBlendEquation.h"
 
-#include <new>
-
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/renderer/GLState.h"
 #include "engine/renderer/Renderer.h"
 
@@ -12,14 +11,8 @@ constexpr uint32_t kFuncReverseSubtract = 0x800B; // GL_FUNC_REVERSE_SUBTRACT
 } // namespace
 
 YKSpriteBlendEquation* YKSpriteBlendEquation::create(const char* file) {
-    auto* sprite = new (std::nothrow) YKSpriteBlendEquation();
-    if (!sprite) return nullptr;
-    if (!sprite->initWithFile(file, true)) {
-        sprite->release();
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
+    return engine::createAutoreleased<YKSpriteBlendEquation>(
+        [&](YKSpriteBlendEquation& sprite) { return sprite.initWithFile(file, true); });
 }
 
 void YKSpriteBlendEquation::visit(engine::Renderer* renderer, const engine::Mat4& parentTransform,

@@ -26,6 +26,7 @@ public:
     virtual void onAfterVisitScissor();
 
 protected:
+    friend class engine::Creation;
     YKSpriteBlendEquation() = default;
 
 private:

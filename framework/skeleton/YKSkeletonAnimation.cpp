@@ -2,9 +2,9 @@
 #include "framework/skeleton/YKSkeletonAnimation.h"
 
 #include <cmath>
-#include <new>
 
 #include "engine/base/AffineTransform.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/events/Touch.h"
 #include "engine/skeleton/Atlas.h"
 #include "engine/skeleton/AttachmentLoader.h"
@@ -13,24 +13,9 @@
 
 namespace sk = engine::skeleton;
 
-namespace {
-
-template <class Init>
-YKSkeletonAnimation* made(YKSkeletonAnimation* node, Init init) {
-    if (!node) return nullptr;
-    if (!init(node)) {
-        node->release();
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
-
-} // namespace
-
 YKSkeletonAnimation* YKSkeletonAnimation::createShowing(const sk::SkeletonData* data, engine::Ref* owner) {
-    return made(new (std::nothrow) YKSkeletonAnimation(),
-                [&](YKSkeletonAnimation* n) { return n->initWithData(data, owner); });
+    return engine::createAutoreleased<YKSkeletonAnimation>(
+        [&](YKSkeletonAnimation& n) { return n.initWithData(data, owner); });
 }
 
 YKSkeletonAnimation* YKSkeletonAnimation::createWithData(const sk::SkeletonData* data) {
@@ -45,9 +30,8 @@ YKSkeletonAnimation* YKSkeletonAnimation::createWithData(YKSkeletonData* record)
 }
 
 YKSkeletonAnimation* YKSkeletonAnimation::createWithFile(const std::string& jsonFile, sk::Atlas* atlas, float scale) {
-    YKSkeletonAnimation* node = made(new (std::nothrow) YKSkeletonAnimation(), [&](YKSkeletonAnimation* n) {
-        return n->initWithJsonFile(jsonFile, atlas, scale);
-    });
+    YKSkeletonAnimation* node = engine::createAutoreleased<YKSkeletonAnimation>(
+        [&](YKSkeletonAnimation& n) { return n.initWithJsonFile(jsonFile, atlas, scale); });
     if (node) node->_ownsSkeletonData = true;
     return node;
 }
@@ -63,9 +47,8 @@ YKSkeletonAnimation* YKSkeletonAnimation::createWithFile(const std::string& base
 
 YKSkeletonAnimation* YKSkeletonAnimation::createFromFiles(const std::string& jsonFile, const std::string& atlasFile,
                                                           float scale) {
-    YKSkeletonAnimation* node = made(new (std::nothrow) YKSkeletonAnimation(), [&](YKSkeletonAnimation* n) {
-        return n->initWithJsonFile(jsonFile, atlasFile, scale);
-    });
+    YKSkeletonAnimation* node = engine::createAutoreleased<YKSkeletonAnimation>(
+        [&](YKSkeletonAnimation& n) { return n.initWithJsonFile(jsonFile, atlasFile, scale); });
     if (!node) return nullptr;
     node->_ownsSkeletonData = true;
     node->_skeletonDataFile = jsonFile;

@@ -173,6 +173,7 @@ public:
                                const engine::skeleton::Event* event, int loopCount) override;
 
 protected:
+    friend class engine::Creation;
     YKSkeletonAnimation() = default;
 
 private:

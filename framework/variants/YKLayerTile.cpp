@@ -1,9 +1,8 @@
 // The grid-tiled framework layer.
 #include "YKLayerTile.h"
 
-#include <new>
-
 #include "engine/base/AffineTransform.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/renderer/Texture2D.h"
@@ -28,18 +27,13 @@ YKLayerTile* YKLayerTile::create(const char* file, float scale, int cols, int ro
         engine::log(engine::LOG_ERROR, "YKLayerTile", "bad grid %d x %d for %s", cols, rows, file ? file : "");
         return nullptr;
     }
-    auto* layer = new (std::nothrow) YKLayerTile();
-    if (!layer) return nullptr;
-    layer->_fileName = file ? file : "";
-    layer->_scale = scale;
-    layer->_cols = cols;
-    layer->_rows = rows;
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::createAutoreleased<YKLayerTile>([&](YKLayerTile& layer) {
+        layer._fileName = file ? file : "";
+        layer._scale = scale;
+        layer._cols = cols;
+        layer._rows = rows;
+        return layer.init();
+    });
 }
 
 bool YKLayerTile::init() {

@@ -28,6 +28,7 @@ public:
     void initContentRectInWorldEdge(float* minX, float* minY, float* maxX, float* maxY) override;
 
 protected:
+    friend class engine::Creation;
     YKLayerTile() = default;
 
 private:

@@ -1,26 +1,20 @@
 // The frame-animated framework sprite.
 #include "YKSpriteAni.h"
 
-#include <new>
 #include <string>
 
 #include "bridge/YKUtils.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/CompositeActions.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/SpriteFrame.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 
 YKSpriteAni* YKSpriteAni::create(const char* file) {
-    auto* sprite = new (std::nothrow) YKSpriteAni();
-    if (!sprite) return nullptr;
-    if (!sprite->initWithFile(file, true)) {
-        sprite->release();
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
+    return engine::createAutoreleased<YKSpriteAni>(
+        [&](YKSpriteAni& sprite) { return sprite.initWithFile(file, true); });
 }
 
 YKSpriteAni::~YKSpriteAni() {

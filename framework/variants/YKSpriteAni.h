@@ -38,6 +38,7 @@ public:
     engine::Animation* getAnimation() const { return _animation; }
 
 protected:
+    friend class engine::Creation;
     YKSpriteAni() = default;
 
 private:

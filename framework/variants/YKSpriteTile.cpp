@@ -1,8 +1,7 @@
 // The repeat-tiled framework sprite.
 #include "YKSpriteTile.h"
 
-#include <new>
-
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/renderer/Texture2D.h"
 
 namespace {
@@ -11,13 +10,9 @@ constexpr uint32_t GL_REPEAT_WRAP = 0x2901;   // GL_REPEAT
 } // namespace
 
 YKSpriteTile* YKSpriteTile::create(const char* file, const engine::Rect& rect) {
-    auto* sprite = new (std::nothrow) YKSpriteTile();
-    if (!sprite) return nullptr;
-    if (!sprite->initWithFile(file, rect, true) || !sprite->getTexture()) {
-        sprite->release();
-        return nullptr;
-    }
-    sprite->autorelease();
-    sprite->getTexture()->setTexParameters({GL_LINEAR_FILTER, GL_LINEAR_FILTER, GL_REPEAT_WRAP, GL_REPEAT_WRAP});
-    return sprite;
+    return engine::createAutoreleased<YKSpriteTile>([&](YKSpriteTile& sprite) {
+        if (!sprite.initWithFile(file, rect, true) || !sprite.getTexture()) return false;
+        sprite.getTexture()->setTexParameters({GL_LINEAR_FILTER, GL_LINEAR_FILTER, GL_REPEAT_WRAP, GL_REPEAT_WRAP});
+        return true;
+    });
 }

@@ -13,5 +13,6 @@ public:
     static YKSpriteTile* create(const char* file, const engine::Rect& rect);
 
 protected:
+    friend class engine::Creation;
     YKSpriteTile() = default;
 };
