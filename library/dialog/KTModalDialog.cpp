@@ -3,6 +3,7 @@
 #include "library/toolbar/KTToolbar.h"
 #include "bridge/YKUtils.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
@@ -24,13 +25,8 @@ engine::Rect windowRect() {
 } // namespace
 
 KTModalDialog* KTModalDialog::create(YKBase* content, bool autoRemove) {
-    auto* dialog = new KTModalDialog();
-    if (!dialog->init(content, autoRemove)) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+    return engine::createAutoreleased<KTModalDialog>(
+        [&](KTModalDialog& dialog) { return dialog.init(content, autoRemove); });
 }
 
 KTModalDialog::~KTModalDialog() = default;

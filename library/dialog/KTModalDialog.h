@@ -80,6 +80,7 @@ public:
     void setKeyEscapeClose(bool close);
 
 protected:
+    friend class engine::Creation;
     KTModalDialog() = default;
 
     YKBase* _content = nullptr; // a child of the dialog

@@ -7,6 +7,7 @@
 #include "engine/actions/EaseActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/MoveActions.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Rect.h"
 #include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
@@ -25,13 +26,7 @@ void eraseFirst(std::vector<int>& tags, int tag) {
 } // namespace
 
 KTPopupMenu* KTPopupMenu::create(const ClickCallback& onClick) {
-    auto* menu = new KTPopupMenu();
-    if (!menu->init(onClick)) {
-        delete menu;
-        return nullptr;
-    }
-    menu->autorelease();
-    return menu;
+    return engine::createAutoreleased<KTPopupMenu>([&](KTPopupMenu& menu) { return menu.init(onClick); });
 }
 
 // The back key may press a back button that sits hidden in a closed row.

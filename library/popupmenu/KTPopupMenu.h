@@ -78,6 +78,7 @@ public:
     void refreshMainItem();
 
 protected:
+    friend class engine::Creation;
     KTPopupMenu();
 
 private:

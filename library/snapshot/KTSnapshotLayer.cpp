@@ -5,6 +5,7 @@
 #include "framework/button/YKButton.h"
 #include "framework/nodes/YKSprite.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/director/Director.h"
 #include "engine/renderer/Texture2D.h"
 
@@ -16,13 +17,7 @@ constexpr float kEffectScale = 1000;
 } // namespace
 
 KTSnapshotLayer* KTSnapshotLayer::create(const TouchCallback& onClick) {
-    auto* layer = new KTSnapshotLayer();
-    if (!layer->init(onClick)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::createAutoreleased<KTSnapshotLayer>([&](KTSnapshotLayer& layer) { return layer.init(onClick); });
 }
 
 bool KTSnapshotLayer::init(const TouchCallback& onClick) {

@@ -53,6 +53,7 @@ public:
     const std::vector<YKButton*>& getButtons() const { return _buttons; }
 
 protected:
+    friend class engine::Creation;
     KTSnapshotLayer() = default;
 
 private:

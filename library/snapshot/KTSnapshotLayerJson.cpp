@@ -5,6 +5,7 @@
 #include "framework/layout/YKActionTimeline.h"
 #include "framework/layout/YKLayerJson.h"
 #include "framework/nodes/YKSprite.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
@@ -28,12 +29,9 @@ KTSnapshotLayerJson* KTSnapshotLayerJson::snapShow(const std::string& layoutFile
         engine::log(engine::LOG_ERROR, kLogTag, "no scene to show \"%s\" in", layoutFile.c_str());
         return nullptr;
     }
-    auto* dialog = new KTSnapshotLayerJson();
-    if (!dialog->init(layoutFile, texture)) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
+    auto* dialog = engine::createAutoreleased<KTSnapshotLayerJson>(
+        [&](KTSnapshotLayerJson& d) { return d.init(layoutFile, texture); });
+    if (!dialog) return nullptr;
     parent->addChild(dialog, z);
     dialog->show(KTModalDialogAnimationZoom);
     return dialog;

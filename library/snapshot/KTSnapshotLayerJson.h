@@ -55,6 +55,7 @@ public:
     static constexpr const char* ANI_CLOSE = "aniClose";
 
 protected:
+    friend class engine::Creation;
     KTSnapshotLayerJson() = default;
 
 private:

@@ -5,6 +5,7 @@
 #include "library/dialog/KTModalDialog.h"
 #include "bridge/YKUtils.h"
 #include "framework/layout/YKLayerJson.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Label.h"
@@ -58,14 +59,14 @@ void KTPlayerSurvey::showOnce(const char* answeredKey, int type, const DoneCallb
 
 KTPlayerSurvey* KTPlayerSurvey::showDialog(int type, const DoneCallback& done, engine::Node* parent, int z) {
     if (!parent) parent = engine::Director::getInstance()->getRunningScene();
-    auto* survey = new KTPlayerSurvey();
-    if (!parent || !survey->init(type, done)) {
-        delete survey;
+    auto* survey =
+        parent ? engine::createAutoreleased<KTPlayerSurvey>([&](KTPlayerSurvey& s) { return s.init(type, done); })
+               : nullptr;
+    if (!survey) {
         // The caller goes on as if the question had been answered.
         if (done) done();
         return nullptr;
     }
-    survey->autorelease();
     parent->addChild(survey, z);
     survey->show();
     return survey;

@@ -48,6 +48,7 @@ public:
     KTModalDialog* getDialog() const { return _dialog; }
 
 protected:
+    friend class engine::Creation;
     KTPlayerSurvey() = default;
 
 private:

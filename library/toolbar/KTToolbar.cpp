@@ -2,6 +2,7 @@
 
 #include "framework/button/YKButton.h"
 #include "bridge/YKUtils.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
@@ -22,13 +23,7 @@ bool debounceElapsed(int64_t now, int64_t last) {
 } // namespace
 
 KTToolbar* KTToolbar::create(const ClickCallback& onClick) {
-    auto* toolbar = new KTToolbar();
-    if (!toolbar->init(onClick)) {
-        delete toolbar;
-        return nullptr;
-    }
-    toolbar->autorelease();
-    return toolbar;
+    return engine::createAutoreleased<KTToolbar>([&](KTToolbar& toolbar) { return toolbar.init(onClick); });
 }
 
 KTToolbar* KTToolbar::createBackKey(const BackKeyCallback& onBackKey) {

@@ -67,6 +67,7 @@ public:
     void setOnBackKey(const BackKeyCallback& callback) { _onBackKey = callback; }
 
 protected:
+    friend class engine::Creation;
     KTToolbar() = default;
 
 private:
