@@ -1,5 +1,6 @@
 #include "SdlGLView.h"
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Application.h"
@@ -20,27 +21,24 @@ SdlGLView* SdlGLView::create(const std::string& title, int width, int height) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attrs.stencilBits);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 
-    auto* view = new SdlGLView();
-    view->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    auto* view = engine::createAutoreleased<SdlGLView>([&](SdlGLView& v) {
+        v._window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (view->_window) view->_context = SDL_GL_CreateContext(view->_window);
-    if (!view->_context) {
-        engine::log(engine::LOG_ERROR, "host", "no GLES2 window: %s", SDL_GetError());
-        view->release();
-        return nullptr;
-    }
-    SDL_GL_MakeCurrent(view->_window, view->_context);
-    SDL_GL_SetSwapInterval(1);
-    engine::gl::bumpContextGeneration();
-    int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(view->_window, &w, &h);
-    if (!view->initWithFrameSize(title, engine::Size(float(w), float(h)))) {
-        view->release();
-        return nullptr;
-    }
-    engine::Director::getInstance()->setViewportFunction(
-        [](int x, int y, int vw, int vh) { engine::gl::viewport(x, y, vw, vh); });
-    view->autorelease();
+        if (v._window) v._context = SDL_GL_CreateContext(v._window);
+        if (!v._context) {
+            engine::log(engine::LOG_ERROR, "host", "no GLES2 window: %s", SDL_GetError());
+            return false;
+        }
+        SDL_GL_MakeCurrent(v._window, v._context);
+        SDL_GL_SetSwapInterval(1);
+        engine::gl::bumpContextGeneration();
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(v._window, &w, &h);
+        return v.initWithFrameSize(title, engine::Size(float(w), float(h)));
+    });
+    if (view)
+        engine::Director::getInstance()->setViewportFunction(
+            [](int x, int y, int vw, int vh) { engine::gl::viewport(x, y, vw, vh); });
     return view;
 }
 

@@ -31,6 +31,7 @@ public:
     bool saveFrame(const std::string& path);
 
 protected:
+    friend class engine::Creation;
     SdlGLView() = default;
     ~SdlGLView() override;
 

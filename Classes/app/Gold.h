@@ -62,6 +62,7 @@ public:
     void playAddGoldAni(int n, const engine::Vec2& world);
 
 protected:
+    friend class engine::Creation;
     Gold() = default;
 
 private:

@@ -6,6 +6,7 @@
 #include "Classes/scenes/YKLayerJsonEx.h"
 #include "Classes/stats/PUtils.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/NotificationCenter.h"
@@ -28,13 +29,7 @@ engine::Vec2 worldPosition(const engine::Node* node) {
 } // namespace
 
 Gold* Gold::create() {
-    auto* widget = new Gold();
-    if (!widget->init()) {
-        delete widget;
-        return nullptr;
-    }
-    widget->autorelease();
-    return widget;
+    return engine::createAutoreleased<Gold>([](Gold& widget) { return widget.init(); });
 }
 
 bool Gold::init() {

@@ -1,16 +1,10 @@
 #include "TRVSprite.h"
 
-#include <new>
+#include "engine/base/CreateAutoreleased.h"
 
 TRVSprite* TRVSprite::create(const char* file, bool premultiplied) {
-    auto* sprite = new (std::nothrow) TRVSprite();
-    if (!sprite) return nullptr;
-    if (!sprite->initWithFile(file, premultiplied)) {
-        delete sprite;
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
+    return engine::createAutoreleased<TRVSprite>(
+        [&](TRVSprite& sprite) { return sprite.initWithFile(file, premultiplied); });
 }
 
 bool TRVSprite::initWithFile(const char* file, bool premultiplied) {

@@ -21,6 +21,7 @@ public:
     const std::string& getFileName() const { return _fileName; }
 
 protected:
+    friend class engine::Creation;
     TRVSprite() = default;
 
 private:

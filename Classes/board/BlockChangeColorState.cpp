@@ -1,7 +1,10 @@
 #include "BlockChangeColorState.h"
 
-#include "MadeState.h"
+#include "engine/base/CreateAutoreleased.h"
 
-BlockChangeColorState* BlockChangeColorState::create() { return madeState(new (std::nothrow) BlockChangeColorState()); }
+BlockChangeColorState* BlockChangeColorState::create() {
+    return engine::createAutoreleased<BlockChangeColorState>(
+        [](BlockChangeColorState& state) { return state.initState(); });
+}
 
 void BlockChangeColorState::execute() { resetPuzzleSpriteFile(getChangeFileName()); }

@@ -163,6 +163,7 @@ public:
     int getLastScore() const { return _lastScore; }
 
 protected:
+    friend class engine::Creation;
     BlockLayer() = default;
 
 private:

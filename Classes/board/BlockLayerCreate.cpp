@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "Classes/stats/PUtils.h"
 #include "TiledMap.h"
 #include "bridge/YKUtils.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/TMXLayer.h"
 
@@ -75,24 +75,13 @@ int drawByWeight(const std::string& valueText, const std::string& weightText, in
 } // namespace
 
 BlockLayer* BlockLayer::create(int pieceNumber) {
-    auto* piece = new (std::nothrow) BlockLayer();
-    if (piece && piece->init(pieceNumber)) {
-        piece->autorelease();
-        return piece;
-    }
-    delete piece;
-    return nullptr;
+    return engine::createAutoreleased<BlockLayer>([&](BlockLayer& piece) { return piece.init(pieceNumber); });
 }
 
 BlockLayer* BlockLayer::create(const char* shapeKey, int blockLevel, const char* levelKey, int libId, int layerIndex,
                                ItemColor color) {
-    auto* piece = new (std::nothrow) BlockLayer();
-    if (piece && piece->init(shapeKey, blockLevel, levelKey, libId, layerIndex, color)) {
-        piece->autorelease();
-        return piece;
-    }
-    delete piece;
-    return nullptr;
+    return engine::createAutoreleased<BlockLayer>(
+        [&](BlockLayer& piece) { return piece.init(shapeKey, blockLevel, levelKey, libId, layerIndex, color); });
 }
 
 bool BlockLayer::init(int pieceNumber) {

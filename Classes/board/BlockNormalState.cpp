@@ -1,9 +1,11 @@
 #include "BlockNormalState.h"
 
 #include "BlockSprite.h"
-#include "MadeState.h"
+#include "engine/base/CreateAutoreleased.h"
 
-BlockNormalState* BlockNormalState::create() { return madeState(new (std::nothrow) BlockNormalState()); }
+BlockNormalState* BlockNormalState::create() {
+    return engine::createAutoreleased<BlockNormalState>([](BlockNormalState& state) { return state.initState(); });
+}
 
 void BlockNormalState::execute() {
     if (BlockSprite* owner = getOwner()) {

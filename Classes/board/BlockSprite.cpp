@@ -1,9 +1,9 @@
 #include "BlockSprite.h"
 
 #include <cstdio>
-#include <new>
 
 #include "BlockState.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/GLProgram.h"
@@ -16,19 +16,6 @@ constexpr const char* kTag = "BlockSprite";
 constexpr const char* kVertexShaderFile = "shader/BlockShader.vsh";
 constexpr const char* kFragmentShaderFile = "shader/BlockShader.fsh";
 
-template <class Init>
-BlockSprite* made(BlockSprite* sprite, Init init) {
-    if (!sprite) {
-        return nullptr;
-    }
-    if (!init(sprite)) {
-        delete sprite;
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
-}
-
 // Compiled and linked from the cell shader files; null when that fails.
 engine::GLProgram* buildCellProgram() {
     auto* files = engine::FileUtils::getInstance();
@@ -38,23 +25,21 @@ engine::GLProgram* buildCellProgram() {
         engine::log(engine::LOG_ERROR, kTag, "cell shader files are missing");
         return nullptr;
     }
-    auto* program = new (std::nothrow) engine::GLProgram();
-    if (!program) {
-        return nullptr;
-    }
-    program->autorelease();
-    if (!program->initWithByteArrays(vertex.c_str(), fragment.c_str())) {
-        return nullptr;
-    }
-    program->bindAttribLocation(engine::GLProgram::ATTRIBUTE_NAME_POSITION, engine::GLProgram::VERTEX_ATTRIB_POSITION);
-    program->bindAttribLocation(engine::GLProgram::ATTRIBUTE_NAME_COLOR, engine::GLProgram::VERTEX_ATTRIB_COLOR);
-    program->bindAttribLocation(engine::GLProgram::ATTRIBUTE_NAME_TEX_COORD,
-                                engine::GLProgram::VERTEX_ATTRIB_TEX_COORD);
-    if (!program->link() || !program->isUsable()) {
-        return nullptr;
-    }
-    program->updateUniforms();
-    return program;
+    return engine::createAutoreleased<engine::GLProgram>([&](engine::GLProgram& program) {
+        if (!program.initWithByteArrays(vertex.c_str(), fragment.c_str())) {
+            return false;
+        }
+        program.bindAttribLocation(engine::GLProgram::ATTRIBUTE_NAME_POSITION,
+                                   engine::GLProgram::VERTEX_ATTRIB_POSITION);
+        program.bindAttribLocation(engine::GLProgram::ATTRIBUTE_NAME_COLOR, engine::GLProgram::VERTEX_ATTRIB_COLOR);
+        program.bindAttribLocation(engine::GLProgram::ATTRIBUTE_NAME_TEX_COORD,
+                                   engine::GLProgram::VERTEX_ATTRIB_TEX_COORD);
+        if (!program.link() || !program.isUsable()) {
+            return false;
+        }
+        program.updateUniforms();
+        return true;
+    });
 }
 
 } // namespace
@@ -66,7 +51,7 @@ std::string BlockSprite::textureFileOfColor(ItemColor color) {
 }
 
 BlockSprite* BlockSprite::create(const char* file, bool premultiplied) {
-    return made(new (std::nothrow) BlockSprite(), [&](BlockSprite* s) { return s->initWithFile(file, premultiplied); });
+    return engine::createAutoreleased<BlockSprite>([&](BlockSprite& s) { return s.initWithFile(file, premultiplied); });
 }
 
 BlockSprite* BlockSprite::create(ItemColor color) {
@@ -78,8 +63,8 @@ BlockSprite* BlockSprite::create(ItemColor color) {
 }
 
 BlockSprite* BlockSprite::createWithTexture(engine::Texture2D* texture, float) {
-    return made(new (std::nothrow) BlockSprite(),
-                [&](BlockSprite* s) { return texture && s->initWithTexture(texture); });
+    return engine::createAutoreleased<BlockSprite>(
+        [&](BlockSprite& s) { return texture && s.initWithTexture(texture); });
 }
 
 BlockSprite::~BlockSprite() { releaseCleanState(); }

@@ -105,6 +105,7 @@ public:
     static std::unordered_map<std::string, engine::RefPtr<engine::GLProgram>>& s_glSpriteProgramCache();
 
 protected:
+    friend class engine::Creation;
     BlockSprite() = default;
 
 private:

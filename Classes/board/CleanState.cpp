@@ -1,5 +1,7 @@
 #include "CleanState.h"
 
-#include "MadeState.h"
+#include "engine/base/CreateAutoreleased.h"
 
-CleanState* CleanState::create() { return madeState(new (std::nothrow) CleanState()); }
+CleanState* CleanState::create() {
+    return engine::createAutoreleased<CleanState>([](CleanState& state) { return state.initState(); });
+}

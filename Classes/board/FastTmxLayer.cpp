@@ -1,25 +1,15 @@
 #include "FastTmxLayer.h"
 
-#include <new>
-
 #include "BlockSprite.h"
 #include "TileCoordinates.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Vec3.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/TMXLayer.h"
 #include "engine/nodes/TMXTiledMap.h"
 
 FastTmxLayer* FastTmxLayer::create(engine::TMXLayer* layer) {
-    auto* wrapper = new (std::nothrow) FastTmxLayer();
-    if (!wrapper) {
-        return nullptr;
-    }
-    if (!wrapper->init(layer)) {
-        delete wrapper;
-        return nullptr;
-    }
-    wrapper->autorelease();
-    return wrapper;
+    return engine::createAutoreleased<FastTmxLayer>([&](FastTmxLayer& wrapper) { return wrapper.init(layer); });
 }
 
 bool FastTmxLayer::init(engine::TMXLayer* layer) {

@@ -40,6 +40,7 @@ public:
     int getLayerOrientation() const { return _layerOrientation; }
 
 protected:
+    friend class engine::Creation;
     FastTmxLayer() = default;
 
 private:

@@ -1,11 +1,5 @@
 #include "GridAttribute.h"
 
-#include <new>
+#include "engine/base/CreateAutoreleased.h"
 
-GridAttribute* GridAttribute::create() {
-    auto* attribute = new (std::nothrow) GridAttribute();
-    if (attribute) {
-        attribute->autorelease();
-    }
-    return attribute;
-}
+GridAttribute* GridAttribute::create() { return engine::createAutoreleased<GridAttribute>(engine::noInit); }

@@ -1,8 +1,8 @@
 #include "ParaMove.h"
 
 #include <cmath>
-#include <new>
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/scene/Node.h"
 
 namespace {
@@ -18,13 +18,8 @@ constexpr float kSmallestScale = 0.5f;
 } // namespace
 
 ParaMove* ParaMove::create(float duration, float speed, float degrees) {
-    auto* action = new (std::nothrow) ParaMove();
-    if (action && action->initWithDuration(duration, speed, degrees)) {
-        action->autorelease();
-        return action;
-    }
-    delete action;
-    return nullptr;
+    return engine::createAutoreleased<ParaMove>(
+        [&](ParaMove& action) { return action.initWithDuration(duration, speed, degrees); });
 }
 
 bool ParaMove::initWithDuration(float duration, float speed, float degrees) {

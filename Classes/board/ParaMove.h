@@ -19,6 +19,7 @@ public:
     float getAngle() const { return _angle; }
 
 protected:
+    friend class engine::Creation;
     ParaMove() = default;
 
 private:

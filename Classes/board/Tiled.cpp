@@ -1,14 +1,11 @@
 #include "Tiled.h"
 
-#include <new>
+#include "engine/base/CreateAutoreleased.h"
 
 Tiled* Tiled::create(const engine::Vec2& position, GridAttribute* attribute) {
-    auto* tiled = new (std::nothrow) Tiled();
-    if (!tiled) {
-        return nullptr;
-    }
-    tiled->_position = position;
-    tiled->_attribute = attribute;
-    tiled->autorelease();
-    return tiled;
+    return engine::createAutoreleased<Tiled>([&](Tiled& tiled) {
+        tiled._position = position;
+        tiled._attribute = attribute;
+        return true;
+    });
 }

@@ -1,22 +1,13 @@
 #include "TiledGrid.h"
 
 #include <algorithm>
-#include <new>
 
 #include "TiledMap.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/nodes/TMXLayer.h"
 
 TiledGrid* TiledGrid::create(TiledMap* map) {
-    auto* grid = new (std::nothrow) TiledGrid();
-    if (!grid) {
-        return nullptr;
-    }
-    if (!grid->init(map)) {
-        delete grid;
-        return nullptr;
-    }
-    grid->autorelease();
-    return grid;
+    return engine::createAutoreleased<TiledGrid>([&](TiledGrid& grid) { return grid.init(map); });
 }
 
 bool TiledGrid::init(TiledMap* map) {

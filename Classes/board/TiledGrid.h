@@ -46,6 +46,7 @@ public:
     Tiled* getTiled(const engine::Vec2& tile) const;
 
 protected:
+    friend class engine::Creation;
     TiledGrid() = default;
 
 private:

@@ -1,21 +1,11 @@
 #include "TiledMap.h"
 
-#include <new>
-
 #include "FastTmxLayer.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 
 TiledMap* TiledMap::create(const std::string& file) {
-    auto* map = new (std::nothrow) TiledMap();
-    if (!map) {
-        return nullptr;
-    }
-    if (!map->init(file)) {
-        delete map;
-        return nullptr;
-    }
-    map->autorelease();
-    return map;
+    return engine::createAutoreleased<TiledMap>([&](TiledMap& map) { return map.init(file); });
 }
 
 bool TiledMap::init(const std::string& file) {

@@ -22,6 +22,7 @@ public:
     FastTmxLayer* getFastTmxLayer() const { return _fastTmxLayer; }
 
 protected:
+    friend class engine::Creation;
     TiledMap() = default;
 
 private:

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "library/dialog/KTModalDialog.h"
+#include "engine/base/CreateAutoreleased.h"
 
 class YKLayerJsonEx;
 
@@ -49,16 +50,11 @@ public:
 protected:
     FBModalDialog() = default;
 
-    // The new dialog loaded from its layout: autoreleased and hidden, or
-    // null (and deleted) when the layout cannot be loaded.
+    // A new dialog loaded from its layout: autoreleased and hidden, or null
+    // when the layout cannot be loaded.
     template <class Dialog>
-    static Dialog* loaded(Dialog* dialog, const std::string& layout) {
-        if (!dialog->init(layout)) {
-            delete dialog;
-            return nullptr;
-        }
-        dialog->autorelease();
-        return dialog;
+    static Dialog* loaded(const std::string& layout) {
+        return engine::createAutoreleased<Dialog>([&](Dialog& dialog) { return dialog.init(layout); });
     }
     // Adds the dialog to the parent at z 9999 and opens it with the zoom;
     // null, and nothing shown, when either is missing.

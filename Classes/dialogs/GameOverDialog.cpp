@@ -56,7 +56,7 @@ void GameOverDialog::initGold() {
     }
 }
 
-GameOverDialog* GameOverDialog::create() { return loaded(new GameOverDialog(), LAYOUT); }
+GameOverDialog* GameOverDialog::create() { return loaded<GameOverDialog>(LAYOUT); }
 
 GameOverDialog* GameOverDialog::showDialog(P002* scene) {
     if (!scene || scene->getIsGameOver()) return nullptr;

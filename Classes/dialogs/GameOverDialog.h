@@ -42,6 +42,7 @@ public:
     virtual void initFromBase(P002* scene);
 
 protected:
+    friend class engine::Creation;
     GameOverDialog() = default;
 
 private:

@@ -5,7 +5,7 @@
 #include "bridge/YKUtils.h"
 
 LesGoldDialog* LesGoldDialog::showDialog(engine::Node* parent) {
-    return parent ? opened(loaded(new LesGoldDialog(), LAYOUT), parent) : nullptr;
+    return parent ? opened(loaded<LesGoldDialog>(LAYOUT), parent) : nullptr;
 }
 
 void LesGoldDialog::initButtonEvent() {

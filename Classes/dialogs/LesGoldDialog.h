@@ -20,5 +20,6 @@ public:
     void initButtonEvent() override;
 
 protected:
+    friend class engine::Creation;
     LesGoldDialog() = default;
 };

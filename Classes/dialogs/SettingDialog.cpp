@@ -21,7 +21,7 @@ void playButtonSound() { Common::sound.play(FBModalDialog::BUTTON_SOUND); }
 
 } // namespace
 
-SettingDialog* SettingDialog::create() { return loaded(new SettingDialog(), LAYOUT); }
+SettingDialog* SettingDialog::create() { return loaded<SettingDialog>(LAYOUT); }
 
 SettingDialog* SettingDialog::showDialog(engine::Node* parent) { return parent ? opened(create(), parent) : nullptr; }
 

@@ -39,6 +39,7 @@ public:
     YKSprite* getFingerTip() const { return _fingerTip; }
 
 protected:
+    friend class engine::Creation;
     SettingDialog() = default;
 
 private:

@@ -1,10 +1,9 @@
 #include "CGMovie.h"
 
-#include <new>
-
 #include "Classes/app/Common.h"
 #include "Classes/scenes/Loading.h"
 #include "bridge/YKUtils.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/LayerColor.h"
@@ -18,14 +17,7 @@ engine::Scene* CGMovie::createScene() {
 }
 
 CGMovie* CGMovie::create() {
-    auto* movie = new (std::nothrow) CGMovie();
-    if (!movie) return nullptr;
-    if (!movie->init()) {
-        delete movie;
-        return nullptr;
-    }
-    movie->autorelease();
-    return movie;
+    return engine::createAutoreleased<CGMovie>([](CGMovie& movie) { return movie.init(); });
 }
 
 bool CGMovie::init() {

@@ -37,5 +37,6 @@ public:
     static SkipButton skipButton();
 
 protected:
+    friend class engine::Creation;
     CGMovie() = default;
 };

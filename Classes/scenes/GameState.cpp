@@ -1,7 +1,5 @@
 #include "GameState.h"
 
-#include <new>
-
 #include "Classes/board/BlockLayer.h"
 #include "Classes/board/BlockSprite.h"
 #include "GuideLayer.h"
@@ -11,6 +9,7 @@
 #include "Classes/board/TiledMap.h"
 #include "YKLayerJsonEx.h"
 #include "bridge/YKUtils.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/RefPtr.h"
 #include "engine/nodes/TMXLayer.h"
 
@@ -137,14 +136,7 @@ void GameState::changeState(GameState* next) {
 }
 
 GameNormalState* GameNormalState::create() {
-    auto* state = new (std::nothrow) GameNormalState();
-    if (!state) return nullptr;
-    if (!state->initState()) {
-        delete state;
-        return nullptr;
-    }
-    state->autorelease();
-    return state;
+    return engine::createAutoreleased<GameNormalState>([](GameNormalState& state) { return state.initState(); });
 }
 
 void GameNormalState::execute() {

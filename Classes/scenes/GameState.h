@@ -91,6 +91,7 @@ public:
     void execute() override;
 
 protected:
+    friend class engine::Creation;
     GameNormalState() = default;
 };
 

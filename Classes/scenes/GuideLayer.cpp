@@ -1,7 +1,5 @@
 #include "GuideLayer.h"
 
-#include <new>
-
 #include "Classes/board/BlockLayer.h"
 #include "Classes/stats/PUtils.h"
 #include "framework/base/YKTouchEvent.h"
@@ -11,6 +9,7 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/MoveActions.h"
 #include "engine/actions/TransformActions.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/nodes/RenderTexture.h"
@@ -31,13 +30,7 @@ constexpr float SHOWN_SCALE = 0.7f;
 } // namespace
 
 GuideLayer* GuideLayer::create(BlockLayer* piece, const Vec2& targetWorld) {
-    auto* layer = new (std::nothrow) GuideLayer();
-    if (layer && layer->init(piece, targetWorld)) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return engine::createAutoreleased<GuideLayer>([&](GuideLayer& layer) { return layer.init(piece, targetWorld); });
 }
 
 bool GuideLayer::init(BlockLayer* tutorialPiece, const Vec2& targetWorld) {

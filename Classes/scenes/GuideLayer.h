@@ -56,6 +56,7 @@ public:
     YKSprite* getTargetHole() const { return targetHole; }
 
 protected:
+    friend class engine::Creation;
     GuideLayer() = default;
     using YKLayer::init;
 

@@ -15,6 +15,7 @@
 #include "engine/actions/EaseActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/MoveActions.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
@@ -73,19 +74,20 @@ Loading* Loading::gotoPhase(GameNumber number, void* data, int phase) {
     s_isLoading = true;
     KTToolbar::setBackKeyEnabled(false);
     Loading* loading = nullptr;
+    const auto makeLoading = [&] {
+        return engine::createAutoreleased<Loading>([&](Loading& made) { return made.init(number, data, phase); });
+    };
     switch (s_loadingType) {
     case kKindFade:
         fadeTo(createNextScene(number, data));
         endTransition();
         return nullptr;
     case kKindScene: {
-        loading = new Loading();
-        if (!loading->init(number, data, phase)) {
-            delete loading;
+        loading = makeLoading();
+        if (!loading) {
             endTransition();
             return nullptr;
         }
-        loading->autorelease();
         fadeTo(sceneHolding(loading));
         break;
     }
@@ -93,13 +95,8 @@ Loading* Loading::gotoPhase(GameNumber number, void* data, int phase) {
         engine::Scene* running = director()->getRunningScene();
         if (!running) break;
         if (phase == kPhaseSlideIn) {
-            loading = new Loading();
-            if (!loading->init(number, data, phase)) {
-                delete loading;
-                loading = nullptr;
-                break;
-            }
-            loading->autorelease();
+            loading = makeLoading();
+            if (!loading) break;
             running->addChild(loading, kOverlayZOrder, kOverlayTag);
         } else if (phase == kPhaseLoad || phase == kPhaseSlideOut) {
             loading = dynamic_cast<Loading*>(running->getChildByTag(kOverlayTag));

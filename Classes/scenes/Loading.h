@@ -68,6 +68,7 @@ public:
     static bool isVideoAdsBlockLoading(GameNumber number) { return false; }
 
 private:
+    friend class engine::Creation;
     Loading() = default;
 
     void onPreloadStarted();

@@ -1,10 +1,9 @@
 #include "NoviceStates.h"
 
-#include <new>
-
 #include "Classes/analytics/AppsflyerHelper.h"
 #include "P002.h"
 #include "Classes/stats/PUtils.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
 #include "engine/director/Scheduler.h"
@@ -13,21 +12,11 @@ namespace {
 
 const char kShowGuideKey[] = "startNoviceTwoPiece";
 
-// Nothing-throwing allocation, initialised and autoreleased; null on failure.
-template <class State>
-State* makeState(State* state) {
-    if (state == nullptr) return nullptr;
-    if (!state->initState()) {
-        delete state;
-        return nullptr;
-    }
-    state->autorelease();
-    return state;
-}
-
 } // namespace
 
-OneNoviceState* OneNoviceState::create() { return makeState(new (std::nothrow) OneNoviceState()); }
+OneNoviceState* OneNoviceState::create() {
+    return engine::createAutoreleased<OneNoviceState>([](OneNoviceState& state) { return state.initState(); });
+}
 
 void OneNoviceState::execute() {
     initNoviceNode("game/tmx/game_novice_1.tmx");
@@ -44,7 +33,9 @@ void OneNoviceState::doEventNoviceCompletedCallBack() {
     changeState(next);
 }
 
-TwoNoviceState* TwoNoviceState::create() { return makeState(new (std::nothrow) TwoNoviceState()); }
+TwoNoviceState* TwoNoviceState::create() {
+    return engine::createAutoreleased<TwoNoviceState>([](TwoNoviceState& state) { return state.initState(); });
+}
 
 TwoNoviceState::~TwoNoviceState() { engine::Director::getInstance()->getScheduler()->unschedule(kShowGuideKey, this); }
 
@@ -72,7 +63,9 @@ void TwoNoviceState::doEventNoviceCompletedCallBack() {
     changeState(ThreeNoviceState::create());
 }
 
-ThreeNoviceState* ThreeNoviceState::create() { return makeState(new (std::nothrow) ThreeNoviceState()); }
+ThreeNoviceState* ThreeNoviceState::create() {
+    return engine::createAutoreleased<ThreeNoviceState>([](ThreeNoviceState& state) { return state.initState(); });
+}
 
 void ThreeNoviceState::execute() {
     initNoviceNode("game/tmx/game_novice_3.tmx");

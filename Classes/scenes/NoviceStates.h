@@ -14,6 +14,7 @@ public:
     int getGameStateType() const override { return 1; }
 
 protected:
+    friend class engine::Creation;
     OneNoviceState() = default;
 };
 
@@ -34,6 +35,7 @@ public:
     int getGameStateType() const override { return 2; }
 
 protected:
+    friend class engine::Creation;
     TwoNoviceState() = default;
 
 private:
@@ -55,6 +57,7 @@ public:
     int getGameStateType() const override { return 3; }
 
 protected:
+    friend class engine::Creation;
     ThreeNoviceState() { delayChangeState = 0.0f; }
 
 private:

@@ -1,6 +1,5 @@
 #include "P001.h"
 
-#include <new>
 #include <string>
 
 #include "Classes/app/Common.h"
@@ -9,6 +8,7 @@
 #include "Classes/scenes/YKLayerJsonEx.h"
 #include "Classes/stats/PUtils.h"
 #include "bridge/YKUtils.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/nodes/Label.h"
 #include "engine/scene/Scene.h"
 #include "framework/nodes/YKSprite.h"
@@ -37,11 +37,10 @@ void showGameScene() {
 } // namespace
 
 engine::Node* P001::createSceneNode(void* data) {
-    auto* scene = new (std::nothrow) P001();
-    if (!scene) return nullptr;
-    scene->sceneData = data;
-    scene->autorelease();
-    return scene->init() ? scene : nullptr;
+    return engine::createAutoreleased<P001>([&](P001& scene) {
+        scene.sceneData = data;
+        return scene.init();
+    });
 }
 
 bool P001::init() {

@@ -24,5 +24,6 @@ public:
     void refreshSound();
 
 protected:
+    friend class engine::Creation;
     P001() = default;
 };

@@ -1,8 +1,6 @@
 // The game scene's set-up: layout, board, game-flow state and stage hooks.
 #include "P002.h"
 
-#include <new>
-
 #include "Classes/board/BlockLayer.h"
 #include "Classes/app/Common.h"
 #include "Classes/app/GameScale.h"
@@ -16,6 +14,7 @@
 #include "YKLayerJsonEx.h"
 #include "framework/nodes/YKSprite.h"
 #include "bridge/YKUtils.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
@@ -32,11 +31,10 @@ constexpr int kTutorialSteps = 3;
 } // namespace
 
 engine::Node* P002::createSceneNode(void* data) {
-    auto* scene = new (std::nothrow) P002();
-    if (!scene) return nullptr;
-    scene->sceneData = data;
-    scene->autorelease();
-    return scene->init() ? scene : nullptr;
+    return engine::createAutoreleased<P002>([&](P002& scene) {
+        scene.sceneData = data;
+        return scene.init();
+    });
 }
 
 P002::~P002() {

@@ -173,6 +173,7 @@ public:
     engine::Label* getMaxScoreLabel() const { return maxScoreLabel; }
 
 protected:
+    friend class engine::Creation;
     P002() = default;
     ~P002() override;
 

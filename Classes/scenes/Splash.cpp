@@ -1,9 +1,8 @@
 #include "Splash.h"
 
-#include <new>
-
 #include "P002.h"
 #include "bridge/YKUtils.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
@@ -18,13 +17,8 @@ const char kGotoKey[] = "splashGotoNextScene";
 engine::Scene* Splash::createScene() {
     engine::Scene* scene = engine::Scene::create();
     if (scene == nullptr) return nullptr;
-    auto* layer = new (std::nothrow) Splash();
-    if (layer != nullptr && layer->init()) {
-        layer->autorelease();
-        scene->addChild(layer);
-    } else {
-        delete layer;
-    }
+    Splash* layer = engine::createAutoreleased<Splash>([](Splash& splash) { return splash.init(); });
+    if (layer != nullptr) scene->addChild(layer);
     return scene;
 }
 

@@ -37,6 +37,7 @@ public:
     engine::Scene* getNextScene() const { return nextScene; }
 
 protected:
+    friend class engine::Creation;
     Splash() = default;
     ~Splash() override;
 

@@ -1,10 +1,9 @@
 #include "TestGameMenu.h"
 
-#include <new>
-
 #include "Classes/app/Common.h"
 #include "Classes/scenes/Loading.h"
 #include "Classes/scenes/PLoader.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
@@ -29,14 +28,7 @@ void TestGameMenu::show() {
 }
 
 TestGameMenu* TestGameMenu::create() {
-    auto* menu = new (std::nothrow) TestGameMenu();
-    if (!menu) return nullptr;
-    if (!menu->init()) {
-        delete menu;
-        return nullptr;
-    }
-    menu->autorelease();
-    return menu;
+    return engine::createAutoreleased<TestGameMenu>([](TestGameMenu& menu) { return menu.init(); });
 }
 
 bool TestGameMenu::init() {

@@ -24,5 +24,6 @@ public:
     void onMenuItemBackClick(engine::Ref* item);
 
 protected:
+    friend class engine::Creation;
     TestGameMenu() = default;
 };

@@ -1,14 +1,13 @@
 // The game's layout layer: styled labels and themed pictures.
 #include "YKLayerJsonEx.h"
 
-#include <new>
-
 #include "Classes/styles/FontsSingle.h"
 #include "Classes/styles/RefText.h"
 #include "framework/button/YKButton.h"
 #include "framework/nodes/YKSprite.h"
 #include "bridge/YKUtils.h"
 #include "Classes/config/FontsTemplate.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/nodes/Label.h"
 #include "engine/platform/KeyValueStore.h"
 
@@ -21,14 +20,8 @@ bool startsWithFid(const std::string& text) { return text.compare(0, 3, "fid") =
 } // namespace
 
 YKLayerJsonEx* YKLayerJsonEx::create(const std::string& file) {
-    auto* layer = new (std::nothrow) YKLayerJsonEx();
-    if (!layer) return nullptr;
-    if (!layer->initFromJsonFile(file)) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::createAutoreleased<YKLayerJsonEx>(
+        [&](YKLayerJsonEx& layer) { return layer.initFromJsonFile(file); });
 }
 
 bool YKLayerJsonEx::isFontsTemplateExist(const std::string& fid) { return FontsTemplate::hasRow(fid); }

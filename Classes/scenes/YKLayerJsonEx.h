@@ -22,6 +22,7 @@ public:
     virtual bool isFontsTemplateExist(const std::string& fid);
 
 protected:
+    friend class engine::Creation;
     YKLayerJsonEx() = default;
 
 private:

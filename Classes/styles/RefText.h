@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Ref.h"
 
 // A reference-counted text, for node user objects: the layout loader stores a
@@ -10,14 +11,13 @@
 class RefText : public engine::Ref {
 public:
     static RefText* create(std::string text) {
-        auto* object = new RefText(std::move(text));
-        object->autorelease();
-        return object;
+        return engine::createAutoreleased<RefText>(engine::noInit, std::move(text));
     }
 
     const std::string& getText() const { return _text; }
 
 private:
+    friend class engine::Creation;
     explicit RefText(std::string text) : _text(std::move(text)) {}
 
     std::string _text;
