@@ -7,7 +7,6 @@
 #include "framework/nodes/YKSprite.h"
 #include "bridge/YKUtils.h"
 #include "Classes/config/FontsTemplate.h"
-#include "engine/base/CreateAutoreleased.h"
 #include "engine/nodes/Label.h"
 #include "engine/platform/KeyValueStore.h"
 
@@ -19,10 +18,7 @@ bool startsWithFid(const std::string& text) { return text.compare(0, 3, "fid") =
 
 } // namespace
 
-YKLayerJsonEx* YKLayerJsonEx::create(const std::string& file) {
-    return engine::createAutoreleased<YKLayerJsonEx>(
-        [&](YKLayerJsonEx& layer) { return layer.initFromJsonFile(file); });
-}
+YKLayerJsonEx* YKLayerJsonEx::create(const std::string& file) { return createFromJsonFile<YKLayerJsonEx>(file); }
 
 bool YKLayerJsonEx::isFontsTemplateExist(const std::string& fid) { return FontsTemplate::hasRow(fid); }
 

@@ -30,6 +30,16 @@ YKLayerJson* YKLayerJson::create(const std::string& file) {
     return engine::createAutoreleased<YKLayerJson2x>(read);
 }
 
+bool YKLayerJson::initFromJsonFile(const std::string& file) {
+    LoadingFileScope loading(file);
+    if (!loading.ok()) return false;
+    engine::json::Tree root = readJsonFromFile(file);
+    if (!root) return false;
+    const bool ok = initFromJson(root.get(), file);
+    disposeJson(root);
+    return ok;
+}
+
 engine::Node* YKLayerJson::createJsonNodeByType(const std::string& name, int kind, const std::string& file1,
                                                 const std::string& file2, bool horizontal) {
     switch (kind) {

@@ -8,6 +8,7 @@
 #include "JsonNodeType.h"
 #include "framework/base/YKBase.h"
 #include "framework/nodes/YKLayer.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/RefPtr.h"
 #include "engine/json/Json.h"
 
@@ -86,6 +87,9 @@ public:
     // Seconds the named animation (or, for "", the whole timeline) lasts.
     virtual float getAnimationDuration(const std::string& name) = 0;
     virtual YKActionTimeline* getActionTimeline() { return nullptr; }
+    // Reads the file into this layer (again) through initFromJson; false when
+    // the file is missing, not JSON, being read already or cannot be read.
+    virtual bool initFromJsonFile(const std::string& file);
     // Stores the file name and empties the layer (children and registry).
     virtual bool initFromJson(const engine::json::Item* root, const std::string& file);
 
@@ -126,6 +130,13 @@ public:
 
 protected:
     YKLayerJson() = default;
+
+    // The create() of every reader: a new Layer reading the file; autoreleased,
+    // null when the file cannot be read.
+    template <class Layer>
+    static Layer* createFromJsonFile(const std::string& file) {
+        return engine::createAutoreleased<Layer>([&](Layer& layer) { return layer.initFromJsonFile(file); });
+    }
 
     // Moves the children of a vertical list view down so that the first one
     // does not reach above the list's top edge.

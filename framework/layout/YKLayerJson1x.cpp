@@ -7,26 +7,12 @@
 #include "framework/scroll/YKScrollLayer.h"
 #include "framework/skeleton/YKSkeletonAnimation.h"
 #include "bridge/YKUtils.h"
-#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/SpriteFrameCache.h"
 
 namespace json = engine::json;
 
-YKLayerJson1x* YKLayerJson1x::create(const std::string& file) {
-    return engine::createAutoreleased<YKLayerJson1x>(
-        [&](YKLayerJson1x& layer) { return layer.initFromJsonFile(file); });
-}
-
-bool YKLayerJson1x::initFromJsonFile(const std::string& file) {
-    LoadingFileScope loading(file);
-    if (!loading.ok()) return false;
-    json::Tree root = readJsonFromFile(file);
-    if (!root) return false;
-    const bool ok = initFromJson(root.get(), file);
-    disposeJson(root);
-    return ok;
-}
+YKLayerJson1x* YKLayerJson1x::create(const std::string& file) { return createFromJsonFile<YKLayerJson1x>(file); }
 
 bool YKLayerJson1x::initFromJson(const json::Item* root, const std::string& file) {
     if (!YKLayer::init()) return false;

@@ -25,8 +25,6 @@ public:
     // Autoreleased; null when the file cannot be read.
     static YKLayerJson1x* create(const std::string& file);
 
-    // Reads the file into this layer (again); false when it cannot be read.
-    virtual bool initFromJsonFile(const std::string& file);
     // False (one log line) when the root's "widgetTree" is not an object.
     bool initFromJson(const engine::json::Item* root, const std::string& file) override;
     engine::Node* createJsonNodeByType(const std::string& name, int kind, const std::string& file1,

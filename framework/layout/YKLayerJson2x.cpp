@@ -12,20 +12,7 @@
 
 namespace json = engine::json;
 
-YKLayerJson2x* YKLayerJson2x::create(const std::string& file) {
-    return engine::createAutoreleased<YKLayerJson2x>(
-        [&](YKLayerJson2x& layer) { return layer.initFromJsonFile(file); });
-}
-
-bool YKLayerJson2x::initFromJsonFile(const std::string& file) {
-    LoadingFileScope loading(file);
-    if (!loading.ok()) return false;
-    json::Tree root = readJsonFromFile(file);
-    if (!root) return false;
-    const bool ok = initFromJson(root.get(), file);
-    disposeJson(root);
-    return ok;
-}
+YKLayerJson2x* YKLayerJson2x::create(const std::string& file) { return createFromJsonFile<YKLayerJson2x>(file); }
 
 bool YKLayerJson2x::initFromJson(const json::Item* root, const std::string& file) {
     if (!YKLayer::init()) return false;

@@ -28,8 +28,6 @@ public:
     // Autoreleased; null when the file cannot be read.
     static YKLayerJson2x* create(const std::string& file);
 
-    // Reads the file into this layer (again); false when it cannot be parsed.
-    virtual bool initFromJsonFile(const std::string& file);
     bool initFromJson(const engine::json::Item* root, const std::string& file) override;
     engine::Node* createJsonNodeByType(const std::string& name, int kind, const std::string& file1,
                                        const std::string& file2, bool horizontal) override;
