@@ -16,10 +16,6 @@
 #include "framework/skeleton/YKSkeletonAnimation.h"
 #include "framework/skeleton/YKSkeletonDataCache.h"
 
-namespace {
-constexpr const char* kLogTag = "YKLayerJson";
-} // namespace
-
 YKLayerJson* YKLayerJson::create(const std::string& file) {
     LoadingFileScope loading(file);
     if (!loading.ok()) return nullptr;
