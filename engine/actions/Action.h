@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/base/Ref.h"
 
 namespace engine {
 
 class Node;
+struct ActionElement;
 
 // Something a node does over time, run by the ActionManager.
 //
@@ -47,6 +50,14 @@ protected:
     Node* _target = nullptr;
     int _tag = INVALID_TAG;
     unsigned int _flags = 0;
+
+private:
+    friend class ActionManager;
+    // The ActionManager's places of this action: how many targets it runs
+    // on and, while that is one (and known), where it sits.
+    ActionElement* _runElement = nullptr;
+    uint32_t _runIndex = 0;
+    uint32_t _runCount = 0;
 };
 
 // An action with a length in seconds (0 for instant actions).

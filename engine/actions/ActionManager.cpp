@@ -1,6 +1,7 @@
 #include "engine/actions/ActionManager.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/actions/Action.h"
 #include "engine/base/Log.h"
@@ -8,16 +9,53 @@
 
 namespace engine {
 
+// One target's actions in order of addition, emptied slots included. One
+// cache line: the update reads the head and, for a target with one or two
+// actions, its slots from the same line.
+struct alignas(64) ActionElement {
+    static constexpr uint32_t kInline = 2;
+
+    Action** slots() { return capacity == kInline ? inlineSlots : heapSlots; }
+    Action* const* slots() const { return capacity == kInline ? inlineSlots : heapSlots; }
+    void freeSlots() {
+        if (capacity != kInline) delete[] heapSlots;
+        capacity = kInline;
+        size = 0;
+    }
+
+    const ActionManager* owner = nullptr;
+    Node* target = nullptr; // retained while the element is live
+    // The update() during which actions were last added, and the slots
+    // before the first of them: that update() steps only those.
+    uint64_t stableSerial = 0;
+    uint32_t stableCount = 0;
+    uint32_t size = 0;
+    uint32_t capacity = kInline;
+    uint32_t live = 0; // slots holding an action
+    bool paused = false;
+    bool dirty = false; // has emptied slots: listed in _dirty
+    bool dead = false;  // left without actions; swept from _elements later
+    union {
+        Action* inlineSlots[kInline];
+        Action** heapSlots;
+    };
+};
+
 namespace {
 constexpr const char* kTag = "ActionManager";
+constexpr size_t kElementsPerChunk = 256;
 
 // Releasing may destroy objects whose destructors call back into the
-// manager, so the batch is moved out of the manager's state first.
+// manager, so the batch is moved out of the manager's state first; its
+// buffer is handed back afterwards, so that steady use does not allocate.
 template <class T>
 void releaseAll(std::vector<T*>& objects) {
+    if (objects.empty()) return;
     std::vector<T*> batch;
     batch.swap(objects);
     for (T* object : batch) object->release();
+    batch.clear();
+    if (objects.capacity() == 0) objects.swap(batch);
 }
 } // namespace
 
@@ -25,22 +63,79 @@ ActionManager::ActionManager() = default;
 
 ActionManager::~ActionManager() {
     std::vector<Node*> targets;
-    for (auto& element : _elements) {
+    for (Element* element : _elements) {
         if (element->dead) continue;
-        for (Slot& slot : element->slots)
-            if (slot.action) _released.push_back(slot.action);
+        Action** slots = element->slots();
+        for (uint32_t i = 0; i < element->size; ++i) {
+            if (!slots[i]) continue;
+            if (--slots[i]->_runCount == 0) slots[i]->_runElement = nullptr;
+            _released.push_back(slots[i]);
+        }
+        element->freeSlots();
+        unlink(element->target, element);
         targets.push_back(element->target);
     }
     _elements.clear();
-    _byTarget.clear();
-    _places.clear();
+    _chunks.clear();
     releaseAll(_released);
     releaseAll(targets);
 }
 
 ActionManager::Element* ActionManager::find(const Node* target) const {
-    auto it = _byTarget.find(target);
-    return it == _byTarget.end() ? nullptr : it->second;
+    if (!target) return nullptr;
+    Element* element = target->_actionElement;
+    if (element && element->owner == this) return element;
+    if (_foreignTargets.empty()) return nullptr;
+    auto it = _foreignTargets.find(target);
+    return it == _foreignTargets.end() ? nullptr : it->second;
+}
+
+void ActionManager::link(Node* target, Element* element) {
+    if (!target->_actionElement) {
+        target->_actionElement = element;
+    } else {
+        _foreignTargets.emplace(target, element);
+    }
+}
+
+void ActionManager::unlink(Node* target, Element* element) {
+    if (target->_actionElement == element) {
+        target->_actionElement = nullptr;
+    } else {
+        _foreignTargets.erase(target);
+    }
+}
+
+ActionManager::Element* ActionManager::newElement(Node* target, bool paused) {
+    Element* element;
+    if (!_freeElements.empty()) {
+        element = _freeElements.back();
+        _freeElements.pop_back();
+    } else {
+        if (_chunks.empty() || _chunkUsed == kElementsPerChunk) {
+            _chunks.push_back(std::make_unique<Element[]>(kElementsPerChunk));
+            _chunkUsed = 0;
+        }
+        element = &_chunks.back()[_chunkUsed++];
+    }
+    element->owner = this;
+    element->target = target;
+    element->stableSerial = 0;
+    element->live = 0;
+    element->paused = paused;
+    element->dirty = false;
+    element->dead = false;
+    target->retain();
+    link(target, element);
+    _elements.push_back(element);
+    return element;
+}
+
+bool ActionManager::runsIn(const Action* action, const Element* element) {
+    if (action->_runCount == 0) return false;
+    if (action->_runCount == 1 && action->_runElement) return action->_runElement == element;
+    Action* const* slots = element->slots();
+    return std::find(slots, slots + element->size, action) != slots + element->size;
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
@@ -49,36 +144,41 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         return;
     }
     Element* element = find(target);
-    if (element) {
-        auto [first, last] = _places.equal_range(action);
-        for (auto it = first; it != last; ++it) {
-            if (it->second.element == element) {
-                log(LOG_ERROR, kTag, "addAction: the action already runs on this target");
-                return;
-            }
-        }
-    } else {
-        std::unique_ptr<Element> owned;
-        if (_spareElements.empty()) {
-            owned = std::make_unique<Element>();
-        } else {
-            owned = std::move(_spareElements.back());
-            _spareElements.pop_back();
-            owned->dead = false;
-        }
-        owned->target = target;
-        owned->paused = paused;
-        owned->order = _nextOrder++;
-        target->retain();
-        element = owned.get();
-        _byTarget.emplace(target, element);
-        _elements.push_back(std::move(owned));
+    if (!element) {
+        element = newElement(target, paused);
+    } else if (runsIn(action, element)) {
+        log(LOG_ERROR, kTag, "addAction: the action already runs on this target");
+        return;
     }
     action->retain();
-    _places.emplace(action, Place{element, element->slots.size()});
-    element->slots.push_back(Slot{action, _updating ? _updateSerial : 0});
-    ++element->live;
+    append(element, action);
     action->startWithTarget(target);
+}
+
+void ActionManager::append(Element* element, Action* action) {
+    if (_updating && element->stableSerial != _updateSerial) {
+        element->stableSerial = _updateSerial;
+        element->stableCount = element->size;
+    }
+    if (element->size == element->capacity) {
+        const uint32_t capacity = element->capacity * 2;
+        auto* grown = new Action*[capacity];
+        std::memcpy(grown, element->slots(), element->size * sizeof(Action*));
+        if (element->capacity != Element::kInline) delete[] element->heapSlots;
+        element->heapSlots = grown;
+        element->capacity = capacity;
+    }
+    const uint32_t index = element->size++;
+    element->slots()[index] = action;
+    ++element->live;
+    ++_runningCount;
+    // The place is kept while the action runs on one target only.
+    if (action->_runCount++ == 0) {
+        action->_runElement = element;
+        action->_runIndex = index;
+    } else {
+        action->_runElement = nullptr;
+    }
 }
 
 void ActionManager::markDirty(Element* element) {
@@ -87,110 +187,131 @@ void ActionManager::markDirty(Element* element) {
     _dirty.push_back(element);
 }
 
-void ActionManager::takeSlot(Element* element, size_t index) {
-    Slot& slot = element->slots[index];
-    if (!slot.action) return;
-    auto [first, last] = _places.equal_range(slot.action);
-    for (auto it = first; it != last; ++it) {
-        if (it->second.element == element) {
-            _places.erase(it);
-            break;
-        }
-    }
-    _released.push_back(slot.action);
-    slot.action = nullptr;
+void ActionManager::takeSlot(Element* element, uint32_t index) {
+    Action*& slot = element->slots()[index];
+    Action* action = slot;
+    if (!action) return;
+    slot = nullptr;
     --element->live;
+    --_runningCount;
+    if (--action->_runCount == 1) {
+        relocate(action);
+    } else {
+        action->_runElement = nullptr;
+    }
+    _released.push_back(action);
     markDirty(element);
 }
 
-void ActionManager::compact(Element* element) {
-    auto& slots = element->slots;
-    size_t kept = 0;
-    for (size_t i = 0; i < slots.size(); ++i) {
-        if (!slots[i].action) continue;
-        if (kept != i) {
-            slots[kept] = slots[i];
-            auto [first, last] = _places.equal_range(slots[kept].action);
-            for (auto it = first; it != last; ++it) {
-                if (it->second.element == element) it->second.index = kept;
+void ActionManager::relocate(Action* action) const {
+    action->_runElement = nullptr;
+    for (Element* element : _elements) {
+        if (element->dead) continue;
+        Action* const* slots = element->slots();
+        for (uint32_t i = 0; i < element->size; ++i) {
+            if (slots[i] == action) {
+                action->_runElement = element;
+                action->_runIndex = i;
+                return;
             }
+        }
+    }
+}
+
+void ActionManager::compact(Element* element) {
+    Action** slots = element->slots();
+    uint32_t kept = 0;
+    for (uint32_t i = 0; i < element->size; ++i) {
+        Action* action = slots[i];
+        if (!action) continue;
+        if (kept != i) {
+            slots[kept] = action;
+            if (action->_runElement == element) action->_runIndex = kept;
         }
         ++kept;
     }
-    slots.resize(kept);
+    element->size = kept;
 }
 
 void ActionManager::collect() {
     if (_updating) return;
-    std::vector<Element*> dirty;
-    dirty.swap(_dirty);
-    std::vector<Node*> emptied;
-    for (Element* element : dirty) {
+    for (Element* element : _dirty) {
         element->dirty = false;
         if (element->live == 0) {
-            element->slots.clear();
-            _byTarget.erase(element->target);
-            emptied.push_back(element->target);
+            element->freeSlots();
+            unlink(element->target, element);
+            _emptied.push_back(element->target);
             element->target = nullptr;
             element->dead = true;
             ++_deadCount;
-        } else if (element->live * 2 < element->slots.size()) {
+        } else if (element->live * 2 < element->size) {
             compact(element);
         }
     }
+    _dirty.clear();
     // Sweeping once the dead outnumber the live keeps removal amortised O(1).
     if (_deadCount * 2 > _elements.size()) sweepDead();
+    releaseTaken();
+}
+
+void ActionManager::releaseTaken() {
     releaseAll(_released);
-    releaseAll(emptied);
+    releaseAll(_emptied);
 }
 
 void ActionManager::sweepDead() {
     if (_deadCount == 0 || _updating) return;
-    // Dead elements are kept for reuse, with the room their lists had.
     size_t kept = 0;
-    for (auto& element : _elements) {
+    for (Element* element : _elements) {
         if (element->dead) {
-            _spareElements.push_back(std::move(element));
+            _freeElements.push_back(element);
         } else {
-            _elements[kept++] = std::move(element);
+            _elements[kept++] = element;
         }
     }
     _elements.resize(kept);
-    if (_spareElements.size() > _elements.size()) _spareElements.resize(_elements.size());
     _deadCount = 0;
 }
 
 void ActionManager::removeAction(Action* action) {
-    if (!action) return;
-    auto [first, last] = _places.equal_range(action);
-    if (first == last) return;
-    // The target that comes first in running order.
-    Place place = first->second;
-    for (auto it = std::next(first); it != last; ++it) {
-        if (it->second.element->order < place.element->order) place = it->second;
+    if (!action || action->_runCount == 0) return;
+    Element* element = action->_runElement;
+    if (action->_runCount == 1 && element) {
+        if (element->owner != this) return;
+        takeSlot(element, action->_runIndex);
+    } else {
+        // Running on several targets: the first one in running order.
+        for (Element* candidate : _elements) {
+            if (candidate->dead) continue;
+            Action** slots = candidate->slots();
+            auto it = std::find(slots, slots + candidate->size, action);
+            if (it != slots + candidate->size) {
+                takeSlot(candidate, uint32_t(it - slots));
+                break;
+            }
+        }
     }
-    takeSlot(place.element, place.index);
     collect();
 }
 
 void ActionManager::removeAllActions() {
-    for (auto& element : _elements)
-        for (size_t i = 0; i < element->slots.size(); ++i) takeSlot(element.get(), i);
+    for (Element* element : _elements)
+        for (uint32_t i = 0; i < element->size; ++i) takeSlot(element, i);
     collect();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     Element* element = find(target);
     if (!element) return;
-    for (size_t i = 0; i < element->slots.size(); ++i) takeSlot(element, i);
+    for (uint32_t i = 0; i < element->size; ++i) takeSlot(element, i);
     collect();
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
     Element* element = find(target);
     if (!element) return;
-    for (size_t i = 0; i < element->slots.size(); ++i) {
-        Action* action = element->slots[i].action;
+    for (uint32_t i = 0; i < element->size; ++i) {
+        Action* action = element->slots()[i];
         if (action && action->getTag() == tag) {
             takeSlot(element, i);
             break;
@@ -202,8 +323,8 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
     Element* element = find(target);
     if (!element) return;
-    for (size_t i = 0; i < element->slots.size(); ++i) {
-        Action* action = element->slots[i].action;
+    for (uint32_t i = 0; i < element->size; ++i) {
+        Action* action = element->slots()[i];
         if (action && action->getTag() == tag) takeSlot(element, i);
     }
     collect();
@@ -212,35 +333,35 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target) {
 void ActionManager::removeActionsByFlags(unsigned int flags, Node* target) {
     Element* element = find(target);
     if (!element || flags == 0) return;
-    for (size_t i = 0; i < element->slots.size(); ++i) {
-        Action* action = element->slots[i].action;
+    for (uint32_t i = 0; i < element->size; ++i) {
+        Action* action = element->slots()[i];
         if (action && (action->getFlags() & flags) != 0) takeSlot(element, i);
     }
     collect();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-    Element* element = find(target);
+    const Element* element = find(target);
     if (!element) return nullptr;
-    for (const Slot& slot : element->slots)
-        if (slot.action && slot.action->getTag() == tag) return slot.action;
+    Action* const* slots = element->slots();
+    for (uint32_t i = 0; i < element->size; ++i)
+        if (slots[i] && slots[i]->getTag() == tag) return slots[i];
     return nullptr;
 }
 
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-    Element* element = find(target);
+    const Element* element = find(target);
     return element ? element->live : 0;
 }
 
 size_t ActionManager::getNumberOfRunningActionsByTag(const Node* target, int tag) const {
-    Element* element = find(target);
+    const Element* element = find(target);
     if (!element) return 0;
-    return static_cast<size_t>(std::count_if(element->slots.begin(), element->slots.end(), [tag](const Slot& s) {
-        return s.action != nullptr && s.action->getTag() == tag;
+    Action* const* slots = element->slots();
+    return static_cast<size_t>(std::count_if(slots, slots + element->size, [tag](const Action* action) {
+        return action != nullptr && action->getTag() == tag;
     }));
 }
-
-size_t ActionManager::getNumberOfRunningActions() const { return _places.size(); }
 
 void ActionManager::pauseTarget(Node* target) {
     if (Element* element = find(target)) element->paused = true;
@@ -251,13 +372,13 @@ void ActionManager::resumeTarget(Node* target) {
 }
 
 bool ActionManager::isTargetPaused(const Node* target) const {
-    Element* element = find(target);
+    const Element* element = find(target);
     return element && element->paused;
 }
 
 std::vector<Node*> ActionManager::pauseAllRunningActions() {
     std::vector<Node*> paused;
-    for (auto& element : _elements) {
+    for (Element* element : _elements) {
         if (!element->dead && !element->paused) {
             element->paused = true;
             paused.push_back(element->target);
@@ -278,19 +399,22 @@ void ActionManager::update(float dt) {
     sweepDead();
     _updating = true;
     const uint64_t serial = ++_updateSerial;
-    // Elements are only appended during the loop, and owned through
-    // unique_ptr, so indexes and Element pointers stay valid; slots are
-    // never compacted during the loop, so slot indexes stay valid too.
+    // Elements are only appended during the loop and never move, so indexes
+    // and Element pointers stay valid; slots are never compacted during the
+    // loop, so slot indexes stay valid too (the slot array may grow, so it
+    // is read again after every step).
     const size_t elementCount = _elements.size();
     for (size_t e = 0; e < elementCount; ++e) {
-        Element* element = _elements[e].get();
-        for (size_t i = 0; i < element->slots.size() && !element->paused; ++i) {
-            Action* action = element->slots[i].action;
-            if (!action || element->slots[i].addedIn == serial) continue;
+        Element* element = _elements[e];
+        for (uint32_t i = 0; !element->paused; ++i) {
+            const uint32_t end = element->stableSerial == serial ? element->stableCount : element->size;
+            if (i >= end) break;
+            Action* action = element->slots()[i];
+            if (!action) continue;
             action->step(dt);
-            if (element->slots[i].action == action && action->isDone()) {
+            if (element->slots()[i] == action && action->isDone()) {
                 action->stop();
-                if (element->slots[i].action == action) takeSlot(element, i);
+                if (element->slots()[i] == action) takeSlot(element, i);
             }
         }
     }

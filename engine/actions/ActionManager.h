@@ -11,6 +11,7 @@ namespace engine {
 
 class Action;
 class Node;
+struct ActionElement;
 
 // Runs the actions of every node, one step per frame (the Director schedules
 // update() at system priority). Main thread only.
@@ -26,8 +27,9 @@ class Node;
 // - Targets run in order of their first action; a target's actions in the
 //   order they were added.
 // - Adding, finding and removing one action costs the same at any number of
-//   actions: each running action is indexed, and emptied places are
-//   compacted once they are half of a target's list.
+//   actions: a target links to its element and an action to its place, and
+//   emptied places are compacted once they are half of a target's list.
+//   An action running on several targets at once is found by a search.
 class ActionManager : public Ref {
 public:
     ActionManager();
@@ -52,7 +54,7 @@ public:
     Action* getActionByTag(int tag, const Node* target) const;
     size_t getNumberOfRunningActionsInTarget(const Node* target) const;
     size_t getNumberOfRunningActionsByTag(const Node* target, int tag) const;
-    size_t getNumberOfRunningActions() const;
+    size_t getNumberOfRunningActions() const { return _runningCount; }
 
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
@@ -65,29 +67,22 @@ public:
     void update(float dt);
 
 private:
-    struct Slot {
-        Action* action;   // retained; null once removed
-        uint64_t addedIn; // the update() it was added during (0: outside any)
-    };
-    struct Element {
-        Node* target; // retained while the element is live
-        std::vector<Slot> slots;
-        size_t live = 0; // slots holding an action
-        uint64_t order;  // creation order: the running order of targets
-        bool paused;
-        bool dirty = false; // has emptied slots: listed in _dirty
-        bool dead = false;  // left without actions; swept from _elements later
-    };
-    // Where a running action sits.
-    struct Place {
-        Element* element;
-        size_t index;
-    };
+    using Element = ActionElement;
 
     Element* find(const Node* target) const;
+    Element* newElement(Node* target, bool paused);
+    // Links target to element: through the node's own link, unless another
+    // manager holds it, then through _foreignTargets.
+    void link(Node* target, Element* element);
+    void unlink(Node* target, Element* element);
+    // Whether action has a slot in element.
+    static bool runsIn(const Action* action, const Element* element);
+    void append(Element* element, Action* action);
     void markDirty(Element* element);
     // Takes the slot's action out; it is released by the next collect().
-    void takeSlot(Element* element, size_t index);
+    void takeSlot(Element* element, uint32_t index);
+    // Finds the place of an action left running on one target.
+    void relocate(Action* action) const;
     // Outside update(): an element left empty dies, one half empty is
     // compacted; then releases the actions taken out and the targets left
     // without actions. During update() it waits for the end of the update,
@@ -98,17 +93,21 @@ private:
     void compact(Element* element);
     // Drops dead elements from _elements (never during update()).
     void sweepDead();
+    void releaseTaken();
 
-    std::vector<std::unique_ptr<Element>> _elements;     // in order of first action
-    std::unordered_map<const Node*, Element*> _byTarget; // live elements only
-    // Every running action's places; an action may run on several targets.
-    std::unordered_multimap<const Action*, Place> _places;
-    // Swept elements kept for reuse (at most as many as there are live ones).
-    std::vector<std::unique_ptr<Element>> _spareElements;
+    std::vector<Element*> _elements; // in order of first action
+    // Elements come from chunks of a pool and go back to _freeElements once
+    // swept, so that elements made together lie together in memory.
+    std::vector<std::unique_ptr<Element[]>> _chunks;
+    std::vector<Element*> _freeElements;
+    size_t _chunkUsed = 0;
+    std::unordered_map<const Node*, Element*> _foreignTargets;
     std::vector<Element*> _dirty;
     size_t _deadCount = 0;
-    uint64_t _nextOrder = 0;
-    std::vector<Action*> _released; // taken out, not yet released
+    size_t _runningCount = 0;
+    // Taken out, not yet released; the targets left without actions.
+    std::vector<Action*> _released;
+    std::vector<Node*> _emptied;
     uint64_t _updateSerial = 0;
     bool _updating = false;
 };

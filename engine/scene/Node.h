@@ -16,6 +16,7 @@
 namespace engine {
 
 class Action;
+struct ActionElement;
 class GLProgram;
 class ProgramState;
 class Renderer;
@@ -371,6 +372,9 @@ private:
     void* _userData = nullptr;
     Ref* _userObject = nullptr;
     ProgramState* _programState = nullptr;
+    // The ActionManager's record of this node's actions, or null.
+    friend class ActionManager;
+    ActionElement* _actionElement = nullptr;
     mutable Mat4 _inverse;
 };
 

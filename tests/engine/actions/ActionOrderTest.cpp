@@ -155,5 +155,64 @@ TEST_F(ActionOrderTest, TheSameActionTwiceOnOneTargetIsRefused) {
     EXPECT_EQ(frame(), (Journal{"a1"}));
 }
 
+TEST_F(ActionOrderTest, ManyActionsAddedToTheSteppingTargetWaitForTheNextFrameInOrder) {
+    Node* a = addNode();
+    RefPtr<Action> a2 = named("a2");
+    a->runAction(named("a1", [&] {
+        a->stopAction(a2); // not yet stepped: it misses this frame
+        for (const char* name : {"a3", "a4", "a5", "a6"}) a->runAction(named(name));
+    }));
+    a->runAction(a2);
+    EXPECT_EQ(frame(), (Journal{"a1"}));
+    EXPECT_EQ(frame(), (Journal{"a1", "a3", "a4", "a5", "a6"}));
+    EXPECT_EQ(a->getNumberOfRunningActions(), 5u);
+}
+
+TEST_F(ActionOrderTest, AnActionOnTwoTargetsStopsOnTheFirstInRunningOrderThenOnTheOther) {
+    Node* a = addNode();
+    Node* b = addNode();
+    RefPtr<Action> shared = named("s");
+    a->runAction(named("a1"));
+    b->runAction(named("b1"));
+    b->runAction(shared);
+    a->runAction(shared);
+    EXPECT_EQ(frame(), (Journal{"a1", "s", "b1", "s"}));
+    a->stopAction(shared); // whichever node asks, the first target goes first
+    EXPECT_EQ(frame(), (Journal{"a1", "b1", "s"}));
+    EXPECT_EQ(a->getNumberOfRunningActions(), 1u);
+    b->stopAction(shared);
+    EXPECT_EQ(frame(), (Journal{"a1", "b1"}));
+    b->runAction(shared);
+    EXPECT_EQ(frame(), (Journal{"a1", "b1", "s"}));
+}
+
+TEST_F(ActionOrderTest, HalfOfManyActionsStoppedLeavesTheRestInOrderAndStoppable) {
+    Node* a = addNode();
+    std::vector<RefPtr<Action>> actions;
+    for (int i = 0; i < 8; ++i) actions.emplace_back(a->runAction(named("a" + std::to_string(i))));
+    for (int i : {0, 2, 4, 6, 7}) a->stopAction(actions[i]); // emptied places are compacted on the way
+    EXPECT_EQ(frame(), (Journal{"a1", "a3", "a5"}));
+    a->stopAction(actions[3]);
+    a->runAction(actions[0]);
+    EXPECT_EQ(frame(), (Journal{"a1", "a5", "a0"}));
+}
+
+TEST_F(ActionOrderTest, ASecondManagerKeepsItsOwnActionsOfANode) {
+    Node* a = addNode();
+    a->runAction(named("a1"));
+    RefPtr<ActionManager> other(new ActionManager());
+    other->release();
+    other->addAction(named("o1"), a, false);
+    EXPECT_EQ(a->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(other->getNumberOfRunningActionsInTarget(a), 1u);
+    EXPECT_EQ(frame(), (Journal{"a1"}));
+    journal.clear();
+    other->update(0.1f);
+    EXPECT_EQ(journal, (Journal{"o1"}));
+    other->removeAllActionsFromTarget(a);
+    EXPECT_EQ(other->getNumberOfRunningActionsInTarget(a), 0u);
+    EXPECT_EQ(frame(), (Journal{"a1"}));
+}
+
 } // namespace
 } // namespace engine::test
