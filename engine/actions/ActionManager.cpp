@@ -5,6 +5,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/base/Log.h"
+#include "engine/base/Prefetch.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -391,6 +392,18 @@ void ActionManager::resumeTargets(const std::vector<Node*>& targets) {
     for (Node* target : targets) resumeTarget(target);
 }
 
+void ActionManager::prefetchAhead(size_t e) const {
+    // Elements lie together, actions and targets anywhere: an element is
+    // loaded well ahead, its first action and target once it is there.
+    constexpr size_t kElementsAhead = 8, kActionsAhead = 4;
+    if (e + kElementsAhead < _elements.size()) prefetchLines<1>(_elements[e + kElementsAhead]);
+    if (e + kActionsAhead >= _elements.size()) return;
+    const Element* element = _elements[e + kActionsAhead];
+    if (element->size == 0) return;
+    if (const Action* first = element->slots()[0]) prefetchLines<1>(first);
+    prefetchLines<2>(element->target);
+}
+
 void ActionManager::update(float dt) {
     if (_updating) {
         log(LOG_ERROR, kTag, "update: called from inside an action's step");
@@ -405,6 +418,7 @@ void ActionManager::update(float dt) {
     // is read again after every step).
     const size_t elementCount = _elements.size();
     for (size_t e = 0; e < elementCount; ++e) {
+        prefetchAhead(e);
         Element* element = _elements[e];
         for (uint32_t i = 0; !element->paused; ++i) {
             const uint32_t end = element->stableSerial == serial ? element->stableCount : element->size;

@@ -94,6 +94,8 @@ private:
     // Drops dead elements from _elements (never during update()).
     void sweepDead();
     void releaseTaken();
+    // Starts loading what the update reaches a few elements after the e-th.
+    void prefetchAhead(size_t e) const;
 
     std::vector<Element*> _elements; // in order of first action
     // Elements come from chunks of a pool and go back to _freeElements once

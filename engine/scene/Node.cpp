@@ -661,8 +661,12 @@ size_t Node::firstNonNegative(const Vector<Node*>& list) {
 }
 
 void Node::visitRange(const Vector<Node*>& list, size_t from, size_t to, Renderer* renderer, uint32_t flags) {
+    // Siblings are visited one after the other: the hot lines of those a
+    // few places ahead are loaded while this one is visited.
+    constexpr size_t kAhead = 6;
     // Bounds re-checked: a child's draw may change the list.
     for (size_t i = from; i < to && i < list.size(); ++i) {
+        if (i + kAhead < list.size()) prefetchHotLines(list.at(i + kAhead));
         list.at(i)->visit(renderer, _modelViewTransform, flags);
     }
 }

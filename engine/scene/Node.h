@@ -7,6 +7,7 @@
 #include "engine/base/AffineTransform.h"
 #include "engine/base/Color.h"
 #include "engine/base/Mat4.h"
+#include "engine/base/Prefetch.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Size.h"
@@ -196,6 +197,9 @@ public:
     // True between onEnter and onExit.
     bool isRunning() const { return _running; }
 
+    // Starts loading what a visit of node reads (a hint for walks over many nodes).
+    static void prefetchHotLines(const Node* node);
+
     // Changes whenever any node gains or loses a parent or changes its local
     // z, so that caches of the scene graph's order know when to walk again.
     static uint64_t getGraphVersion() { return s_graphVersion; }
@@ -307,17 +311,20 @@ protected:
     // ends, so children near either end are found at once.
     static long findChild(const Vector<Node*>& list, const Node* child);
 
+    // The members are laid out for the frame step: what every visit and the
+    // usual actions read fills the object's first two cache lines (the first
+    // flags go in the padding the base leaves), then come the two matrices,
+    // each on a line of its own, then the rest.
+private:
+    bool _visible = true;
+    bool _transformUpdated = true;
+    bool _contentSizeDirty = true;
+    // Whether the last visit was under the parent's model-view.
+    bool _modelViewUnderParent = false;
+
+protected:
     Vector<Node*> _children;
     Node* _parent = nullptr;
-    // This visit's model-view. Written only by processParentFlags, which
-    // counts its changes in _modelViewVersion for the children.
-    Mat4 _modelViewTransform;
-    bool _reorderChildDirty = false;
-    bool _running = false;
-    // True from onEnterTransitionDidFinish to onExit.
-    bool _transitionFinished = false;
-    // Set by every transform change, cleared at the end of a visit.
-    bool _transformChangedSinceVisit = true;
 
 private:
     inline static uint64_t s_graphVersion = 0;
@@ -328,43 +335,51 @@ private:
     // Also recomputes the rotation, scale and skew part of _transform.
     void markLinearPartDirty();
 
-    // The fields read every frame come first, close together.
+    // Changes of _modelViewTransform, and the parent's count at this node's
+    // last visit when that visit was under the parent's model-view.
+    uint64_t _modelViewVersion = 0;
+    uint64_t _parentVersionSeen = 0;
+
     Vec2 _position;
-    Vec2 _anchorPoint;
     Vec2 _anchorPointInPoints;
-    Size _contentSize;
     float _scaleX = 1.0f;
     float _scaleY = 1.0f;
     float _rotationX = 0.0f;
     float _rotationY = 0.0f;
     float _skewX = 0.0f;
     float _skewY = 0.0f;
+    int _localZOrder = 0;
+    uint8_t _realOpacity = 255;
+    uint8_t _displayedOpacity = 255;
+    bool _cascadeOpacityEnabled = false;
+    bool _cascadeColorEnabled = false;
     bool _ignoreAnchorPointForPosition = false;
-    bool _visible = true;
     mutable bool _transformDirty = true;
     // Rotation, scale or skew changed: a position change alone keeps them.
     mutable bool _linearPartDirty = true;
     mutable bool _inverseDirty = true;
-    bool _transformUpdated = true;
-    bool _contentSizeDirty = true;
-    // Whether the last visit was under the parent's model-view.
-    bool _modelViewUnderParent = false;
 
-    // Changes of _modelViewTransform, and the parent's count at this node's
-    // last visit when that visit was under the parent's model-view.
-    uint64_t _modelViewVersion = 0;
-    uint64_t _parentVersionSeen = 0;
+protected:
+    bool _reorderChildDirty = false;
+    bool _running = false;
+    // True from onEnterTransitionDidFinish to onExit.
+    bool _transitionFinished = false;
+    // Set by every transform change, cleared at the end of a visit.
+    bool _transformChangedSinceVisit = true;
 
-    uint8_t _realOpacity = 255;
-    uint8_t _displayedOpacity = 255;
+private:
+    alignas(64) mutable Mat4 _transform;
+
+protected:
+    // This visit's model-view. Written only by processParentFlags, which
+    // counts its changes in _modelViewVersion for the children.
+    alignas(64) Mat4 _modelViewTransform;
+
+private:
+    Vec2 _anchorPoint;
+    Size _contentSize;
     Color3B _realColor;
     Color3B _displayedColor;
-    bool _cascadeOpacityEnabled = false;
-    bool _cascadeColorEnabled = false;
-
-    mutable Mat4 _transform;
-
-    int _localZOrder = 0;
     unsigned _orderOfArrival = 0;
     float _globalZOrder = 0.0f;
     int _tag = INVALID_TAG;
@@ -377,5 +392,8 @@ private:
     ActionElement* _actionElement = nullptr;
     mutable Mat4 _inverse;
 };
+
+// The first four lines: the flags, links, transform parts and both matrices.
+inline void Node::prefetchHotLines(const Node* node) { prefetchLines<4>(node); }
 
 } // namespace engine
