@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 
+#include "engine/actions/ActionPool.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -17,6 +20,17 @@ struct ActionElement;
 class Action : public Ref {
 public:
     static constexpr int INVALID_TAG = -1;
+
+    // Actions live in the action pool (see ActionPool.h).
+    static void* operator new(size_t size) { return action_pool::allocate(size); }
+    static void* operator new(size_t size, const std::nothrow_t&) noexcept {
+        try {
+            return action_pool::allocate(size);
+        } catch (const std::bad_alloc&) {
+            return nullptr;
+        }
+    }
+    static void operator delete(void* block, size_t size) noexcept { action_pool::deallocate(block, size); }
 
     // A fresh, unstarted copy, autoreleased; null for actions that cannot be copied.
     virtual Action* clone() const;

@@ -70,6 +70,7 @@ Sequence* Sequence::createWithTwoActions(FiniteTimeAction* first, FiniteTimeActi
 bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
     if (!retainAll(actions, "Sequence")) return false;
     releaseSteps();
+    _steps.reserve(actions.size());
     for (FiniteTimeAction* action : actions) _steps.push_back(Step{action, 0.0f, 0.0f, StepState::Idle});
     layOutSteps();
     return ActionInterval::initWithDuration(_duration);

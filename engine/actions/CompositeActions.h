@@ -59,7 +59,8 @@ private:
     // Lays the steps out end to end from their current durations.
     void layOutSteps();
 
-    std::vector<Step> _steps;
+    // In the action pool, next to the sequence itself.
+    std::vector<Step, action_pool::Allocator<Step>> _steps;
     size_t _current = 0; // the step found by the last update
 };
 
