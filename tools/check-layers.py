@@ -16,6 +16,12 @@ board's), fuzz/ and bench/ to the game. A shared test helper (tests/support/)
 belongs to the highest layer it includes, so a test may use it only from that
 layer up.
 
+Inside the engine, its lowest folders keep an order of their own:
+  engine/base/  <  engine/platform/  <  engine/renderer/  <  the other folders
+so a file of one of the three includes nothing of a folder after it (the
+renderer draws, but knows nothing of the scene graph, the director, the
+scheduler, actions or events).
+
 Usage: tools/check-layers.py [root]   (prints every wrong include; status 1)
 """
 import os
@@ -41,6 +47,7 @@ FOLDERS = [
     ("fuzz/", "game"),
     ("bench/", "game"),
 ]
+ENGINE_ORDER = ["engine/base/", "engine/platform/", "engine/renderer/"]
 SUFFIXES = (".h", ".hpp", ".cpp", ".c", ".inl")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 
@@ -55,6 +62,17 @@ def own_layer(rel):
         if rel.startswith(prefix):
             return layer
     return None
+
+
+def engine_rank(rel):
+    """The place of an engine file's folder in ENGINE_ORDER; the other engine
+    folders come after all of them. None outside the engine."""
+    if not rel.startswith("engine/"):
+        return None
+    for rank, prefix in enumerate(ENGINE_ORDER):
+        if rel.startswith(prefix):
+            return rank
+    return len(ENGINE_ORDER)
 
 
 def includes(root, rel):
@@ -98,11 +116,14 @@ def main(argv):
         if layer is None:
             continue
         mine = LAYERS.index(layer)
+        rank = engine_rank(rel)
         for target, inc in includes(root, rel):
             other = own_layer(inc)
             used = LAYERS.index(other) if other else (support_layer(inc) if inc.startswith("tests/support/") else 0)
             if used > mine:
                 faults.append(f"{rel} ({layer}) includes \"{target}\" of the {LAYERS[used]} layer")
+            elif rank is not None and rank < len(ENGINE_ORDER) and (engine_rank(inc) or 0) > rank:
+                faults.append(f"{rel} includes \"{target}\" of a folder above {ENGINE_ORDER[rank]} in the engine")
     for f in faults:
         print(f)
     return 1 if faults else 0

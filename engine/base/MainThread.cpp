@@ -7,6 +7,7 @@ namespace engine {
 
 namespace {
 std::atomic<std::thread::id> gMainThread{};
+std::atomic<MainThreadQueue> gQueue{nullptr};
 } // namespace
 
 void markMainThread() { gMainThread.store(std::this_thread::get_id()); }
@@ -19,6 +20,12 @@ bool isMainThread() {
     if (expected != std::thread::id{}) return expected == self;
     if (gMainThread.compare_exchange_strong(expected, self)) return true;
     return expected == self;
+}
+
+void setMainThreadQueue(MainThreadQueue queue) { gQueue.store(queue); }
+
+void runOnMainThread(std::function<void()> fn) {
+    if (MainThreadQueue queue = gQueue.load()) queue(std::move(fn));
 }
 
 } // namespace engine

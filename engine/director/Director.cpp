@@ -5,20 +5,37 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/CachePurge.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/base/MainThread.h"
 #include "engine/director/GLView.h"
 #include "engine/director/Scheduler.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/renderer/GLProgram.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
 
 namespace {
+
 const char* const kTag = "Director";
-}
+
+// The renderer sits below the director: it reaches the projection stack and
+// the scheduler's main-thread queue through these, installed before main runs
+// (each reaches the Director only when called).
+[[maybe_unused]] const bool kRendererSourcesInstalled = [] {
+    GLProgram::setProjectionSource(
+        []() -> const Mat4& { return Director::getInstance()->getMatrix(MATRIX_STACK_PROJECTION); });
+    setMainThreadQueue([](std::function<void()> fn) {
+        Director::getInstance()->getScheduler()->performFunctionInMainThread(std::move(fn));
+    });
+    return true;
+}();
+
+} // namespace
 
 Director* Director::createInstance() {
     // Never destroyed: nodes released during process exit still reach it.
@@ -190,28 +207,15 @@ Vec2 Director::getVisibleOrigin() const { return _view ? _view->getVisibleOrigin
 // --- caches --------------------------------------------------------------
 
 void Director::purgeCachedData() {
-    // A copy: a hook may register or remove hooks.
-    const auto hooks = _purgeHooks;
-    for (const auto& hook : hooks) hook.second();
+    runCachePurgeHooks();
     FileUtils::getInstance()->purgeCachedEntries();
 }
 
 void Director::addPurgeCachedDataHook(const std::string& name, std::function<void()> hook) {
-    if (!hook) return;
-    for (auto& entry : _purgeHooks) {
-        if (entry.first == name) {
-            entry.second = std::move(hook);
-            return;
-        }
-    }
-    _purgeHooks.emplace_back(name, std::move(hook));
+    addCachePurgeHook(name, std::move(hook));
 }
 
-void Director::removePurgeCachedDataHook(const std::string& name) {
-    _purgeHooks.erase(std::remove_if(_purgeHooks.begin(), _purgeHooks.end(),
-                                     [&name](const auto& entry) { return entry.first == name; }),
-                      _purgeHooks.end());
-}
+void Director::removePurgeCachedDataHook(const std::string& name) { removeCachePurgeHook(name); }
 
 // --- GL state ------------------------------------------------------------
 

@@ -178,7 +178,6 @@ private:
     Projection _projection = Projection::_2D;
     Size _projectionSize; // the window size the projection was made for
     std::function<void(int, int, int, int)> _viewportFunction;
-    std::vector<std::pair<std::string, std::function<void()>>> _purgeHooks;
 
     bool _animationStopped = false;
     bool _nextDeltaTimeZero = false;

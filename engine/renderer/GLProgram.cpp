@@ -2,19 +2,21 @@
 
 #include <GLES2/gl2.h>
 
+#include <atomic>
 #include <vector>
 
 #include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
 #include "engine/base/Mat4.h"
-#include "engine/director/Director.h"
 #include "engine/renderer/GLState.h"
 
 namespace engine {
 namespace {
 
 constexpr const char* kTag = "GLProgram";
+
+std::atomic<GLProgram::ProjectionSource> gProjectionSource{nullptr};
 
 GLuint compileShader(GLenum type, const std::string& source) {
     GLuint shader = glCreateShader(type);
@@ -195,9 +197,12 @@ void GLProgram::setUniformLocationWithMatrix4fv(int location, const float* matri
 
 #undef YK_UNIFORM_GUARD
 
+void GLProgram::setProjectionSource(ProjectionSource source) { gProjectionSource.store(source); }
+
 void GLProgram::setUniformsForBuiltins(const Mat4& modelView) {
     if (!gl::isContextCurrent() || !build()) return;
-    const Mat4& projection = Director::getInstance()->getMatrix(MATRIX_STACK_PROJECTION);
+    const ProjectionSource source = gProjectionSource.load();
+    const Mat4& projection = source ? source() : Mat4::IDENTITY;
     if (_locProjection >= 0) setUniformLocationWithMatrix4fv(_locProjection, projection.m, 1);
     if (_locModelView >= 0) setUniformLocationWithMatrix4fv(_locModelView, modelView.m, 1);
     if (_locMvp >= 0) {

@@ -61,9 +61,13 @@ public:
     void setUniformLocationWith1fv(int location, const float* values, int count);
     void setUniformLocationWithMatrix4fv(int location, const float* matrices, int count);
 
-    // u_projection from the Director's projection stack, u_modelView = mv,
+    // u_projection from the projection source, u_modelView = mv,
     // u_mvp = projection * mv.
     void setUniformsForBuiltins(const Mat4& modelView);
+    // The current projection (the director installs its projection stack's
+    // top); identity while none is installed.
+    using ProjectionSource = const Mat4& (*)();
+    static void setProjectionSource(ProjectionSource source);
 
     uint32_t getProgram() const { return _program; }
     // False once a compile or link has failed.

@@ -7,8 +7,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
 #include "engine/base/StreamingCopy.h"
-#include "engine/director/Director.h"
-#include "engine/director/Scheduler.h"
 #include "engine/renderer/GLState.h"
 #include "engine/renderer/Image.h"
 
@@ -29,7 +27,7 @@ Texture2D::~Texture2D() {
     } else {
         uint32_t name = _name;
         uint32_t generation = _generation;
-        Director::getInstance()->getScheduler()->performFunctionInMainThread([name, generation] {
+        runOnMainThread([name, generation] {
             if (generation == gl::contextGeneration()) gl::deleteTexture(name);
         });
     }

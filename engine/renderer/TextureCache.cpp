@@ -2,10 +2,9 @@
 
 #include <atomic>
 
+#include "engine/base/CachePurge.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
-#include "engine/director/Director.h"
-#include "engine/director/Scheduler.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
 
@@ -18,10 +17,6 @@ std::atomic<TextureCache*> g_instance{nullptr};
 std::atomic<uint64_t> g_nextId{1};
 std::atomic<uint64_t> g_liveId{0};
 
-void postToMain(std::function<void()> fn) {
-    Director::getInstance()->getScheduler()->performFunctionInMainThread(std::move(fn));
-}
-
 } // namespace
 
 TextureCache* TextureCache::getInstance() {
@@ -29,7 +24,7 @@ TextureCache* TextureCache::getInstance() {
     if (!cache) {
         cache = new TextureCache();
         g_instance.store(cache);
-        Director::getInstance()->addPurgeCachedDataHook("engine.textures", [] {
+        addCachePurgeHook("engine.textures", [] {
             if (TextureCache* c = g_instance.load()) c->removeUnusedTextures();
         });
     }
@@ -98,13 +93,13 @@ void TextureCache::addImageAsync(const std::string& path, LoadedCallback onLoade
     uint64_t id = _id;
     if (key.empty()) {
         log(LOG_ERROR, kTag, "image file \"%s\" not found", path.c_str());
-        postToMain([id, path, onFailed] {
+        runOnMainThread([id, path, onFailed] {
             if (g_liveId.load() == id && onFailed) onFailed(path);
         });
         return;
     }
     if (RefPtr<Texture2D> cached = getTextureForKey(key)) {
-        postToMain([id, cached, onLoaded] {
+        runOnMainThread([id, cached, onLoaded] {
             if (g_liveId.load() == id && onLoaded) onLoaded(cached.get());
         });
         return;
@@ -141,7 +136,7 @@ void TextureCache::loaderLoop() {
         RefPtr<Image> image(new Image());
         image->release();
         if (!image->initWithImageFile(fullPath)) image.reset();
-        postToMain([id, fullPath, image] {
+        runOnMainThread([id, fullPath, image] {
             TextureCache* cache = g_instance.load();
             if (cache && g_liveId.load() == id) cache->finishRequest(fullPath, image.get());
         });

@@ -21,7 +21,7 @@ class Image;
 // Textures are created on the main thread only; lookups and the named-texture
 // registry are safe from any thread. Asynchronous loads decode on one loader
 // thread and deliver both outcomes later on the main thread, through
-// Scheduler::performFunctionInMainThread, also when the texture is cached.
+// runOnMainThread (the scheduler's queue), also when the texture is cached.
 class TextureCache {
 public:
     using LoadedCallback = std::function<void(Texture2D*)>;

@@ -1,0 +1,4 @@
+#pragma once
+
+// A renderer header that wrongly reaches up into the scene graph.
+#include "engine/scene/Node.h"

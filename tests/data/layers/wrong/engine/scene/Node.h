@@ -1,0 +1,4 @@
+#pragma once
+
+// A scene-graph header that rightly uses the renderer below it.
+#include "engine/renderer/Draw.h"
