@@ -274,21 +274,31 @@ private:
         }
     }
 
-    template <class T>
-    std::unique_ptr<T> curveKeys(const json::Item* keys, int target, const char* first, const char* second, float def,
-                                 float scale) {
+    // A curve timeline of `target`: per key its time, its values (read by
+    // `values` into the key's four) and its curve.
+    template <class T, class ReadValues>
+    std::unique_ptr<T> curveKeys(const json::Item* keys, int target, const ReadValues& values) {
         auto timeline = std::make_unique<T>();
         timeline->target = target;
         float previous = 0;
         for (const json::Item* k = keys->child; k; k = k->next) {
             CurveTimeline::Key key;
             key.time = previous = keyTime(k, previous);
-            key.values[0] = number(k, first, def) * scale;
-            if (second) key.values[1] = number(k, second, def) * scale;
+            values(k, key.values);
             key.curve = readCurve(k);
             timeline->keys.push_back(key);
         }
         return timeline;
+    }
+
+    // A bone timeline: one or two numbers per key (`def` when absent), scaled.
+    template <class T>
+    std::unique_ptr<T> boneKeys(const json::Item* keys, int bone, const char* first, const char* second, float def,
+                                float scale) {
+        return curveKeys<T>(keys, bone, [&](const json::Item* k, float* values) {
+            values[0] = number(k, first, def) * scale;
+            if (second) values[1] = number(k, second, def) * scale;
+        });
     }
 
     void readAnimation(const json::Item* a) {
@@ -305,13 +315,13 @@ private:
                     if (t->name == "rotate") {
                         // "angle" in the common layout, "value" in later ones.
                         const char* key = json::getItem(t->child, "value") ? "value" : "angle";
-                        timelines.push_back(curveKeys<RotateTimeline>(t, bone, key, nullptr, 0, 1));
+                        timelines.push_back(boneKeys<RotateTimeline>(t, bone, key, nullptr, 0, 1));
                     } else if (t->name == "translate") {
-                        timelines.push_back(curveKeys<TranslateTimeline>(t, bone, "x", "y", 0, _scale));
+                        timelines.push_back(boneKeys<TranslateTimeline>(t, bone, "x", "y", 0, _scale));
                     } else if (t->name == "scale") {
-                        timelines.push_back(curveKeys<ScaleTimeline>(t, bone, "x", "y", 1, 1));
+                        timelines.push_back(boneKeys<ScaleTimeline>(t, bone, "x", "y", 1, 1));
                     } else if (t->name == "shear") {
-                        timelines.push_back(curveKeys<ShearTimeline>(t, bone, "x", "y", 0, 1));
+                        timelines.push_back(boneKeys<ShearTimeline>(t, bone, "x", "y", 0, 1));
                     }
                 }
             }
@@ -352,21 +362,13 @@ private:
     }
 
     std::unique_ptr<Timeline> colorKeys(const json::Item* keys, int slot) {
-        auto timeline = std::make_unique<ColorTimeline>();
-        timeline->target = slot;
-        float previous = 0;
-        for (const json::Item* k = keys->child; k; k = k->next) {
-            CurveTimeline::Key key;
-            key.time = previous = keyTime(k, previous);
+        return curveKeys<ColorTimeline>(keys, slot, [](const json::Item* k, float* values) {
             const Color4F c = color(k, "color", Color4F(1, 1, 1, 1));
-            key.values[0] = c.r;
-            key.values[1] = c.g;
-            key.values[2] = c.b;
-            key.values[3] = c.a;
-            key.curve = readCurve(k);
-            timeline->keys.push_back(key);
-        }
-        return timeline;
+            values[0] = c.r;
+            values[1] = c.g;
+            values[2] = c.b;
+            values[3] = c.a;
+        });
     }
 
     std::unique_ptr<Timeline> attachmentKeys(const json::Item* keys, int slot) {
