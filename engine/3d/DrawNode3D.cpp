@@ -2,11 +2,8 @@
 
 #include <GLES2/gl2.h>
 
-#include <cstddef>
-
 #include "engine/3d/Camera.h"
 #include "engine/base/CreateAutoreleased.h"
-#include "engine/base/MainThread.h"
 #include "engine/director/Director.h"
 #include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLState.h"
@@ -25,13 +22,6 @@ bool DrawNode3D::init() {
     setGLProgram(ProgramCache::getInstance()->getGLProgram(ProgramCache::VERTEX_COLOR));
     _command.func = [this] { onDraw(); };
     return true;
-}
-
-DrawNode3D::~DrawNode3D() {
-    if (_vbo && _vboGeneration == gl::contextGeneration() && gl::isContextCurrent() && isMainThread()) {
-        GLuint vbo = _vbo;
-        glDeleteBuffers(1, &vbo);
-    }
 }
 
 void DrawNode3D::drawLine(const Vec3& from, const Vec3& to, const Color4F& color) {
@@ -77,23 +67,7 @@ void DrawNode3D::onDraw() {
     }
     program->setUniformLocationWithMatrix4fv(program->getUniformLocation(GLProgram::UNIFORM_NAME_MVP), _mvp.m, 1);
     gl::blendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    if (!_vbo || _vboGeneration != gl::contextGeneration()) {
-        GLuint vbo = 0;
-        glGenBuffers(1, &vbo);
-        _vbo = vbo;
-        _vboGeneration = gl::contextGeneration();
-    }
-    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_vertices.size() * sizeof(Vertex)), _vertices.data(), GL_STREAM_DRAW);
-    glEnableVertexAttribArray(GLProgram::VERTEX_ATTRIB_POSITION);
-    glEnableVertexAttribArray(GLProgram::VERTEX_ATTRIB_COLOR);
-    glDisableVertexAttribArray(GLProgram::VERTEX_ATTRIB_TEX_COORD);
-    glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_POSITION, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, x)));
-    glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, color)));
-    glDrawArrays(GL_LINES, 0, GLsizei(_vertices.size()));
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    _buffer.draw(_vertices, GL_LINES);
 }
 
 } // namespace engine

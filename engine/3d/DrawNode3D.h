@@ -5,6 +5,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/Vec3.h"
+#include "engine/renderer/ColorVertexBuffer.h"
 #include "engine/renderer/CustomCommand.h"
 #include "engine/scene/Node.h"
 
@@ -18,7 +19,6 @@ class DrawNode3D : public Node {
 public:
     static DrawNode3D* create();
     bool init() override;
-    ~DrawNode3D() override;
 
     void drawLine(const Vec3& from, const Vec3& to, const Color4F& color);
     // The twelve edges of a box from its eight corners, in the order of
@@ -38,19 +38,14 @@ protected:
     DrawNode3D() = default;
 
 private:
-    struct Vertex {
-        float x, y, z;
-        Color4B color;
-    };
     void onDraw();
 
-    std::vector<Vertex> _vertices;
+    std::vector<ColorVertex> _vertices;
     RefPtr<Camera> _camera;
     CustomCommand _command;
     Mat4 _mvp;
     Renderer* _renderer = nullptr;
-    uint32_t _vbo = 0;
-    uint32_t _vboGeneration = 0;
+    ColorVertexBuffer _buffer;
 };
 
 } // namespace engine

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "engine/base/CreateAutoreleased.h"
-#include "engine/base/MainThread.h"
 #include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLState.h"
 #include "engine/renderer/ProgramCache.h"
@@ -30,13 +29,6 @@ bool DrawNode::init() {
     setGLProgram(ProgramCache::getInstance()->getGLProgram(ProgramCache::VERTEX_COLOR));
     _command.func = [this] { onDraw(_transform); };
     return true;
-}
-
-DrawNode::~DrawNode() {
-    if (_vbo && _vboGeneration == gl::contextGeneration() && gl::isContextCurrent() && isMainThread()) {
-        GLuint vbo = _vbo;
-        glDeleteBuffers(1, &vbo);
-    }
 }
 
 void DrawNode::triangle(const Vec2& a, const Vec2& b, const Vec2& c, const Color4B& color) {
@@ -113,23 +105,7 @@ void DrawNode::onDraw(const Mat4& transform) {
     if (!program || !program->use()) return;
     program->setUniformsForBuiltins(transform);
     gl::blendFunc(_blendFunc.src, _blendFunc.dst);
-    if (!_vbo || _vboGeneration != gl::contextGeneration()) {
-        GLuint vbo = 0;
-        glGenBuffers(1, &vbo);
-        _vbo = vbo;
-        _vboGeneration = gl::contextGeneration();
-    }
-    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_vertices.size() * sizeof(Vertex)), _vertices.data(), GL_STREAM_DRAW);
-    glEnableVertexAttribArray(GLProgram::VERTEX_ATTRIB_POSITION);
-    glEnableVertexAttribArray(GLProgram::VERTEX_ATTRIB_COLOR);
-    glDisableVertexAttribArray(GLProgram::VERTEX_ATTRIB_TEX_COORD);
-    glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_POSITION, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, x)));
-    glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, color)));
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(_vertices.size()));
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    _buffer.draw(_vertices, GL_TRIANGLES);
 }
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/base/BlendFunc.h"
 #include "engine/base/Color.h"
 #include "engine/base/Vec2.h"
+#include "engine/renderer/ColorVertexBuffer.h"
 #include "engine/renderer/CustomCommand.h"
 #include "engine/scene/Node.h"
 
@@ -17,7 +18,6 @@ class DrawNode : public Node {
 public:
     static DrawNode* create();
     bool init() override;
-    ~DrawNode() override;
 
     void drawDot(const Vec2& position, float radius, const Color4F& color);
     // A band of half-width `radius` with round ends.
@@ -40,20 +40,15 @@ protected:
     DrawNode() = default;
 
 private:
-    struct Vertex {
-        float x, y, z;
-        Color4B color;
-    };
     void triangle(const Vec2& a, const Vec2& b, const Vec2& c, const Color4B& color);
     void onDraw(const Mat4& transform);
 
-    std::vector<Vertex> _vertices;
+    std::vector<ColorVertex> _vertices;
     BlendFunc _blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
     CustomCommand _command;
     Mat4 _transform;
     Renderer* _renderer = nullptr;
-    uint32_t _vbo = 0;
-    uint32_t _vboGeneration = 0;
+    ColorVertexBuffer _buffer;
 };
 
 } // namespace engine
