@@ -16,8 +16,20 @@
 template <class T>
 class ConfigDataTemplate {
 public:
+    // A key-ordered map that frees its rows when it goes, at process exit.
+    struct RowMap : std::map<std::string, T*> {
+        RowMap() = default;
+        RowMap(const RowMap&) = delete;
+        RowMap& operator=(const RowMap&) = delete;
+        ~RowMap() {
+            for (auto& entry : *this) {
+                delete entry.second;
+            }
+        }
+    };
+
     // The table, ordered by byte-wise key comparison; owns its rows.
-    inline static std::map<std::string, T*> mapdata;
+    inline static RowMap mapdata;
     // The shared result list of Lis(); owns nothing.
     inline static std::vector<T*> arr;
     // Whether the table has been filled.
