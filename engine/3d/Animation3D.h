@@ -37,10 +37,14 @@ private:
     const ModelAnimation* _animation;
 };
 
-// The loaded 3D animations by file and name, each retained until removed.
+// The loaded 3D animations by file and name, each retained until removed or
+// until the process ends.
 class Animation3DCache {
 public:
     static Animation3DCache* getInstance();
+    ~Animation3DCache() { removeAllAnimations(); }
+    Animation3DCache(const Animation3DCache&) = delete;
+    Animation3DCache& operator=(const Animation3DCache&) = delete;
 
     Animation3D* getAnimation(const std::string& key) const;
     void addAnimation(const std::string& key, Animation3D* animation);
