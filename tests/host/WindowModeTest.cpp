@@ -58,15 +58,12 @@ TEST(WindowMode, SavedWindowFrameShowsTheGameBoard) {
     const std::string script = temp.write("script.txt", kScript);
     const std::vector<std::string> common = {"--size", "384x682", "--offline", "--script", script};
 
-    std::vector<std::string> window = {"xvfb-run",
-                                       "-a",
-                                       "-s",
-                                       "-screen 0 1024x1600x24",
-                                       YK_HOST_BINARY,
-                                       "--data-dir",
-                                       (dir / "window-data").string(),
-                                       "--shot-dir",
-                                       (dir / "window").string()};
+    std::vector<std::string> window = {"xvfb-run", "-a", "-s", "-screen 0 1024x1600x24"};
+#ifdef YK_KEEP_LOADED
+    window.insert(window.end(), {"env", "LD_PRELOAD=" YK_KEEP_LOADED});
+#endif
+    window.insert(window.end(), {YK_HOST_BINARY, "--data-dir", (dir / "window-data").string(), "--shot-dir",
+                                 (dir / "window").string()});
     window.insert(window.end(), common.begin(), common.end());
     const HostRun windowed = runToEnd(window);
     ASSERT_TRUE(windowed.exited) << windowed.output;
