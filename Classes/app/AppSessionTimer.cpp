@@ -2,7 +2,6 @@
 
 #include "Classes/config/CommonTemplate.h"
 #include "bridge/YKUtils.h"
-#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/Scheduler.h"
 
@@ -10,16 +9,6 @@ namespace {
 
 const char kStartKey[] = "sessionStart";
 const char kResumeKey[] = "sessionResume";
-
-// The common setting's value; "" without the row.
-std::string commonSetting(const char* key) {
-    const CommonTemplate* row = CommonTemplate::Tem(key);
-    if (row == nullptr) {
-        engine::log(engine::LOG_WARN, "YKUtils", "%s: %s", "no common setting", key);
-        return "";
-    }
-    return row->value;
-}
 
 } // namespace
 
@@ -43,8 +32,8 @@ void AppSessionTimer::scheduleOnce(void (AppSessionTimer::*callback)(float), con
 }
 
 void AppSessionTimer::refreshSession() {
-    const std::string appId = commonSetting("Google:THIS_APP_ID");
+    const std::string appId = CommonTemplate::ValueOf("Google:THIS_APP_ID");
     YKUtils::updateMoreGameData("", true, appId.c_str());
-    const std::string storeUrl = commonSetting("Google:THIS_APP_STORE_URL");
+    const std::string storeUrl = CommonTemplate::ValueOf("Google:THIS_APP_STORE_URL");
     YKUtils::checkRatingOnStartup(nullptr, "", storeUrl.c_str(), false);
 }

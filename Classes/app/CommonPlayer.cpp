@@ -6,7 +6,6 @@
 #include "Classes/stats/PUtils.h"
 #include "bridge/YKBridgeText.h"
 #include "bridge/YKUtils.h"
-#include "engine/base/Log.h"
 #include "engine/platform/KeyValueStore.h"
 
 // The player's A/B team, the rating prompts and the contact e-mail.
@@ -29,16 +28,6 @@ std::string userId() {
     return id.empty() ? YKUtils::callaction_retstr(kActionFallbackUserId, "") : id;
 }
 
-// The common setting's value; "" (and a log line) without the row.
-std::string commonSetting(const char* key) {
-    const CommonTemplate* row = CommonTemplate::Tem(key);
-    if (row == nullptr) {
-        engine::log(engine::LOG_WARN, "YKUtils", "%s: %s", "no common setting", key);
-        return "";
-    }
-    return row->value;
-}
-
 } // namespace
 
 void Common::initGameABTeam() {
@@ -58,19 +47,19 @@ void Common::initGameABTeam() {
 void Common::showFirstTimeRate() {
     engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
     if (store->getIntegerForKey(kFirstRateShownKey, 0) != 0) return;
-    const std::string url = commonSetting(kStoreUrlRow);
+    const std::string url = CommonTemplate::ValueOf(kStoreUrlRow);
     YKUtils::firstTimeRating(nullptr, "", url.c_str());
     store->setIntegerForKey(kFirstRateShownKey, 1);
     store->flush();
 }
 
-void Common::jumpRate() { YKUtils::openURL(commonSetting(kStoreUrlRow).c_str()); }
+void Common::jumpRate() { YKUtils::openURL(CommonTemplate::ValueOf(kStoreUrlRow).c_str()); }
 
 void Common::showContactEmail() {
     // The setting holds the address and the subject's start ("address|subject");
     // the values added from the Java side must not add fields of their own.
     const std::string version = YKUtils::callaction_retstr(kActionAppVersion, "");
-    const std::string text = commonSetting(kFeedbackRow) + yk_bridge::safeField(version, "|") +
+    const std::string text = CommonTemplate::ValueOf(kFeedbackRow) + yk_bridge::safeField(version, "|") +
                              "|User ID : " + yk_bridge::safeField(userId(), "|") + "\n\nType Your Message Here:";
     YKUtils::callaction_void(kActionEMail, text.c_str());
 }

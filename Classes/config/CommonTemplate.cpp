@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bridge/YKUtils.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -60,4 +61,13 @@ void CommonTemplate::InitData() {
         row->value = std::move(common.value);
         addRow(row);
     }
+}
+
+std::string CommonTemplate::ValueOf(const char* key) {
+    const CommonTemplate* row = Tem(key);
+    if (row == nullptr) {
+        engine::log(engine::LOG_WARN, "YKUtils", "%s: %s", "no common setting", key);
+        return "";
+    }
+    return row->value;
 }

@@ -13,4 +13,6 @@ public:
     std::string value;
 
     static void InitData();
+    // The value of the setting `key`; "" and one log line without the row.
+    static std::string ValueOf(const char* key);
 };
