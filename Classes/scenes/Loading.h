@@ -44,6 +44,7 @@ public:
     static engine::Node* createNextSceneNode(GameNumber number, void* data);
     static engine::Scene* createNextScene(GameNumber number, void* data);
 
+    using YKLayer::init;
     bool init(GameNumber number, void* data, int phase);
     void onEnterTransitionDidFinish() override;
     void onExit() override;
