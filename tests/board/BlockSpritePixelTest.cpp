@@ -36,7 +36,7 @@ BlockSprite* centred(ItemColor color) {
 } // namespace
 
 TEST_F(BoardTest, EachColourDrawsItsTexture) {
-    REQUIRE_GL();
+    REQUIRE_VIEW(board_test::eglView());
     for (ItemColor color = 1; color <= 6; ++color) {
         SCOPED_TRACE(color);
         BlockSprite* sprite = centred(color);
@@ -48,7 +48,7 @@ TEST_F(BoardTest, EachColourDrawsItsTexture) {
 }
 
 TEST_F(BoardTest, ChangeColourStateShowsItsPictureUntilNormal) {
-    REQUIRE_GL();
+    REQUIRE_VIEW(board_test::eglView());
     BlockSprite* sprite = centred(1);
     ASSERT_NE(sprite, nullptr);
     BlockChangeColorState* preview = BlockChangeColorState::create();
@@ -60,7 +60,7 @@ TEST_F(BoardTest, ChangeColourStateShowsItsPictureUntilNormal) {
 }
 
 TEST_F(BoardTest, CellProgramDrawsTheTextureAndGreysOnRequest) {
-    REQUIRE_GL();
+    REQUIRE_VIEW(board_test::eglView());
     BlockSprite* sprite = centred(2);
     ASSERT_NE(sprite, nullptr);
     ASSERT_TRUE(sprite->addShader("cell", ""));

@@ -57,11 +57,6 @@ engine::EGLView* eglView() {
     return s_eglView;
 }
 
-bool allowNoGL() {
-    const char* value = std::getenv("ENGINE_ALLOW_NO_GL");
-    return value && std::string(value) == "1";
-}
-
 engine::Image drawFrame(engine::Node* node) {
     engine::Renderer* renderer = engine::Director::getInstance()->getRenderer();
     renderer->setClearColor(0, 0, 0, 1);
@@ -73,14 +68,6 @@ engine::Image drawFrame(engine::Node* node) {
         view->readFrame(image);
     }
     return image;
-}
-
-engine::Color4B pixelAt(const engine::Image& image, int x, int y) {
-    if (x < 0 || y < 0 || x >= image.getWidth() || y >= image.getHeight()) {
-        return engine::Color4B(0, 0, 0, 0);
-    }
-    const unsigned char* p = image.getData() + (size_t(image.getHeight() - 1 - y) * image.getWidth() + x) * 4;
-    return engine::Color4B(p[0], p[1], p[2], p[3]);
 }
 
 engine::Color4B filePixel(const std::string& file, int x, int y) {

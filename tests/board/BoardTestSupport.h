@@ -8,6 +8,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/renderer/Image.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/RenderTestSupport.h"
 
 namespace engine {
 class EGLView;
@@ -25,13 +26,11 @@ constexpr int kFrameSize = 256;
 const std::string& writableDir();
 // The EGL view, or null without EGL.
 engine::EGLView* eglView();
-// True when pixel tests may be skipped (ENGINE_ALLOW_NO_GL=1).
-bool allowNoGL();
+using render_test::allowNoGL;
 
 // Clears to black, draws the node (parentless) and reads the frame back.
 engine::Image drawFrame(engine::Node* node);
-// The pixel at (x, y) counted from the bottom-left.
-engine::Color4B pixelAt(const engine::Image& image, int x, int y);
+using render_test::pixelAt;
 // The pixel at (x, y) of a picture file, row 0 on top.
 engine::Color4B filePixel(const std::string& file, int x, int y);
 
@@ -49,11 +48,3 @@ protected:
 };
 
 } // namespace board_test
-
-#define REQUIRE_GL()                                                                  \
-    do {                                                                              \
-        if (!board_test::eglView()) {                                                 \
-            if (board_test::allowNoGL()) GTEST_SKIP() << "no EGL context";            \
-            FAIL() << "no EGL context; set ENGINE_ALLOW_NO_GL=1 to skip pixel tests"; \
-        }                                                                             \
-    } while (0)

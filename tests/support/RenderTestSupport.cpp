@@ -87,6 +87,18 @@ Color4B pixelAt(const Image& image, int x, int y) {
     return Color4B(p[0], p[1], p[2], p[3]);
 }
 
+Color4B pixelAt(const Image& image, Vec2 point) { return pixelAt(image, int(point.x), int(point.y)); }
+
+::testing::AssertionResult rgbNear(Color4B got, Color4B want, int tolerance) {
+    if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
+        std::abs(got.b - want.b) <= tolerance) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "(" << int(got.r) << ", " << int(got.g) << ", " << int(got.b)
+                                         << ") is not within " << tolerance << " of (" << int(want.r) << ", "
+                                         << int(want.g) << ", " << int(want.b) << ")";
+}
+
 ::testing::AssertionResult pixelNear(const Image& image, int x, int y, Color4B expected, int tolerance) {
     Color4B got = pixelAt(image, x, y);
     auto near = [tolerance](int a, int b) { return std::abs(a - b) <= tolerance; };

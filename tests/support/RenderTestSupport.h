@@ -7,6 +7,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Size.h"
+#include "engine/base/Vec2.h"
 #include "engine/base/RefPtr.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/Texture2D.h"
@@ -47,6 +48,11 @@ engine::Image drawFrame(std::initializer_list<engine::Node*> nodes,
 
 // Pixel at (x, y) counted from the bottom-left, as the scene sees it.
 engine::Color4B pixelAt(const engine::Image& image, int x, int y);
+// The same at a point in points, cut to whole pixels.
+engine::Color4B pixelAt(const engine::Image& image, engine::Vec2 point);
+
+// Colours within ±tolerance on red, green and blue (alpha is not compared).
+::testing::AssertionResult rgbNear(engine::Color4B got, engine::Color4B want, int tolerance);
 
 // Checks one pixel within ±tolerance per channel; on failure writes the frame
 // to <build>/render-failures/<test>.png and says so.

@@ -18,16 +18,8 @@
 
 namespace {
 
-engine::Color4B pixelAt(const engine::Image& image, float x, float y) {
-    const int px = static_cast<int>(x);
-    const int py = image.getHeight() - 1 - static_cast<int>(y);
-    const unsigned char* p = image.getData() + (static_cast<size_t>(py) * image.getWidth() + px) * 4;
-    return engine::Color4B(p[0], p[1], p[2], p[3]);
-}
-
-bool near(engine::Color4B a, engine::Color4B b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-}
+using render_test::pixelAt;
+using render_test::rgbNear;
 
 class GameScenePixelTest : public GameSceneTest {
 protected:
@@ -96,8 +88,8 @@ TEST_F(GameScenePixelTest, RestoredBoardSitsBetweenThePanelsUnderTheScore) {
     ASSERT_NE(cell, nullptr);
     const engine::Vec2 filled = board->getCenterWorldPosFromTileCoordinate(engine::Vec2(1, 9));
     const engine::Vec2 empty = board->getCenterWorldPosFromTileCoordinate(engine::Vec2(4, 2));
-    EXPECT_FALSE(near(pixelAt(image, filled.x, filled.y), pixelAt(image, empty.x, empty.y), 30));
-    EXPECT_TRUE(near(pixelAt(image, empty.x, empty.y), engine::Color4B(0x24, 0x2B, 0x4E, 255), 6));
+    EXPECT_FALSE(rgbNear(pixelAt(image, filled.x, filled.y), pixelAt(image, empty.x, empty.y), 30));
+    EXPECT_TRUE(rgbNear(pixelAt(image, empty.x, empty.y), engine::Color4B(0x24, 0x2B, 0x4E, 255), 6));
 
     // The panels are lighter than the background beside them.
     const engine::Color4B panel = pixelAt(image, kWidth / 2, trayTop - 40);
@@ -112,8 +104,8 @@ TEST_F(GameScenePixelTest, RestoredBoardSitsBetweenThePanelsUnderTheScore) {
     int white = 0;
     for (int dx = -80; dx <= 80; dx += 2) {
         for (int dy = -30; dy <= 30; dy += 2) {
-            white +=
-                near(pixelAt(image, scoreCentre.x + dx, scoreCentre.y + dy), engine::Color4B(255, 255, 255, 255), 10);
+            white += bool(rgbNear(pixelAt(image, scoreCentre.x + dx, scoreCentre.y + dy),
+                                  engine::Color4B(255, 255, 255, 255), 10));
         }
     }
     EXPECT_GT(white, 60);

@@ -12,20 +12,8 @@
 
 namespace {
 
-engine::Color4B pixelAt(const engine::Image& image, float x, float y) {
-    const int px = static_cast<int>(x);
-    const int py = image.getHeight() - 1 - static_cast<int>(y);
-    const unsigned char* p = image.getData() + (static_cast<size_t>(py) * image.getWidth() + px) * 4;
-    return engine::Color4B(p[0], p[1], p[2], p[3]);
-}
-
-::testing::AssertionResult near(engine::Color4B a, engine::Color4B b, int tolerance) {
-    if (std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "got (" << int(a.r) << "," << int(a.g) << "," << int(a.b) << ") want ("
-                                         << int(b.r) << "," << int(b.g) << "," << int(b.b) << ")";
-}
+using render_test::pixelAt;
+using render_test::rgbNear;
 
 class WelcomePixelTest : public GameSceneTest {
 protected:
@@ -60,12 +48,12 @@ TEST_F(WelcomePixelTest, EmblemPlayAndSoundButtonsOverTheBackground) {
     ASSERT_TRUE(eglView->readFrame(image));
 
     // The emblem hangs from the top edge; its first block is coral.
-    EXPECT_TRUE(near(pixelAt(image, 168, 1179), engine::Color4B(0xFF, 0x5A, 0x5F, 255), 8));
+    EXPECT_TRUE(rgbNear(pixelAt(image, 168, 1179), engine::Color4B(0xFF, 0x5A, 0x5F, 255), 8));
     // The play button's green face, left of its white triangle.
-    EXPECT_TRUE(near(pixelAt(image, 304, 640), engine::Color4B(76, 186, 96, 255), 8));
-    EXPECT_TRUE(near(pixelAt(image, 400, 640), engine::Color4B(255, 255, 255, 255), 8));
+    EXPECT_TRUE(rgbNear(pixelAt(image, 304, 640), engine::Color4B(76, 186, 96, 255), 8));
+    EXPECT_TRUE(rgbNear(pixelAt(image, 400, 640), engine::Color4B(255, 255, 255, 255), 8));
     // The sound button's blue face below its speaker.
-    EXPECT_TRUE(near(pixelAt(image, 384, 348), engine::Color4B(58, 140, 222, 255), 8));
+    EXPECT_TRUE(rgbNear(pixelAt(image, 384, 348), engine::Color4B(58, 140, 222, 255), 8));
     // The background between the buttons stays a deep night blue.
     const engine::Color4B bg = pixelAt(image, 60, 500);
     EXPECT_LT(bg.r, 0x30);

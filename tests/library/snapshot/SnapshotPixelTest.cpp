@@ -10,22 +10,8 @@
 
 namespace {
 
-engine::Color4B pixelAt(const engine::Image& image, engine::Vec2 p) {
-    const int px = static_cast<int>(p.x);
-    const int py = image.getHeight() - 1 - static_cast<int>(p.y);
-    const unsigned char* d = image.getData() + (static_cast<size_t>(py) * image.getWidth() + px) * 4;
-    return engine::Color4B(d[0], d[1], d[2], d[3]);
-}
-
-::testing::AssertionResult near(engine::Color4B actual, engine::Color4B expected, int tolerance) {
-    if (std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
-        std::abs(actual.b - expected.b) <= tolerance) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "(" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b)
-                                         << ") is not near (" << int(expected.r) << ", " << int(expected.g) << ", "
-                                         << int(expected.b) << ")";
-}
+using render_test::pixelAt;
+using render_test::rgbNear;
 
 class SnapshotPixelTest : public SnapshotTest {
 protected:
@@ -68,10 +54,11 @@ TEST_F(SnapshotPixelTest, PictureSitsInTheCardOverTheDimmedWindow) {
     const engine::Rect pic = worldBox(dialog->getPictureSprite());
     const engine::Rect card = worldBox(dialog->getLayerJson()->getSubNode("bg"));
     // The picture is drawn opaque, as captured.
-    EXPECT_TRUE(near(pixelAt(image, {pic.getMidX(), pic.getMidY()}), {220, 60, 60, 255}, 3));
-    EXPECT_TRUE(near(pixelAt(image, {pic.getMinX() + 3, pic.getMaxY() - 3}), {220, 60, 60, 255}, 3));
+    EXPECT_TRUE(rgbNear(pixelAt(image, {pic.getMidX(), pic.getMidY()}), {220, 60, 60, 255}, 3));
+    EXPECT_TRUE(rgbNear(pixelAt(image, {pic.getMinX() + 3, pic.getMaxY() - 3}), {220, 60, 60, 255}, 3));
     // The card's margin beside the picture is its warm white.
-    EXPECT_TRUE(near(pixelAt(image, {(card.getMinX() + pic.getMinX()) / 2, pic.getMidY()}), {250, 246, 238, 255}, 4));
+    EXPECT_TRUE(
+        rgbNear(pixelAt(image, {(card.getMinX() + pic.getMinX()) / 2, pic.getMidY()}), {250, 246, 238, 255}, 4));
     // The close button's coral face sits at the card's top right corner.
     const engine::Vec2 close = worldCentre(dialog->getLayerJson()->getSubNode("close"));
     EXPECT_GT(close.x, pic.getMaxX());
@@ -81,9 +68,9 @@ TEST_F(SnapshotPixelTest, PictureSitsInTheCardOverTheDimmedWindow) {
     EXPECT_LT(face.g, 140);
     // Around the card the grey window is dimmed by the mask (opacity 150).
     const int dimmed = 120 * (255 - 150) / 255;
-    EXPECT_TRUE(near(pixelAt(image, {6, 6}), {uint8_t(dimmed), uint8_t(dimmed), uint8_t(dimmed), 255}, 3));
+    EXPECT_TRUE(rgbNear(pixelAt(image, {6, 6}), {uint8_t(dimmed), uint8_t(dimmed), uint8_t(dimmed), 255}, 3));
 
     tap(dialog->getLayerJson()->getSubNode("close"));
     run(0.6f);
-    EXPECT_TRUE(near(pixelAt(frame(), {6, 6}), {120, 120, 120, 255}, 2));
+    EXPECT_TRUE(rgbNear(pixelAt(frame(), {6, 6}), {120, 120, 120, 255}, 2));
 }
