@@ -20,32 +20,12 @@
 #include "tests/support/GameFilesScope.h"
 #include "tests/support/GameSettingsScope.h"
 #include "tests/support/JavaStandIn.h"
+#include "tests/support/game/RecordingScene.h"
 #include "tests/support/ClockedSceneTest.h"
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-// A scene of either game number that records when it asks for its ads.
-class MenuScene : public PBase {
-public:
-    static MenuScene* create(GameNumber number, Lines* calls) {
-        auto* scene = new MenuScene(number, calls);
-        if (scene->init()) {
-            scene->autorelease();
-            return scene;
-        }
-        delete scene;
-        return nullptr;
-    }
-    GameNumber getGameNumber() override { return _number; }
-    void showGameAds() override { _calls->push_back("showGameAds"); }
-
-private:
-    MenuScene(GameNumber number, Lines* calls) : _number(number), _calls(calls) {}
-    GameNumber _number;
-    Lines* _calls;
-};
+using Lines = RecordingScene::Lines;
 
 constexpr int kTagCamera = 109;
 constexpr int kTagRate = 111;
@@ -74,8 +54,8 @@ protected:
         YKBase::globalMovingTouchId = -1;
     }
 
-    MenuScene* addScene(GameNumber number) {
-        MenuScene* node = MenuScene::create(number, &calls);
+    RecordingScene* addScene(GameNumber number) {
+        RecordingScene* node = RecordingScene::create(number, &calls);
         if (node) scene->addChild(node);
         return node;
     }
@@ -112,7 +92,7 @@ class PopupMenuButtonsTest : public SceneBaseMenuTest, public ::testing::WithPar
 
 TEST_P(PopupMenuButtonsTest, ButtonsDependOnTheSceneAndTheJavaSide) {
     java_side::setProperty("ret.79", GetParam().moreGames);
-    MenuScene* node = addScene(GetParam().number);
+    RecordingScene* node = addScene(GetParam().number);
     ASSERT_NE(node, nullptr);
     node->initPopupMenu();
     KTPopupMenu* menu = node->getPopupMenu();
@@ -145,7 +125,7 @@ TEST_F(SceneBaseMenuTest, MoreGamesOpensTheTestMenuInADebugAppAndTheMoreGamesDia
         java_side::reset();
         java_side::setProperty("ret.79", "1");
         PBase::s_debugApp = c.debugApp;
-        MenuScene* node = addScene(kGameNumberWelcome);
+        RecordingScene* node = addScene(kGameNumberWelcome);
         ASSERT_NE(node, nullptr);
         node->initPopupMenu();
         engine::Node* moreGames = YKUtils::findChildByTag(node->getPopupMenu(), kTagMoreGames);
@@ -168,7 +148,7 @@ TEST_F(SceneBaseMenuTest, MoreGamesOpensTheTestMenuInADebugAppAndTheMoreGamesDia
 }
 
 TEST_F(SceneBaseMenuTest, CameraOpensTheSnapshotDialogAndClosingBringsTheMenuBack) {
-    MenuScene* node = addScene(kGameNumberGame);
+    RecordingScene* node = addScene(kGameNumberGame);
     ASSERT_NE(node, nullptr);
     node->initPopupMenu();
     run(0.1f);
@@ -198,7 +178,7 @@ TEST_F(SceneBaseMenuTest, CameraOpensTheSnapshotDialogAndClosingBringsTheMenuBac
 }
 
 TEST_F(SceneBaseMenuTest, SnapshotButtonsShareMailAndSaveTheCapture) {
-    MenuScene* node = addScene(kGameNumberGame);
+    RecordingScene* node = addScene(kGameNumberGame);
     ASSERT_NE(node, nullptr);
     node->showSnapshot(nullptr);
     std::vector<KTSnapshotLayerJson*> dialogs = openOf<KTSnapshotLayerJson>();
@@ -213,7 +193,7 @@ TEST_F(SceneBaseMenuTest, SnapshotButtonsShareMailAndSaveTheCapture) {
 }
 
 TEST_F(SceneBaseMenuTest, InfoDialogShowsItsTextsAndClosesByItsButton) {
-    MenuScene* node = addScene(kGameNumberWelcome);
+    RecordingScene* node = addScene(kGameNumberWelcome);
     ASSERT_NE(node, nullptr);
     node->showInfoDialog();
     std::vector<KTModalDialog*> dialogs = openOf<KTModalDialog>();

@@ -24,33 +24,12 @@
 #include "framework/skeleton/YKSkeletonAnimation.h"
 #include "framework/skeleton/YKSkeletonDataCache.h"
 #include "tests/support/JavaStandIn.h"
+#include "tests/support/game/RecordingScene.h"
 #include "tests/support/game/GameWorldTest.h"
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-// A scene of either game number that records the scene base's calls.
-class RecordingScene : public PBase {
-public:
-    static RecordingScene* create(GameNumber number, Lines* calls) {
-        auto* scene = new RecordingScene(number, calls);
-        if (scene->init()) {
-            scene->autorelease();
-            return scene;
-        }
-        delete scene;
-        return nullptr;
-    }
-    GameNumber getGameNumber() override { return _number; }
-    void showGameAds() override { _calls->push_back("showGameAds"); }
-    void doEventCharBoostSuccessCallBack() override { _calls->push_back("interstitial done"); }
-
-private:
-    RecordingScene(GameNumber number, Lines* calls) : _number(number), _calls(calls) {}
-    GameNumber _number;
-    Lines* _calls;
-};
+using Lines = RecordingScene::Lines;
 
 constexpr int kReplyInterstitialFailed = 121;
 constexpr int kReplyAdsClick = 122;
