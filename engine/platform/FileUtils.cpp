@@ -30,6 +30,7 @@ struct SharedState {
     std::mutex mutex;
     std::vector<std::string> searchPaths;
     std::unordered_map<std::string, std::string> fullPathCache;
+    std::unordered_map<std::string, std::string> standIns;
     std::string writablePath;
 };
 
@@ -131,11 +132,10 @@ std::vector<std::string> FileUtils::getSearchPaths() const {
     return s.searchPaths;
 }
 
-std::string FileUtils::fullPathForFilename(const std::string& filename) const {
-    if (filename.empty()) return "";
-    if (isAbsolutePath(filename)) return isRegularFile(filename) ? filename : "";
-    SharedState& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
+namespace {
+
+// Along the search paths, remembering a hit; the caller holds the lock.
+std::string findAlongSearchPaths(SharedState& s, const std::string& filename) {
     if (auto it = s.fullPathCache.find(filename); it != s.fullPathCache.end()) return it->second;
     static const std::vector<std::string> kCurrentDirectory{""};
     const auto& paths = s.searchPaths.empty() ? kCurrentDirectory : s.searchPaths;
@@ -148,6 +148,30 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     }
     // Misses are not remembered: the file may appear later (downloads, saves).
     return "";
+}
+
+} // namespace
+
+std::string FileUtils::fullPathForFilename(const std::string& filename) const {
+    if (filename.empty()) return "";
+    if (isAbsolutePath(filename)) return isRegularFile(filename) ? filename : "";
+    SharedState& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    std::string found = findAlongSearchPaths(s, filename);
+    if (found.empty()) {
+        if (auto it = s.standIns.find(filename); it != s.standIns.end()) found = findAlongSearchPaths(s, it->second);
+    }
+    return found;
+}
+
+void FileUtils::setStandIn(const std::string& filename, const std::string& standIn) {
+    SharedState& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (standIn.empty()) {
+        s.standIns.erase(filename);
+    } else {
+        s.standIns[filename] = standIn;
+    }
 }
 
 void FileUtils::purgeCachedEntries() {

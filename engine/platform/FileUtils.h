@@ -34,8 +34,14 @@ public:
     std::vector<std::string> getSearchPaths() const;
 
     // The full path of an existing file: absolute paths pass through, relative
-    // ones are looked up along the search paths. "" if there is no such file.
+    // ones are looked up along the search paths, and a relative name found
+    // nowhere resolves to its stand-in when it has one. "" if there is no
+    // such file.
     virtual std::string fullPathForFilename(const std::string& filename) const;
+    // A relative name found nowhere reads as the stand-in (itself looked up
+    // along the search paths), as long as the name stays missing; an empty
+    // stand-in removes it.
+    void setStandIn(const std::string& filename, const std::string& standIn);
     // Forgets the remembered results of fullPathForFilename.
     void purgeCachedEntries();
 

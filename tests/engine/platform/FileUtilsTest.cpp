@@ -55,6 +55,24 @@ TEST_F(FileUtilsTest, SearchPathsAreTriedInOrder) {
     EXPECT_EQ(files->getSearchPaths().size(), 2u);
 }
 
+TEST_F(FileUtilsTest, AMissingNameReadsAsItsStandInUntilItExists) {
+    files->setStandIn("fonts/wanted.ttf", "only-b.txt");
+    EXPECT_EQ(files->fullPathForFilename("fonts/wanted.ttf"), b + "only-b.txt");
+    EXPECT_TRUE(files->isFileExist("fonts/wanted.ttf"));
+    EXPECT_EQ(files->getStringFromFile("fonts/wanted.ttf"), "only b");
+    // The real file, once there, wins over the stand-in.
+    dir.write("a/fonts/wanted.ttf", "the real one");
+    EXPECT_EQ(files->getStringFromFile("fonts/wanted.ttf"), "the real one");
+    // A stand-in that is missing itself finds nothing; an empty one removes it.
+    files->setStandIn("other.ttf", "nowhere.txt");
+    EXPECT_EQ(files->fullPathForFilename("other.ttf"), "");
+    files->setStandIn("third.ttf", "both.txt");
+    files->setStandIn("third.ttf", "");
+    EXPECT_EQ(files->fullPathForFilename("third.ttf"), "");
+    files->setStandIn("fonts/wanted.ttf", "");
+    files->setStandIn("other.ttf", "");
+}
+
 TEST_F(FileUtilsTest, AbsolutePathsPassThroughAndCacheIsPurged) {
     EXPECT_EQ(files->fullPathForFilename(b + "both.txt"), b + "both.txt");
     EXPECT_EQ(files->fullPathForFilename(b + "nope.txt"), "");
