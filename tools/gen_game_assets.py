@@ -277,7 +277,7 @@ def sprite(name, path, x, y, **extra):
 
 def text(name, x, y, size, colour, outline, **extra):
     return node("TextObjectData", name, x, y, LabelText="0", FontSize=size,
-                FontResource=picture("fonts/DejaVuSans-Bold.ttf"),
+                FontResource=picture("fonts/Comfortaa-Bold.ttf"),
                 CColor={"R": colour[0], "G": colour[1], "B": colour[2]},
                 OutlineEnabled=True, OutlineSize=3,
                 OutlineColor={"A": 255, "R": outline[0], "G": outline[1], "B": outline[2]},

@@ -23,7 +23,7 @@ from assetgen.files import generate
 from assetgen.layout import document, json_bytes, node, picture
 
 WIDTH, HEIGHT = 600, 760
-FONT = {"Type": "Normal", "Path": "fonts/DejaVuSans-Bold.ttf"}
+FONT = {"Type": "Normal", "Path": "fonts/Comfortaa-Bold.ttf"}
 
 
 def styled(name, x, y, style, label, size, scale=None):

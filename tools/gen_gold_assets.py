@@ -28,7 +28,7 @@ from assetgen.png import picture_png
 GOLD_DARK = (196, 132, 20)
 GOLD_LIGHT = (255, 236, 140)
 TEXT_DARK = (92, 70, 50)
-FONT = {"Type": "Normal", "Path": "fonts/DejaVuSans-Bold.ttf"}
+FONT = {"Type": "Normal", "Path": "fonts/Comfortaa-Bold.ttf"}
 
 
 def coin(size):

@@ -22,7 +22,7 @@ from assetgen.png import picture_png
 WIDTH, HEIGHT = 768, 1363
 DOT = 48
 DOT_FILE = "game/icon_common/loading_dot.png"
-FONT = "fonts/DejaVuSans-Bold.ttf"
+FONT = "fonts/Comfortaa-Bold.ttf"
 # Coral red, orange, green and sky blue from the cell palette.
 DOT_COLOURS = [(255, 90, 95), (255, 166, 43), (61, 220, 132), (56, 182, 255)]
 TEXT_COLOUR = (29, 35, 64)

@@ -29,7 +29,7 @@ LAYOUT_W, LAYOUT_H = 768, 1363
 GOLD = (0xFF, 0xD9, 0x3D)
 CELL_COLOURS = [(0xFF, 0x5A, 0x5F), (0xFF, 0xA6, 0x2B), (0xFF, 0xD9, 0x3D),
                 (0x3D, 0xDC, 0x84), (0x38, 0xB6, 0xFF), (0x9B, 0x5D, 0xE5)]
-FONT = {"Type": "Normal", "Path": "fonts/DejaVuSans-Bold.ttf"}
+FONT = {"Type": "Normal", "Path": "fonts/Comfortaa-Bold.ttf"}
 
 # The emblem's blocks: (column, row from the top, colour index) on a 72-point grid.
 LOGO_CELL, LOGO_GAP = 72, 6

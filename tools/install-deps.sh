@@ -7,7 +7,7 @@ packages=(
   libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libsdl2-dev libsdl2-mixer-dev
   libsdl2-ttf-dev  # benchmarks only: the label benchmark's peer
-  libfreetype-dev fonts-dejavu-core libstb-dev zlib1g-dev
+  libfreetype-dev fonts-dejavu-core fonts-comfortaa libstb-dev zlib1g-dev
   libcurl4-openssl-dev rapidjson-dev libtinyxml2-dev libcrypto++-dev libbox2d-dev libtinygltf-dev
   openjdk-17-jdk-headless
   googletest libgtest-dev libgmock-dev libbenchmark-dev
@@ -15,6 +15,16 @@ packages=(
   ffmpeg  # tools/gen_movie_assets.py only: encodes the intro movie
   lame  # tools/gen_sounds.py only: encodes the generated sounds
 )
+
+# The game's font comes from fonts-comfortaa into the resources (it is not
+# kept in the repository); without it the game uses its bundled DejaVu Sans Bold.
+game_font() {
+  local from=/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf
+  local to
+  to="$(dirname "$0")/../Resources/fonts/Comfortaa-Bold.ttf"
+  if [ -f "$from" ] && ! cmp -s "$from" "$to"; then cp "$from" "$to"; fi
+}
+trap game_font EXIT
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,6 +4,7 @@
 
 #include "Common.h"
 #include "Classes/config/ConfigLanguageSetting.h"
+#include "Classes/styles/GameFont.h"
 #include "GameScale.h"
 #include "library/notifications/KTLocalNotification.h"
 #include "Classes/board/MapManager.h"
@@ -70,6 +71,7 @@ void AppLifecycle::initGLContextAttrs() {
 
 bool AppLifecycle::applicationDidFinishLaunching() {
     auto* director = engine::Director::getInstance();
+    GameFont::install();
     setUpScreen();
 
     ConfigLanguageSetting* language = ConfigLanguageSetting::instance();

@@ -2,6 +2,7 @@
 #include "YKLayerJsonEx.h"
 
 #include "Classes/styles/FontsSingle.h"
+#include "Classes/styles/GameFont.h"
 #include "Classes/styles/RefText.h"
 #include "framework/button/YKButton.h"
 #include "framework/nodes/YKSprite.h"
@@ -18,7 +19,10 @@ bool startsWithFid(const std::string& text) { return text.compare(0, 3, "fid") =
 
 } // namespace
 
-YKLayerJsonEx* YKLayerJsonEx::create(const std::string& file) { return createFromJsonFile<YKLayerJsonEx>(file); }
+YKLayerJsonEx* YKLayerJsonEx::create(const std::string& file) {
+    GameFont::install(); // before the reader makes the layout's labels
+    return createFromJsonFile<YKLayerJsonEx>(file);
+}
 
 bool YKLayerJsonEx::isFontsTemplateExist(const std::string& fid) { return FontsTemplate::hasRow(fid); }
 

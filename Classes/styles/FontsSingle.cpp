@@ -1,6 +1,7 @@
 #include "FontsSingle.h"
 
 #include "Classes/config/FontsTemplate.h"
+#include "GameFont.h"
 #include "RapidJsonUtils.h"
 #include "RefText.h"
 #include "StyleDocument.h"
@@ -20,7 +21,10 @@ engine::TextVAlignment vAlignmentOf(int value) { return static_cast<engine::Text
 
 } // namespace
 
-FontsSingle::FontsSingle() { initFontsCssString(); }
+FontsSingle::FontsSingle() {
+    GameFont::install();
+    initFontsCssString();
+}
 
 void FontsSingle::initFontsCssString() { _fontsCssString = StyleDocument::loadText(STYLE_FILE, kTag); }
 

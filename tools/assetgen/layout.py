@@ -4,7 +4,7 @@ import json
 
 from assetgen.palette import INK
 
-FONT = "fonts/DejaVuSans-Bold.ttf"
+FONT = "fonts/Comfortaa-Bold.ttf"
 
 
 def node(ctype, name, x, y, **extra):

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Classes/styles/FontsSingle.h"
+#include "Classes/styles/GameFont.h"
 #include "Classes/config/FontsTemplate.h"
 #include "FontsTestSupport.h"
 #include "engine/base/Log.h"
@@ -34,6 +35,8 @@ TEST(GameStyleFile, DefinesEveryStyleTheGameNamesWithItsBundledFont) {
         SCOPED_TRACE(style);
         _fontsConfig config;
         ASSERT_TRUE(FontsSingle::getInstance()->getFontsConfig(style, config));
+        // The game's font, or the bundled one standing in for it.
+        EXPECT_EQ(config.fontPath, GameFont::FILE);
         ASSERT_NE(engine::FontFreeType::get(config.fontPath), nullptr);
         engine::Label* label = FontsSingle::getInstance()->initLabelFromCssStyle(style, "GAME OVER 150", 0);
         EXPECT_EQ(label->getTTFConfig().fontFilePath, config.fontPath);

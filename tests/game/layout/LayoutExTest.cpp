@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Classes/styles/FontsSingle.h"
+#include "Classes/styles/GameFont.h"
 #include "Classes/config/FontsTemplate.h"
 #include "Classes/styles/RefText.h"
 #include "framework/button/YKButton.h"
@@ -85,7 +86,7 @@ TEST_F(LayoutExTest, StylesLabelsByTextIdOrStyleName) {
     engine::Label* paused = layer->getSubLabel("paused");
     ASSERT_NE(paused, nullptr);
     EXPECT_EQ(paused->getString(), "PAUSED");
-    EXPECT_EQ(paused->getTTFConfig().fontFilePath, "fonts/DejaVuSans-Bold.ttf");
+    EXPECT_EQ(paused->getTTFConfig().fontFilePath, GameFont::FILE);
     EXPECT_FLOAT_EQ(paused->getTTFConfig().fontSize, 33.0f); // the row keeps the layout's size
     EXPECT_EQ(paused->getHorizontalAlignment(), engine::TextHAlignment::CENTER);
     EXPECT_FLOAT_EQ(paused->getScaleX(), 0.5f); // the layout's scale, undoubled size
