@@ -1,6 +1,7 @@
 // The game scene's share picture: the score card with the board drawn small.
 #include "P002.h"
 #include "YKLayerJsonEx.h"
+#include "Classes/styles/GameFont.h"
 #include "framework/nodes/YKSprite.h"
 #include "engine/base/RefPtr.h"
 #include "engine/nodes/Label.h"
@@ -16,13 +17,12 @@ const engine::Vec2 kBoardCentre(204, 155);
 constexpr float kBoardScale = 0.40755f;
 constexpr float kScoreFontSize = 80;
 const engine::Color4B kScoreColour(71, 47, 39, 255);
-// Used when the share font is not installed.
-constexpr const char* kFallbackFont = "fonts/DejaVuSans-Bold.ttf";
 
+// In the share font when it is installed, else in the game's own.
 engine::Label* shareScoreLabel(int score) {
     const bool installed = engine::FileUtils::getInstance()->isFileExist(P002::SHARE_FONT);
     engine::Label* label = engine::Label::createWithTTF(std::to_string(score),
-                                                        installed ? P002::SHARE_FONT : kFallbackFont, kScoreFontSize);
+                                                        installed ? P002::SHARE_FONT : GameFont::FILE, kScoreFontSize);
     if (!label) return nullptr;
     label->setHorizontalAlignment(engine::TextHAlignment::CENTER);
     label->setVerticalAlignment(engine::TextVAlignment::CENTER);
