@@ -490,9 +490,11 @@ void Node::removeChildByName(const std::string& name, bool cleanup) {
     if (Node* child = getChildByName(name)) removeChild(child, cleanup);
 }
 
-void Node::removeAllChildrenWithCleanup(bool cleanup) {
+void Node::removeAllChildrenWithCleanup(bool cleanup) { detachAllChildren(_children, cleanup); }
+
+void Node::detachAllChildren(Vector<Node*>& list, bool cleanup) {
     Vector<Node*> children;
-    children.swap(_children);
+    children.swap(list);
     for (Node* child : children) {
         if (_running) {
             child->onExitTransitionDidStart();

@@ -298,6 +298,9 @@ protected:
                            const std::string& name, bool setTag);
     // Exits (when running), cleans up (when asked) and drops the child.
     void detachChildHelper(Vector<Node*>& list, Node* child, bool cleanup);
+    // Empties the list first, then exits (when running), cleans up (when
+    // asked) and drops each former child.
+    void detachAllChildren(Vector<Node*>& list, bool cleanup);
     // Sets the child's z and gives it the newest arrival order.
     static void setChildOrder(Node* child, int localZOrder);
     // Orders by local z, then order of arrival.

@@ -48,16 +48,7 @@ void ProtectedNode::removeProtectedChildByTag(int tag, bool cleanup) {
 }
 
 void ProtectedNode::removeAllProtectedChildrenWithCleanup(bool cleanup) {
-    Vector<Node*> children;
-    children.swap(_protectedChildren);
-    for (Node* child : children) {
-        if (_running) {
-            child->onExitTransitionDidStart();
-            child->onExit();
-        }
-        if (cleanup) child->cleanup();
-        child->setParent(nullptr);
-    }
+    detachAllChildren(_protectedChildren, cleanup);
 }
 
 void ProtectedNode::reorderChild(Node* child, int localZOrder) {
