@@ -16,6 +16,18 @@ namespace {
 
 constexpr float kNone = 3, kBtn = 20, kPress = 22, kDisabled = 24, kOther = 26;
 
+// The two ways to name a pressed look, and the width of the picture each shows.
+struct PressVariant {
+    const char* name;
+    const char* suffix;
+    const char* text;
+    float pressed;
+};
+constexpr PressVariant kPressVariants[] = {
+    {"suffix", "_", "press", kPress},
+    {"whole file", "|", "other.png", kOther},
+};
+
 class SpriteTouchTest : public FrameworkTest {
 protected:
     void SetUp() override {
@@ -47,17 +59,7 @@ TEST_F(SpriteTouchTest, ClickInsideThePictureOnly) {
 }
 
 TEST_F(SpriteTouchTest, PressLookShowsTheVariantAndReleaseTakesItOff) {
-    struct Case {
-        const char* name;
-        const char* suffix;
-        const char* text;
-        float pressed;
-    };
-    const Case cases[] = {
-        {"suffix", "_", "press", kPress},
-        {"whole file", "|", "other.png", kOther},
-    };
-    for (const Case& c : cases) {
+    for (const PressVariant& c : kPressVariants) {
         SCOPED_TRACE(c.name);
         YKSprite* sprite = addButton();
         sprite->setSelectedSpriteSuffix(c.suffix, c.text);
@@ -155,17 +157,7 @@ TEST_F(SpriteTouchTest, GreySpriteStaysGreyWhenItsTextureChanges) {
 
 // The press and disabled variants keep their own copies of the suffix and text.
 TEST_F(SpriteTouchTest, PressVariantOutlivesTheCallersBuffers) {
-    struct Case {
-        const char* name;
-        const char* suffix;
-        const char* text;
-        float pressed;
-    };
-    const Case cases[] = {
-        {"suffix", "_", "press", kPress},
-        {"whole file", "|", "other.png", kOther},
-    };
-    for (const Case& c : cases) {
+    for (const PressVariant& c : kPressVariants) {
         SCOPED_TRACE(c.name);
         YKSprite* sprite = addButton();
         {
