@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "engine/actions/ActionManager.h"
+#include "engine/base/BlockPool.h"
 #include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -47,7 +48,31 @@ Scheduler* scheduler() { return Director::getInstance()->getScheduler(); }
 ActionManager* actionManager() { return Director::getInstance()->getActionManager(); }
 EventDispatcher* eventDispatcher() { return Director::getInstance()->getEventDispatcher(); }
 
+// Nodes are made a line apart (their hot fields start on a cache line), in
+// steps of a line up to the larger subclasses. Never destroyed: nodes
+// released during process exit still return here.
+BlockPool& nodePool() {
+    static BlockPool* const pool = new BlockPool(64, 2048);
+    return *pool;
+}
+
+// Every node is over-aligned, so a new of any node reaches the aligned forms
+// below; a node without that would need the plain forms as well.
+static_assert(alignof(Node) > __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+
 } // namespace
+
+void* Node::operator new(size_t size, std::align_val_t alignment) {
+    return nodePool().allocate(size, size_t(alignment));
+}
+
+void* Node::operator new(size_t size, std::align_val_t alignment, const std::nothrow_t& nothrow) noexcept {
+    return nodePool().allocate(size, size_t(alignment), nothrow);
+}
+
+void Node::operator delete(void* block, size_t size, std::align_val_t alignment) noexcept {
+    nodePool().deallocate(block, size, size_t(alignment));
+}
 
 Node::Node() : _realColor(Color3B::WHITE), _displayedColor(Color3B::WHITE) {}
 

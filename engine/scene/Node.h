@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <new>
 #include <string>
 
 #include "engine/base/AffineTransform.h"
@@ -43,6 +44,12 @@ public:
     static Node* create();
     virtual bool init();
     ~Node() override;
+
+    // Nodes, subclasses included, live in a pool of their own (see
+    // engine/base/BlockPool.h), apart from their actions and listeners.
+    static void* operator new(size_t size, std::align_val_t alignment);
+    static void* operator new(size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept;
+    static void operator delete(void* block, size_t size, std::align_val_t alignment) noexcept;
 
     // --- transform -------------------------------------------------------
     virtual void setPosition(const Vec2& position);
