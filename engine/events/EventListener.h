@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
+#include <utility>
 
 #include "engine/base/Ref.h"
 
@@ -18,6 +20,11 @@ public:
     enum class Type { UNKNOWN, TOUCH_ONE_BY_ONE, TOUCH_ALL_AT_ONCE, KEYBOARD, CUSTOM };
     using ListenerID = std::string;
 
+    // Listeners live in a pool of their own (see engine/base/BlockPool.h).
+    static void* operator new(size_t size);
+    static void* operator new(size_t size, const std::nothrow_t&) noexcept;
+    static void operator delete(void* block, size_t size) noexcept;
+
     // False when the callbacks the listener needs are missing; the dispatcher
     // then refuses it.
     virtual bool checkAvailable() = 0;
@@ -27,7 +34,7 @@ public:
     bool isEnabled() const { return _isEnabled; }
 
     Type getType() const { return _type; }
-    const ListenerID& getListenerID() const { return _listenerID; }
+    const ListenerID& getListenerID() const { return *_listenerID; }
     bool isRegistered() const { return _isRegistered; }
     // Paused while its node is off stage.
     bool isPaused() const { return _paused; }
@@ -37,13 +44,17 @@ public:
     int getFixedPriority() const { return _fixedPriority; }
 
 protected:
-    EventListener(Type type, const ListenerID& listenerID) : _type(type), _listenerID(listenerID) {}
+    // `listenerID` outlives the listener (the kinds' own static IDs).
+    EventListener(Type type, const ListenerID* listenerID) : _type(type), _listenerID(listenerID) {}
+    // The listener keeps ownID as its ID.
+    EventListener(Type type, ListenerID ownID) : _type(type), _ownID(std::move(ownID)), _listenerID(&_ownID) {}
 
 private:
     friend class EventDispatcher;
 
     Type _type;
-    ListenerID _listenerID;
+    ListenerID _ownID;
+    const ListenerID* _listenerID;
     bool _isEnabled = true;
     bool _isRegistered = false;
     bool _paused = false;

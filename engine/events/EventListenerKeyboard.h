@@ -22,7 +22,7 @@ public:
 
 private:
     friend class Creation;
-    EventListenerKeyboard() : EventListener(Type::KEYBOARD, LISTENER_ID) {}
+    EventListenerKeyboard() : EventListener(Type::KEYBOARD, &LISTENER_ID) {}
 };
 
 } // namespace engine

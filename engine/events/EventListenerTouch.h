@@ -32,7 +32,7 @@ public:
 private:
     friend class EventDispatcher;
     friend class Creation;
-    EventListenerTouchOneByOne() : EventListener(Type::TOUCH_ONE_BY_ONE, LISTENER_ID) {}
+    EventListenerTouchOneByOne() : EventListener(Type::TOUCH_ONE_BY_ONE, &LISTENER_ID) {}
 
     bool _swallowTouches = false;
     std::vector<RefPtr<Touch>> _claimedTouches;
@@ -54,7 +54,7 @@ public:
 
 private:
     friend class Creation;
-    EventListenerTouchAllAtOnce() : EventListener(Type::TOUCH_ALL_AT_ONCE, LISTENER_ID) {}
+    EventListenerTouchAllAtOnce() : EventListener(Type::TOUCH_ALL_AT_ONCE, &LISTENER_ID) {}
 };
 
 } // namespace engine
