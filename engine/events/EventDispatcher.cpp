@@ -92,7 +92,10 @@ bool EventDispatcher::addListener(EventListener* listener, Node* node, int fixed
 }
 
 uint32_t EventDispatcher::findNodeList(const Node* node) const {
-    return _byNode.find(nodeHash(node), [&](uint32_t list) { return _nodeLists[list].node == node; });
+    if (node == _lastNode) return _lastNodeList;
+    _lastNode = node;
+    _lastNodeList = _byNode.find(nodeHash(node), [&](uint32_t list) { return _nodeLists[list].node == node; });
+    return _lastNodeList;
 }
 
 void EventDispatcher::linkToNode(EventListener* listener, const Node* node) {
@@ -107,6 +110,8 @@ void EventDispatcher::linkToNode(EventListener* listener, const Node* node) {
         }
         _nodeLists[index] = NodeListeners{node, nullptr, nullptr};
         _byNode.insert(nodeHash(node), index);
+        _lastNode = node;
+        _lastNodeList = index;
     }
     NodeListeners& list = _nodeLists[index];
     listener->_nodeList = index;
@@ -132,6 +137,8 @@ void EventDispatcher::unlinkFromNode(EventListener* listener) {
     if (list.first) return;
     _byNode.erase(nodeHash(list.node), index);
     _freeNodeLists.push_back(index);
+    _lastNode = list.node;
+    _lastNodeList = HashIndex::kNone;
 }
 
 void EventDispatcher::unregister(EventListener* listener) {

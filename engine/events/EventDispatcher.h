@@ -112,6 +112,11 @@ private:
     std::vector<NodeListeners> _nodeLists;
     std::vector<uint32_t> _freeNodeLists;
     HashIndex _byNode;
+    // The node last looked up and its list (or kNone), kept exact by every
+    // list made or dropped: removing a node pauses its listeners, removes
+    // them at the clean-up and again in its destructor, one look-up for all.
+    mutable const Node* _lastNode = nullptr;
+    mutable uint32_t _lastNodeList = HashIndex::kNone;
     unsigned long _nextAddOrder = 1;
     bool _isEnabled = true;
 
