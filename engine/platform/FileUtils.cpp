@@ -51,6 +51,18 @@ std::string withTrailingSlash(std::string path) {
     return path;
 }
 
+// A search path or the writable folder as it is kept: absolute and ending in
+// '/', a relative one taken from the current directory now. The full paths
+// made from it then name the same files when read back, wherever the process
+// is later.
+std::string folderPathOf(const std::string& path) {
+    if (FileUtils::isAbsolutePath(path)) return withTrailingSlash(path);
+    std::error_code ec;
+    const fs::path cwd = fs::current_path(ec);
+    if (ec) return withTrailingSlash(path);
+    return withTrailingSlash(withTrailingSlash(cwd.string()) + path);
+}
+
 bool isRegularFile(const std::string& path) {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -101,7 +113,7 @@ FileUtils* FileUtils::getInstance() {
 void FileUtils::setDelegate(FileUtils* delegate) { gDelegate.store(delegate, std::memory_order_release); }
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
-    std::string normalized = withTrailingSlash(path);
+    std::string normalized = folderPathOf(path);
     SharedState& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     auto it = std::find(s.searchPaths.begin(), s.searchPaths.end(), normalized);
@@ -117,7 +129,7 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     std::vector<std::string> normalized;
     for (const auto& p : paths) {
-        std::string n = withTrailingSlash(p);
+        std::string n = folderPathOf(p);
         if (std::find(normalized.begin(), normalized.end(), n) == normalized.end()) normalized.push_back(n);
     }
     SharedState& s = state();
@@ -215,7 +227,7 @@ std::string FileUtils::getWritablePath() const {
 void FileUtils::setWritablePath(const std::string& path) {
     SharedState& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
-    s.writablePath = withTrailingSlash(path);
+    s.writablePath = path.empty() ? "" : folderPathOf(path);
 }
 
 Data FileUtils::getDataFromFile(const std::string& filename) const {

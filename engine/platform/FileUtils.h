@@ -27,8 +27,9 @@ public:
     FileUtils(const FileUtils&) = delete;
     FileUtils& operator=(const FileUtils&) = delete;
 
-    // Search paths are tried in order; each ends in '/'. With none set,
-    // relative names are looked up in the current directory.
+    // Search paths are tried in order; each is kept absolute and ending in
+    // '/', a relative one taken from the current directory when it is added.
+    // With none set, relative names are looked up in the current directory.
     void addSearchPath(const std::string& path, bool front = false);
     void setSearchPaths(const std::vector<std::string>& paths);
     std::vector<std::string> getSearchPaths() const;
@@ -52,6 +53,8 @@ public:
     // A folder for the game's own files, ending in '/', created if needed;
     // "" (and a log line) if it cannot be created.
     std::string getWritablePath() const;
+    // A relative folder is taken from the current directory now; "" goes
+    // back to the default folder.
     void setWritablePath(const std::string& path);
 
     // The file's bytes; empty Data (and a log line) if missing or unreadable.

@@ -58,6 +58,19 @@ TEST_F(HostBinary, ScriptedHeadlessRunWritesItsScreenshotsAndExitsZero) {
     EXPECT_TRUE(fs::exists(_dir / "java.log")) << result.output;
 }
 
+TEST_F(HostBinary, RelativeFoldersAreTakenFromTheStartingDirectory) {
+    const std::string resources = fs::relative(YK_RESOURCES_DIR, _dir).string();
+    ASSERT_FALSE(fs::path(resources).is_absolute());
+    const HostRun result =
+        runToEnd({"env", "-C", _dir.string(), YK_HOST_BINARY, "--headless", "--offline", "--frames", "200", "--size",
+                  "216x384", "--resources", resources, "--data-dir", "data", "--autoplay", "--moves", "0"});
+    ASSERT_TRUE(result.exited) << result.output;
+    EXPECT_EQ(result.code, 0) << result.output;
+    EXPECT_EQ(result.output.find("could not be built"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("state: score "), std::string::npos) << result.output;
+    EXPECT_TRUE(fs::is_directory(_dir / "data")) << result.output;
+}
+
 TEST_F(HostBinary, MalformedScriptLinesAreReportedWithTheirLineNumber) {
     struct Case {
         const char* line;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -53,6 +54,28 @@ TEST_F(FileUtilsTest, SearchPathsAreTriedInOrder) {
     EXPECT_EQ(files->getStringFromFile("both.txt"), "from b");
     files->addSearchPath(a);
     EXPECT_EQ(files->getSearchPaths().size(), 2u);
+}
+
+TEST_F(FileUtilsTest, RelativeFoldersAreTakenFromTheCurrentDirectoryWhenSet) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    files->setSearchPaths({"a"});
+    files->addSearchPath("./b");
+    files->setWritablePath("w");
+    EXPECT_EQ(files->getSearchPaths(), (std::vector<std::string>{a, dir.path() + "./b/"}));
+    EXPECT_EQ(files->getWritablePath(), dir.path() + "w/");
+    // A full path found reads back as the same file.
+    const std::string full = files->fullPathForFilename("only-b.txt");
+    EXPECT_EQ(full, dir.path() + "./b/only-b.txt");
+    EXPECT_EQ(files->getStringFromFile(full), "only b");
+    EXPECT_TRUE(files->writeStringToFile("saved", files->getWritablePath() + "saved.txt"));
+    EXPECT_EQ(files->getStringFromFile(files->getWritablePath() + "saved.txt"), "saved");
+    // Wherever the process goes later.
+    std::filesystem::current_path(before);
+    EXPECT_EQ(files->getStringFromFile(files->fullPathForFilename("both.txt")), "from a");
+    EXPECT_EQ(files->getStringFromFile("only-b.txt"), "only b");
+    EXPECT_EQ(files->getStringFromFile(files->getWritablePath() + "saved.txt"), "saved");
+    files->setWritablePath(std::string(YK_BINARY_DIR) + "/engine-platform-writable");
 }
 
 TEST_F(FileUtilsTest, AMissingNameReadsAsItsStandInUntilItExists) {
