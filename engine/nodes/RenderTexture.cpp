@@ -243,7 +243,7 @@ bool RenderTexture::readRows(std::vector<unsigned char>& rows) {
     // Headless: the in-memory texture holds the rows in the same order.
     const auto& px = _texture->getPixels();
     if (px.size() != rows.size()) return false;
-    rows = px;
+    rows.assign(px.begin(), px.end());
     return true;
 }
 

@@ -46,22 +46,39 @@ bool Texture2D::initWithData(const void* rgba, int width, int height, bool premu
         log(LOG_ERROR, kTag, "initWithData: bad size %dx%d", width, height);
         return false;
     }
+    const auto* bytes = static_cast<const uint8_t*>(rgba);
+    const size_t size = size_t(width) * size_t(height) * 4;
+    // The texture's own pixels given again: they stay where they are.
+    const bool inPlace = bytes == _pixels.data() && size <= _pixels.size();
+    uint8_t* pixels = pixelsToWrite(width, height, premultiplied);
+    if (!pixels) return false;
+    if (!inPlace) {
+        if (readsPixelsSoon()) std::memcpy(pixels, bytes, size);
+        else streamingCopy(pixels, bytes, size);
+    }
+    pixelsWritten();
+    return true;
+}
+
+uint8_t* Texture2D::pixelsToWrite(int width, int height, bool premultiplied) {
+    if (!validSize(width, height)) {
+        log(LOG_ERROR, kTag, "pixelsToWrite: bad size %dx%d", width, height);
+        return nullptr;
+    }
     _width = width;
     _height = height;
     _premultiplied = premultiplied;
     _renderTarget = false;
-    const auto* bytes = static_cast<const uint8_t*>(rgba);
-    const size_t size = size_t(width) * size_t(height) * 4;
-    // Without a context nothing reads the pixels soon, so a texture filled
-    // again at its size (a label's new text) takes them past the cache; with
-    // one, the upload below reads them at once.
-    if (_pixels.size() == size && bytes != _pixels.data() && !gl::isContextCurrent())
-        streamingCopy(_pixels.data(), bytes, size);
-    else _pixels.assign(bytes, bytes + size);
+    _pixels.resizeForOverwrite(size_t(width) * size_t(height) * 4);
+    return _pixels.data();
+}
+
+void Texture2D::pixelsWritten() {
     _dirty = true;
     if (isMainThread()) getName();
-    return true;
 }
+
+bool Texture2D::readsPixelsSoon() { return gl::isContextCurrent(); }
 
 bool Texture2D::initAsRenderTarget(int width, int height) {
     if (!validSize(width, height)) {
@@ -72,13 +89,11 @@ bool Texture2D::initAsRenderTarget(int width, int height) {
     _height = height;
     _premultiplied = true;
     _renderTarget = true;
-    _pixels.assign(size_t(width) * size_t(height) * 4, 0);
+    _pixels.resizeForOverwrite(size_t(width) * size_t(height) * 4);
+    std::memset(_pixels.data(), 0, _pixels.size());
     _dirty = true;
-    if (isMainThread() && getName() != 0) {
-        // The content now lives on the GPU.
-        _pixels.clear();
-        _pixels.shrink_to_fit();
-    }
+    // With a context the content now lives on the GPU.
+    if (isMainThread() && getName() != 0) _pixels.reset();
     return true;
 }
 
@@ -111,12 +126,10 @@ bool Texture2D::updateWithImage(Image* image) {
     _width = image->getWidth();
     _height = image->getHeight();
     _premultiplied = image->hasPremultipliedAlpha();
-    _pixels.assign(image->getData(), image->getData() + image->getDataLen());
+    _pixels.resizeForOverwrite(image->getDataLen());
+    std::memcpy(_pixels.data(), image->getData(), _pixels.size());
     _dirty = true;
-    if (isMainThread() && getName() != 0 && _renderTarget) {
-        _pixels.clear();
-        _pixels.shrink_to_fit();
-    }
+    if (isMainThread() && getName() != 0 && _renderTarget) _pixels.reset();
     return true;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/base/Size.h"
+#include "engine/renderer/PixelBuffer.h"
 
 namespace engine {
 
@@ -32,6 +32,15 @@ public:
     bool initWithImage(Image* image);
     // `rgba` holds width * height * 4 bytes, row 0 first.
     bool initWithData(const void* rgba, int width, int height, bool premultiplied);
+    // As initWithData for a picture painted straight into the texture's own
+    // memory, which saves copying it: returns width * height * 4 bytes of
+    // unknown value for the caller to overwrite completely, then
+    // pixelsWritten() uploads them; null (one log line) for a bad size.
+    uint8_t* pixelsToWrite(int width, int height, bool premultiplied);
+    void pixelsWritten();
+    // Whether pixels given now are read soon (uploaded at once); when not,
+    // they are better written past the cache.
+    static bool readsPixelsSoon();
     // An empty (transparent) target for a framebuffer.
     bool initAsRenderTarget(int width, int height);
 
@@ -60,7 +69,7 @@ public:
 
     // The in-memory pixels (width * height * 4); empty for a render target
     // whose content lives on the GPU.
-    const std::vector<uint8_t>& getPixels() const { return _pixels; }
+    const PixelBuffer& getPixels() const { return _pixels; }
 
 private:
     bool upload();
@@ -74,7 +83,7 @@ private:
     TexParams _params{0x2601, 0x2601, 0x812F, 0x812F};
     uint32_t _name = 0;
     uint32_t _generation = 0;
-    std::vector<uint8_t> _pixels;
+    PixelBuffer _pixels;
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <thread>
 #include <vector>
@@ -114,6 +115,38 @@ TEST(Texture2D, UpdatesSubRectanglesAndReplacesContentInPlace) {
     EXPECT_EQ(texture.get(), same);
     EXPECT_EQ(texture->getPixelsWide(), 2);
     EXPECT_FALSE(texture->hasPremultipliedAlpha());
+}
+
+TEST(Texture2D, PixelsWrittenInPlaceReplaceTheContentAtEachSize) {
+    RefPtr<Texture2D> texture(new Texture2D());
+    texture->release();
+    struct Step {
+        int width, height;
+        bool premultiplied;
+    };
+    // Growing, shrinking within the memory it has, and growing past it.
+    const Step steps[] = {{4, 3, true}, {2, 2, false}, {3, 4, true}, {6, 5, false}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << step.width << "x" << step.height);
+        uint8_t* px = texture->pixelsToWrite(step.width, step.height, step.premultiplied);
+        ASSERT_NE(px, nullptr);
+        const size_t size = size_t(step.width) * step.height * 4;
+        std::vector<uint8_t> picture(size);
+        for (size_t i = 0; i < size; ++i) picture[i] = uint8_t(i * 7 + step.width);
+        std::copy(picture.begin(), picture.end(), px);
+        texture->pixelsWritten();
+        EXPECT_EQ(texture->getPixelsWide(), step.width);
+        EXPECT_EQ(texture->getPixelsHigh(), step.height);
+        EXPECT_EQ(texture->hasPremultipliedAlpha(), step.premultiplied);
+        EXPECT_EQ(texture->getPixels(), picture);
+    }
+    // A size it cannot hold is refused and changes nothing.
+    const std::vector<uint8_t> before = texture->getPixels();
+    LogCapture capture;
+    EXPECT_EQ(texture->pixelsToWrite(0, 3, true), nullptr);
+    EXPECT_EQ(capture.lines().size(), 1u);
+    EXPECT_EQ(texture->getPixelsWide(), 6);
+    EXPECT_EQ(texture->getPixels(), before);
 }
 
 TEST(Texture2D, SubImageUpdateShowsOnScreen) {
