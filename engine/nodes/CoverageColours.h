@@ -18,8 +18,10 @@ public:
     const Color4B& color() const { return _color; }
     const uint8_t* at(uint8_t coverage) const { return _table[coverage].data(); }
     // Writes the pixels of `count` coverages to `rgba` (4 bytes each), the
-    // same as at() for each; computed 8 or 16 at a time for an opaque colour.
-    void paint(uint8_t* rgba, const uint8_t* coverage, int count) const;
+    // same as at() for each; computed 8 or 16 at a time for an opaque colour,
+    // and then, when `streamed`, stored past the cache (for pixels nothing
+    // reads soon).
+    void paint(uint8_t* rgba, const uint8_t* coverage, int count, bool streamed = false) const;
 
 private:
     Color4B _color;

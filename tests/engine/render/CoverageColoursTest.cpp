@@ -2,6 +2,8 @@
 // painted in runs of any length, against the rounding rule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "engine/nodes/CoverageColours.h"
@@ -39,6 +41,31 @@ TEST(CoverageColours, PaintGivesTheRoundedPremultipliedColourOfEveryCoverage) {
                 }
             }
             for (size_t b = size_t(count) * 4; b < rgba.size(); ++b) ASSERT_EQ(rgba[b], 0xEE) << "past the run";
+        }
+    }
+}
+
+TEST(CoverageColours, StreamedPaintGivesTheSamePixelsAtAnyAlignment) {
+    const Color4B colours[] = {Color4B::WHITE, Color4B(255, 0, 0, 255), Color4B(200, 100, 50, 255),
+                               Color4B(40, 90, 250, 128)};
+    std::vector<uint8_t> coverage;
+    for (int m = 0; m < 300; ++m) coverage.push_back(uint8_t(m * 37));
+    for (const Color4B& colour : colours) {
+        const CoverageColours colours(colour);
+        // Offsets from a 16-byte boundary: aligned pixels are streamed, the others stored as usual.
+        for (size_t offset : {size_t(0), size_t(4), size_t(8)}) {
+            for (int count : {0, 5, 16, 17, 40, int(coverage.size())}) {
+                SCOPED_TRACE(testing::Message() << int(colour.r) << "," << int(colour.g) << "," << int(colour.b) << ","
+                                                << int(colour.a) << " offset " << offset << " count " << count);
+                alignas(16) uint8_t rgba[300 * 4 + 32];
+                std::fill(std::begin(rgba), std::end(rgba), uint8_t(0xEE));
+                colours.paint(rgba + offset, coverage.data(), count, true);
+                for (size_t b = 0; b < sizeof rgba; ++b) {
+                    const bool inRun = b >= offset && b < offset + size_t(count) * 4;
+                    const uint8_t expected = inRun ? colours.at(coverage[(b - offset) / 4])[(b - offset) % 4] : 0xEE;
+                    ASSERT_EQ(rgba[b], expected) << "byte " << b;
+                }
+            }
         }
     }
 }
