@@ -91,8 +91,9 @@ struct Scratch {
     std::vector<PlacedGlyph<FontFreeType::Glyph>> ttfPlaced;
     std::vector<PlacedGlyph<BMGlyph>> bmPlaced;
     std::vector<uint8_t> mask, grown;
-    // The picture, painted here where it stays in the cache and then copied
-    // into the texture in one sequential pass.
+    // A picture with an outline or a shadow, or of bitmap glyphs, composed
+    // here where it stays in the cache and then copied into the texture in
+    // one sequential pass.
     std::vector<uint8_t> canvas;
     static constexpr size_t kKeptCanvasBytes = 256 * 1024; // larger canvases are freed after use
 
@@ -547,12 +548,25 @@ bool Label::layoutAndRender() {
     int sy = _shadowEnabled ? -signedPixels(_shadowOffset.height) : 0; // y down
     int padL = std::max(0, -sx), padR = std::max(0, sx), padT = std::max(0, -sy), padB = std::max(0, sy);
 
+    // The texture is filled again in place unless someone else holds it too.
+    if (!_texture || _texture->getReferenceCount() != 1) {
+        _texture = RefPtr<Texture2D>(new Texture2D());
+        _texture->release();
+    }
+    // Plain text is painted from its coverage straight into the texture's
+    // memory; outlines, shadows and bitmap glyphs are composed on the
+    // scratch canvas, which is then copied.
     Canvas canvas{nullptr, width + padL + padR, height + padT + padB};
     const size_t canvasBytes = size_t(canvas.width) * size_t(canvas.height) * 4;
-    work.canvas.resize(canvasBytes);
-    canvas.px = work.canvas.data();
     const bool plain = _kind == FontKind::TTF && outline == 0 && !_shadowEnabled;
-    if (!plain) std::memset(canvas.px, 0, canvasBytes);
+    if (plain) {
+        canvas.px = _texture->pixelsToWrite(canvas.width, canvas.height, true);
+        if (!canvas.px) return false;
+    } else {
+        work.canvas.resize(canvasBytes);
+        canvas.px = work.canvas.data();
+        std::memset(canvas.px, 0, canvasBytes);
+    }
 
     if (_kind == FontKind::TTF) {
         // The glyphs' coverage first, then the colours of the coverage:
@@ -561,8 +575,9 @@ bool Label::layoutAndRender() {
         mask.assign(size_t(canvas.width) * canvas.height + 16, 0);
         mergeGlyphs(work.ttfPlaced, mask.data(), canvas.width, padL, padT, width, height);
         if (plain) {
+            const int count = canvas.width * canvas.height;
             if (_textColor.a == 0) std::memset(canvas.px, 0, canvasBytes);
-            else coverageColours(_textColor).paint(canvas.px, mask.data(), canvas.width * canvas.height);
+            else coverageColours(_textColor).paint(canvas.px, mask.data(), count, !Texture2D::readsPixelsSoon());
         } else {
             if (outline > 0) dilate(mask, canvas.width, canvas.height, outline, work.grown);
             const uint8_t* grown = outline > 0 ? work.grown.data() : mask.data();
@@ -602,17 +617,16 @@ bool Label::layoutAndRender() {
         if (_shadowEnabled) paintGlyphs(sx, sy, &_shadowColor);
         paintGlyphs(0, 0, nullptr);
     }
-    // The texture is filled again in place unless someone else holds it too.
-    if (!_texture || _texture->getReferenceCount() != 1) {
-        _texture = RefPtr<Texture2D>(new Texture2D());
-        _texture->release();
+    if (plain) {
+        _texture->pixelsWritten();
+    } else {
+        const bool stored = _texture->initWithData(canvas.px, canvas.width, canvas.height, true);
+        if (work.canvas.capacity() > Scratch::kKeptCanvasBytes) {
+            work.canvas.clear();
+            work.canvas.shrink_to_fit();
+        }
+        if (!stored) return false;
     }
-    const bool stored = _texture->initWithData(canvas.px, canvas.width, canvas.height, true);
-    if (work.canvas.capacity() > Scratch::kKeptCanvasBytes) {
-        work.canvas.clear();
-        work.canvas.shrink_to_fit();
-    }
-    if (!stored) return false;
 
     // The quad covers the content box plus the shadow margins.
     float x0 = float(-padL), x1 = float(width + padR);
