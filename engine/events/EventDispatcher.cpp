@@ -183,6 +183,15 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
 
 void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive) {
     if (!target) return;
+    if (!recursive) {
+        // A node's only listener, the usual case, needs no list of the doomed.
+        const uint32_t list = findNodeList(target);
+        if (list == HashIndex::kNone) return;
+        if (_nodeLists[list].first == _nodeLists[list].last) {
+            unregister(_nodeLists[list].first);
+            return;
+        }
+    }
     std::vector<EventListener*> doomed;
     forListenersOfTree(target, recursive, [&](EventListener* l) { doomed.push_back(l); });
     for (EventListener* l : doomed) unregister(l);
