@@ -48,9 +48,7 @@ Director::Director()
     : _scheduler(new Scheduler()),
       _actionManager(new ActionManager()),
       _eventDispatcher(new EventDispatcher()),
-      _renderer(new Renderer()),
-      _modelViewStack{Mat4::IDENTITY},
-      _projectionStack{Mat4::IDENTITY} {
+      _renderer(new Renderer()) {
     _scheduler->scheduleUpdate(_actionManager, Scheduler::PRIORITY_SYSTEM, false);
 }
 
@@ -247,20 +245,17 @@ void Director::setViewportFunction(std::function<void(int x, int y, int w, int h
 
 void Director::logPopOfLastMatrix() { log(LOG_ERROR, kTag, "popMatrix: the stack holds only its top"); }
 
-void Director::loadIdentityMatrix(MATRIX_STACK_TYPE type) { stack(type).back() = Mat4::IDENTITY; }
+void Director::loadIdentityMatrix(MATRIX_STACK_TYPE type) { stack(type).load(Mat4::IDENTITY); }
 
-void Director::loadMatrix(MATRIX_STACK_TYPE type, const Mat4& mat) { stack(type).back() = mat; }
+void Director::loadMatrix(MATRIX_STACK_TYPE type, const Mat4& mat) { stack(type).load(mat); }
 
-void Director::multiplyMatrix(MATRIX_STACK_TYPE type, const Mat4& mat) {
-    Mat4& top = stack(type).back();
-    top = top * mat;
-}
+void Director::multiplyMatrix(MATRIX_STACK_TYPE type, const Mat4& mat) { stack(type).multiply(mat); }
 
-const Mat4& Director::getMatrix(MATRIX_STACK_TYPE type) const { return stack(type).back(); }
+const Mat4& Director::getMatrix(MATRIX_STACK_TYPE type) const { return stack(type).top(); }
 
 void Director::resetMatrixStack() {
-    _modelViewStack.assign(1, Mat4::IDENTITY);
-    _projectionStack.assign(1, Mat4::IDENTITY);
+    _modelViewStack.reset();
+    _projectionStack.reset();
 }
 
 // --- tests ---------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "engine/base/Rect.h"
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
+#include "engine/director/MatrixStack.h"
 
 namespace engine {
 
@@ -110,19 +111,14 @@ public:
     void setViewportFunction(std::function<void(int x, int y, int w, int h)> fn);
 
     // Matrix stacks: each holds at least its top.
-    void pushMatrix(MATRIX_STACK_TYPE type) {
-        std::vector<Mat4>& s = stack(type);
-        s.push_back(s.back());
-    }
+    void pushMatrix(MATRIX_STACK_TYPE type) { stack(type).push(); }
     // Pushes mat as the new top (a push and a load in one).
-    void pushMatrix(MATRIX_STACK_TYPE type, const Mat4& mat) { stack(type).push_back(mat); }
+    void pushMatrix(MATRIX_STACK_TYPE type, const Mat4& mat) { stack(type).push(mat); }
+    // The same without a copy: mat must stay alive and unchanged until the
+    // matching pop (a node's model-view during its visit).
+    void pushMatrixReference(MATRIX_STACK_TYPE type, const Mat4& mat) { stack(type).pushReference(mat); }
     void popMatrix(MATRIX_STACK_TYPE type) {
-        std::vector<Mat4>& s = stack(type);
-        if (s.size() > 1) {
-            s.pop_back();
-        } else {
-            logPopOfLastMatrix();
-        }
+        if (!stack(type).pop()) logPopOfLastMatrix();
     }
     void loadIdentityMatrix(MATRIX_STACK_TYPE type);
     void loadMatrix(MATRIX_STACK_TYPE type, const Mat4& mat);
@@ -156,10 +152,10 @@ private:
     // Exits, cleans up and releases the running and pending scenes.
     void dropScenes();
     void purgeOnEnd();
-    std::vector<Mat4>& stack(MATRIX_STACK_TYPE type) {
+    MatrixStack& stack(MATRIX_STACK_TYPE type) {
         return type == MATRIX_STACK_PROJECTION ? _projectionStack : _modelViewStack;
     }
-    const std::vector<Mat4>& stack(MATRIX_STACK_TYPE type) const {
+    const MatrixStack& stack(MATRIX_STACK_TYPE type) const {
         return type == MATRIX_STACK_PROJECTION ? _projectionStack : _modelViewStack;
     }
     static void logPopOfLastMatrix();
@@ -173,8 +169,8 @@ private:
     Scene* _runningScene = nullptr;
     Scene* _nextScene = nullptr;
 
-    std::vector<Mat4> _modelViewStack;
-    std::vector<Mat4> _projectionStack;
+    MatrixStack _modelViewStack;
+    MatrixStack _projectionStack;
     Projection _projection = Projection::_2D;
     Size _projectionSize; // the window size the projection was made for
     std::function<void(int, int, int, int)> _viewportFunction;

@@ -703,7 +703,7 @@ void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t paren
     const uint32_t flags = processParentFlags(parentTransform, parentFlags);
 
     Director* director = Director::getInstance();
-    director->pushMatrix(MATRIX_STACK_MODELVIEW, _modelViewTransform);
+    director->pushMatrixReference(MATRIX_STACK_MODELVIEW, _modelViewTransform);
 
     if (_children.empty()) {
         draw(renderer, _modelViewTransform, flags);

@@ -85,7 +85,7 @@ public:
         if (!this->isVisible()) return;
         const uint32_t flags = this->processParentFlags(parentTransform, parentFlags);
         engine::Director* director = engine::Director::getInstance();
-        director->pushMatrix(engine::MATRIX_STACK_MODELVIEW, this->_modelViewTransform);
+        director->pushMatrixReference(engine::MATRIX_STACK_MODELVIEW, this->_modelViewTransform);
         this->sortAllChildren();
         const size_t split = this->firstNonNegative(this->_children);
         this->visitRange(this->_children, 0, split, renderer, flags);

@@ -55,6 +55,27 @@ TEST_F(DirectorServicesTest, MatrixStacksPushPopAndMultiply) {
     EXPECT_EQ(director->getMatrix(MATRIX_STACK_MODELVIEW), Mat4::IDENTITY);
 }
 
+TEST_F(DirectorServicesTest, AReferencedTopIsReadThroughAndNeverWritten) {
+    const Mat4 held = Mat4::createTranslation(5, 0, 0);
+    director->pushMatrixReference(MATRIX_STACK_MODELVIEW, held);
+    EXPECT_EQ(&director->getMatrix(MATRIX_STACK_MODELVIEW), &held);
+
+    director->pushMatrix(MATRIX_STACK_MODELVIEW); // a copy of the referenced top
+    director->multiplyMatrix(MATRIX_STACK_MODELVIEW, Mat4::createScale(2, 2, 1));
+    EXPECT_EQ(director->getMatrix(MATRIX_STACK_MODELVIEW).transformPoint(Vec3(1, 0, 0)).x, 7.0f);
+    director->popMatrix(MATRIX_STACK_MODELVIEW);
+    EXPECT_EQ(&director->getMatrix(MATRIX_STACK_MODELVIEW), &held);
+
+    director->multiplyMatrix(MATRIX_STACK_MODELVIEW, Mat4::createScale(3, 3, 1));
+    EXPECT_EQ(director->getMatrix(MATRIX_STACK_MODELVIEW).transformPoint(Vec3(1, 0, 0)).x, 8.0f);
+    director->loadMatrix(MATRIX_STACK_MODELVIEW, Mat4::createTranslation(1, 0, 0));
+    EXPECT_EQ(director->getMatrix(MATRIX_STACK_MODELVIEW), Mat4::createTranslation(1, 0, 0));
+    EXPECT_EQ(held, Mat4::createTranslation(5, 0, 0));
+
+    director->popMatrix(MATRIX_STACK_MODELVIEW);
+    EXPECT_EQ(director->getMatrix(MATRIX_STACK_MODELVIEW), Mat4::IDENTITY);
+}
+
 TEST_F(DirectorServicesTest, SizesAndProjectionFollowTheDesignResolution) {
     GLView* view = director->getOpenGLView();
     view->setDesignResolutionSize(240, 240, ResolutionPolicy::NO_BORDER);

@@ -113,6 +113,37 @@ TEST_F(DrawOrderTest, ABareVisitUsesTheTopOfTheModelViewStack) {
     EXPECT_EQ(director->getMatrix(MATRIX_STACK_MODELVIEW), Mat4::IDENTITY);
 }
 
+// Every draw sees its own model-view on top of the stack, also after
+// children drawn behind it have been visited.
+TEST_F(DrawOrderTest, EachDrawSeesItsModelViewOnTopOfTheStack) {
+    auto* scene = Scene::create();
+    auto* parent = quiet("parent", &journal);
+    auto* widget = RecordingProtectedNode::make("widget", &journal);
+    widget->recordHooks = false;
+    auto* behind = quiet("behind", &journal);
+    auto* front = quiet("front", &journal);
+    auto* part = quiet("part", &journal);
+    parent->setPosition(100, 50);
+    widget->setPosition(7, 0);
+    behind->setPosition(1, 2);
+    front->setPosition(3, 4);
+    part->setPosition(0, 9);
+    scene->addChild(parent);
+    parent->addChild(behind, -1);
+    parent->addChild(widget, 1);
+    widget->addProtectedChild(part, -1);
+    widget->addChild(front);
+    director->runWithScene(scene);
+
+    drawOnce(director, journal);
+    for (auto* node : std::vector<RecordingNode*>{parent, behind, front, part}) {
+        EXPECT_EQ(node->lastDrawStackTop, node->lastDrawTransform) << node->getName();
+    }
+    EXPECT_EQ(widget->lastDrawStackTop, widget->lastDrawTransform);
+    EXPECT_EQ(front->lastDrawStackTop.m[12], 110.0f);
+    EXPECT_EQ(director->getMatrix(MATRIX_STACK_MODELVIEW), Mat4::IDENTITY);
+}
+
 TEST_F(DrawOrderTest, ChildrenDrawWithTheProductOfTheTransforms) {
     auto* scene = Scene::create();
     auto* parent = quiet("parent", &journal);

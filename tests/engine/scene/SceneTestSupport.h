@@ -57,11 +57,14 @@ public:
     void draw(engine::Renderer*, const engine::Mat4& transform, uint32_t) override {
         note("draw");
         lastDrawTransform = transform;
+        lastDrawStackTop = engine::Director::getInstance()->getMatrix(engine::MATRIX_STACK_MODELVIEW);
     }
 
     Journal* journal = nullptr;
     bool recordHooks = true;
     engine::Mat4 lastDrawTransform;
+    // The top of the Director's model-view stack during the last draw.
+    engine::Mat4 lastDrawStackTop;
 
 private:
     void note(const char* event) {
