@@ -392,7 +392,7 @@ void ActionManager::resumeTargets(const std::vector<Node*>& targets) {
     for (Node* target : targets) resumeTarget(target);
 }
 
-void ActionManager::prefetchAhead(size_t e) const {
+[[gnu::always_inline]] inline void ActionManager::prefetchAhead(size_t e) const {
     // Elements lie together, actions and targets anywhere: an element is
     // loaded well ahead, its first action and target once it is there.
     constexpr size_t kElementsAhead = 8, kActionsAhead = 4;

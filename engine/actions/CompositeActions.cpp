@@ -1,6 +1,7 @@
 #include "engine/actions/CompositeActions.h"
 
 #include <algorithm>
+#include <new>
 
 #include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
@@ -70,15 +71,17 @@ Sequence* Sequence::createWithTwoActions(FiniteTimeAction* first, FiniteTimeActi
 bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
     if (!retainAll(actions, "Sequence")) return false;
     releaseSteps();
-    _steps.reserve(actions.size());
-    for (FiniteTimeAction* action : actions) _steps.push_back(Step{action, 0.0f, 0.0f, StepState::Idle});
+    const auto count = static_cast<uint32_t>(actions.size());
+    if (count > kInlineSteps) _steps = static_cast<Step*>(action_pool::allocate(count * sizeof(Step)));
+    _count = count;
+    for (uint32_t i = 0; i < count; ++i) new (&_steps[i]) Step{actions[i], 0.0f, 0.0f, StepState::Idle};
     layOutSteps();
     return ActionInterval::initWithDuration(_duration);
 }
 
 void Sequence::layOutSteps() {
     float total = 0.0f;
-    for (Step& step : _steps) {
+    for (Step& step : steps()) {
         step.start = total;
         total += std::max(step.action->getDuration(), 0.0f);
         step.end = total;
@@ -87,34 +90,36 @@ void Sequence::layOutSteps() {
 }
 
 void Sequence::releaseSteps() {
-    for (Step& step : _steps) step.action->release();
-    _steps.clear();
+    for (Step& step : steps()) step.action->release();
+    if (_steps != _inlineSteps) action_pool::deallocate(_steps, _count * sizeof(Step));
+    _steps = _inlineSteps;
+    _count = 0;
 }
 
 Sequence::~Sequence() { releaseSteps(); }
 
 std::vector<FiniteTimeAction*> Sequence::getActions() const {
     std::vector<FiniteTimeAction*> actions;
-    for (const Step& step : _steps) actions.push_back(step.action);
+    for (const Step& step : steps()) actions.push_back(step.action);
     return actions;
 }
 
 void Sequence::startWithTarget(Node* target) {
     layOutSteps();
     ActionInterval::startWithTarget(target);
-    for (Step& step : _steps) step.state = StepState::Idle;
+    for (Step& step : steps()) step.state = StepState::Idle;
     _current = 0;
 }
 
 void Sequence::stop() {
-    for (Step& step : _steps) {
+    for (Step& step : steps()) {
         if (step.state == StepState::Running) step.action->stop();
         step.state = StepState::Idle;
     }
     ActionInterval::stop();
 }
 
-void Sequence::finishStep(size_t i) {
+void Sequence::finishStep(uint32_t i) {
     Step& step = _steps[i];
     if (step.state == StepState::Finished) return;
     if (step.state == StepState::Idle) step.action->startWithTarget(_target);
@@ -123,16 +128,21 @@ void Sequence::finishStep(size_t i) {
     step.state = StepState::Finished;
 }
 
+void Sequence::step(float dt) {
+    _elapsed += dt;
+    update(progress());
+}
+
 void Sequence::update(float t) {
     // Most updates fall inside the step of the previous one while it runs:
     // the steps before it are finished and the ones after it idle already,
     // so only its own time is worked out (as updateAnyStep would).
-    if (t < 1.0f && _current < _steps.size()) {
+    if (t < 1.0f && _current < _count) {
         Step& step = _steps[_current];
         const float now = t * _duration;
         if (step.state == StepState::Running && now >= step.start && now < step.end) {
             float local = (now - step.start) / (step.end - step.start);
-            if (_current + 1 < _steps.size()) local = std::min(local, 1.0f);
+            if (_current + 1 < _count) local = std::min(local, 1.0f);
             step.action->update(local);
             if (local == 1.0f) {
                 step.action->stop();
@@ -145,15 +155,15 @@ void Sequence::update(float t) {
 }
 
 void Sequence::updateAnyStep(float t) {
-    const size_t n = _steps.size();
+    const uint32_t n = _count;
     if (n == 0) return;
     const float now = t * _duration;
 
     // The step running at `now`: the first that ends later, else the last.
     // Time mostly moves forward, so the search starts at the last one found.
-    size_t current = n - 1;
+    uint32_t current = n - 1;
     if (t < 1.0f) {
-        size_t i = (_current < n && now >= _steps[_current].start) ? _current : 0;
+        uint32_t i = (_current < n && now >= _steps[_current].start) ? _current : 0;
         while (i < n - 1 && now >= _steps[i].end) ++i;
         current = i;
     }
@@ -161,11 +171,11 @@ void Sequence::updateAnyStep(float t) {
     _current = current;
 
     // An ease that swings back may move time backwards: later steps start over.
-    for (size_t i = current + 1; i < n; ++i) {
+    for (uint32_t i = current + 1; i < n; ++i) {
         if (_steps[i].state == StepState::Running) _steps[i].action->stop();
         _steps[i].state = StepState::Idle;
     }
-    for (size_t i = 0; i < current; ++i) finishStep(i);
+    for (uint32_t i = 0; i < current; ++i) finishStep(i);
 
     Step& step = _steps[current];
     const float length = step.end - step.start;

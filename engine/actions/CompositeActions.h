@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -30,7 +31,9 @@ public:
 
     void startWithTarget(Node* target) override;
     void stop() override;
-    void update(float t) override;
+    // ActionInterval's step, calling this class's update directly.
+    void step(float dt) override;
+    void update(float t) final;
     // Null when a step cannot be cloned (or reversed).
     Sequence* clone() const override;
     Sequence* reverse() const override;
@@ -45,13 +48,15 @@ protected:
 private:
     enum class StepState : uint8_t { Idle, Running, Finished };
     struct Step {
-        FiniteTimeAction* action; // retained
-        float start;              // in the sequence's time
-        float end;
-        StepState state;
+        FiniteTimeAction* action = nullptr; // retained
+        float start = 0.0f;                 // in the sequence's time
+        float end = 0.0f;
+        StepState state = StepState::Idle;
     };
+    std::span<Step> steps() { return {_steps, _count}; }
+    std::span<const Step> steps() const { return {_steps, _count}; }
     // Brings step i to its end: started if needed, update(1), stopped.
-    void finishStep(size_t i);
+    void finishStep(uint32_t i);
     // update(t) wherever t falls: finishes the steps before it and resets
     // the ones after it.
     [[gnu::noinline]] void updateAnyStep(float t);
@@ -59,9 +64,14 @@ private:
     // Lays the steps out end to end from their current durations.
     void layOutSteps();
 
-    // In the action pool, next to the sequence itself.
-    std::vector<Step, action_pool::Allocator<Step>> _steps;
-    size_t _current = 0; // the step found by the last update
+    // The steps lie in the sequence itself, so that an update reads no
+    // other object before the running step's action; longer lists than
+    // kInlineSteps take a block of the action pool.
+    static constexpr uint32_t kInlineSteps = 2;
+    Step* _steps = _inlineSteps;
+    uint32_t _count = 0;
+    uint32_t _current = 0; // the step found by the last update
+    Step _inlineSteps[kInlineSteps];
 };
 
 // Runs actions at the same time; it lasts as long as the longest one.
