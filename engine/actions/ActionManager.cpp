@@ -404,6 +404,20 @@ void ActionManager::resumeTargets(const std::vector<Node*>& targets) {
     prefetchLines<2>(element->target);
 }
 
+[[gnu::always_inline]] inline void ActionManager::stepElement(Element* element, float dt, uint64_t serial) {
+    for (uint32_t i = 0; !element->paused; ++i) {
+        const uint32_t end = element->stableSerial == serial ? element->stableCount : element->size;
+        if (i >= end) break;
+        Action* action = element->slots()[i];
+        if (!action) continue;
+        action->step(dt);
+        if (element->slots()[i] == action && action->isDone()) {
+            action->stop();
+            if (element->slots()[i] == action) takeSlot(element, i);
+        }
+    }
+}
+
 void ActionManager::update(float dt) {
     if (_updating) {
         log(LOG_ERROR, kTag, "update: called from inside an action's step");
@@ -417,20 +431,13 @@ void ActionManager::update(float dt) {
     // loop, so slot indexes stay valid too (the slot array may grow, so it
     // is read again after every step).
     const size_t elementCount = _elements.size();
-    for (size_t e = 0; e < elementCount; ++e) {
-        prefetchAhead(e);
-        Element* element = _elements[e];
-        for (uint32_t i = 0; !element->paused; ++i) {
-            const uint32_t end = element->stableSerial == serial ? element->stableCount : element->size;
-            if (i >= end) break;
-            Action* action = element->slots()[i];
-            if (!action) continue;
-            action->step(dt);
-            if (element->slots()[i] == action && action->isDone()) {
-                action->stop();
-                if (element->slots()[i] == action) takeSlot(element, i);
-            }
+    if (elementCount >= kPrefetchWalksFrom) {
+        for (size_t e = 0; e < elementCount; ++e) {
+            prefetchAhead(e);
+            stepElement(_elements[e], dt, serial);
         }
+    } else {
+        for (size_t e = 0; e < elementCount; ++e) stepElement(_elements[e], dt, serial);
     }
     _updating = false;
     collect();

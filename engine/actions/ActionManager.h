@@ -96,6 +96,8 @@ private:
     void releaseTaken();
     // Starts loading what the update reaches a few elements after the e-th.
     void prefetchAhead(size_t e) const;
+    // One update's steps of element's actions.
+    void stepElement(Element* element, float dt, uint64_t serial);
 
     std::vector<Element*> _elements; // in order of first action
     // Elements come from chunks of a pool and go back to _freeElements once

@@ -688,12 +688,22 @@ size_t Node::firstNonNegative(const Vector<Node*>& list) {
 }
 
 void Node::visitRange(const Vector<Node*>& list, size_t from, size_t to, Renderer* renderer, uint32_t flags) {
-    // Siblings are visited one after the other: the hot lines of those a
-    // few places ahead are loaded while this one is visited.
-    constexpr size_t kAhead = 6;
+    // Siblings of a long list are visited one after the other: the first
+    // lines of those a few places ahead are loaded while this one is
+    // visited, and, closer, the matrices of those whose visit will compute
+    // them again.
+    constexpr size_t kAhead = 6, kMatricesAhead = 2;
     // Bounds re-checked: a child's draw may change the list.
+    if (list.size() < kPrefetchWalksFrom) {
+        for (size_t i = from; i < to && i < list.size(); ++i) list.at(i)->visit(renderer, _modelViewTransform, flags);
+        return;
+    }
     for (size_t i = from; i < to && i < list.size(); ++i) {
         if (i + kAhead < list.size()) prefetchHotLines(list.at(i + kAhead));
+        if (i + kMatricesAhead < list.size()) {
+            const Node* next = list.at(i + kMatricesAhead);
+            if (next->_transformUpdated || next->_parentVersionSeen != _modelViewVersion) prefetchMatrices(next);
+        }
         list.at(i)->visit(renderer, _modelViewTransform, flags);
     }
 }
@@ -716,7 +726,7 @@ void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t paren
     }
 
     director->popMatrix(MATRIX_STACK_MODELVIEW);
-    _transformChangedSinceVisit = false;
+    if (_transformChangedSinceVisit) _transformChangedSinceVisit = false;
 }
 
 void Node::visit() {

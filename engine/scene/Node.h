@@ -204,8 +204,11 @@ public:
     // True between onEnter and onExit.
     bool isRunning() const { return _running; }
 
-    // Starts loading what a visit of node reads (a hint for walks over many nodes).
+    // Start loading what a visit of node reads (hints for walks over many
+    // nodes): its flags, links and transform parts, and its two matrices,
+    // which the visit reads only when its transform changed.
     static void prefetchHotLines(const Node* node);
+    static void prefetchMatrices(const Node* node);
 
     // Changes whenever any node gains or loses a parent or changes its local
     // z, so that caches of the scene graph's order know when to walk again.
@@ -288,8 +291,11 @@ protected:
             _parentVersionSeen != _parent->_modelViewVersion) {
             flags |= updateModelView(parentTransform, underParent);
         }
-        _transformUpdated = false;
-        _contentSizeDirty = false;
+        // Written only when set, so that a still node's line stays clean.
+        if (flags & (FLAGS_TRANSFORM_DIRTY | FLAGS_CONTENT_SIZE_DIRTY)) {
+            _transformUpdated = false;
+            _contentSizeDirty = false;
+        }
         return flags;
     }
     void markTransformDirty() {
@@ -403,7 +409,8 @@ private:
     mutable Mat4 _inverse;
 };
 
-// The first four lines: the flags, links, transform parts and both matrices.
-inline void Node::prefetchHotLines(const Node* node) { prefetchLines<4>(node); }
+// The first two lines: the flags, links and transform parts.
+inline void Node::prefetchHotLines(const Node* node) { prefetchLines<2>(node); }
+inline void Node::prefetchMatrices(const Node* node) { prefetchLines<2>(&node->_transform); }
 
 } // namespace engine
