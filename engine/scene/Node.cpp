@@ -44,6 +44,15 @@ inline void multiplyByAffine2D(const Mat4& parent, const Mat4& local, Mat4& dst)
     std::memcpy(dst.m, r, sizeof r);
 }
 
+// The translation column of multiplyByAffine2D alone, computed the same way.
+inline void translateByAffine2D(const Mat4& parent, const Mat4& local, Mat4& dst) {
+    const float* p = parent.m;
+    const float tx = local.m[12], ty = local.m[13];
+    float r[4];
+    for (int row = 0; row < 4; ++row) r[row] = p[row] * tx + p[4 + row] * ty + p[12 + row];
+    std::memcpy(dst.m + 12, r, sizeof r);
+}
+
 Scheduler* scheduler() { return Director::getInstance()->getScheduler(); }
 ActionManager* actionManager() { return Director::getInstance()->getActionManager(); }
 EventDispatcher* eventDispatcher() { return Director::getInstance()->getEventDispatcher(); }
@@ -97,6 +106,7 @@ Node::~Node() {
 
 void Node::markLinearPartDirty() {
     _linearPartDirty = true;
+    _linearChangedSinceModelView = true;
     markTransformDirty();
 }
 
@@ -472,6 +482,7 @@ Node* Node::getChildByName(const std::string& name) const {
 void Node::setParent(Node* parent) {
     ++s_graphVersion;
     _parent = parent;
+    _linearChangedSinceModelView = true;
     markTransformDirty();
 }
 
@@ -658,7 +669,12 @@ uint32_t Node::updateModelView(const Mat4& parentTransform, bool underParent) {
     // this node's transform changed: the product changes. Under any other
     // matrix it is compared with the last one.
     const bool changed = underParent && _modelViewUnderParent;
+    // Under the same parent matrix as last time, with the same rotation,
+    // scale and skew, the first three columns come out as they are.
+    const bool translationOnly =
+        changed && !_linearChangedSinceModelView && _parentVersionSeen == _parent->_modelViewVersion;
     _modelViewUnderParent = underParent;
+    _linearChangedSinceModelView = false;
     if (underParent) _parentVersionSeen = _parent->_modelViewVersion;
 
     const Mat4& local = getNodeToParentTransform();
@@ -666,7 +682,11 @@ uint32_t Node::updateModelView(const Mat4& parentTransform, bool underParent) {
     // columns and the translation take part.
     const bool affine = &local == &_transform;
     if (changed && affine) {
-        multiplyByAffine2D(parentTransform, local, _modelViewTransform);
+        if (translationOnly) {
+            translateByAffine2D(parentTransform, local, _modelViewTransform);
+        } else {
+            multiplyByAffine2D(parentTransform, local, _modelViewTransform);
+        }
     } else {
         Mat4 modelView;
         if (affine) {

@@ -368,7 +368,9 @@ private:
     uint8_t _realOpacity = 255;
     uint8_t _displayedOpacity = 255;
     bool _cascadeOpacityEnabled = false;
-    bool _cascadeColorEnabled = false;
+    // Rotation, scale, skew or the parent changed since the model-view was
+    // last computed: else a new model-view differs in its translation only.
+    bool _linearChangedSinceModelView = true;
     bool _ignoreAnchorPointForPosition = false;
     mutable bool _transformDirty = true;
     // Rotation, scale or skew changed: a position change alone keeps them.
@@ -396,6 +398,7 @@ private:
     Size _contentSize;
     Color3B _realColor;
     Color3B _displayedColor;
+    bool _cascadeColorEnabled = false;
     unsigned _orderOfArrival = 0;
     float _globalZOrder = 0.0f;
     int _tag = INVALID_TAG;

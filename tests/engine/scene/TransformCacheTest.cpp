@@ -94,6 +94,48 @@ public:
     std::vector<uint32_t> flags;
 };
 
+// The same changes made between two visits give the model-view a node built
+// with them gets, under a parent whose own model-view stays as it was.
+TEST_P(TransformCacheProperty, AChangeBetweenVisitsGivesTheModelViewOfANodeBuiltWithIt) {
+    RefPtr<Node> parent(Node::create());
+    parent->setPosition(100, 50);
+    parent->setRotation(20);
+    auto* cached = DrawProbe::create();
+    baseSetup(cached);
+    parent->addChild(cached);
+    parent->visit();
+    parent->visit();
+    GetParam().change(cached);
+    auto* fresh = DrawProbe::create();
+    baseSetup(fresh);
+    GetParam().change(fresh);
+    parent->addChild(fresh);
+    parent->visit();
+    EXPECT_EQ(cached->transforms.back(), fresh->transforms.back());
+}
+
+TEST(TransformCacheReparent, AChildMovedToAnotherParentTakesItsModelView) {
+    RefPtr<Node> first(Node::create());
+    RefPtr<Node> second(Node::create());
+    first->setRotation(20);
+    second->setRotation(70);
+    RefPtr<DrawProbe> child(DrawProbe::create());
+    first->addChild(child.get());
+    for (int i = 0; i < 2; ++i) {
+        first->visit();
+        second->visit(); // both parents now at the same count of model-view changes
+    }
+    child->removeFromParent(false);
+    second->addChild(child.get());
+    child->setPosition(5, 0);
+    second->visit();
+    const Vec3 drawn = child->transforms.back().transformPoint(Vec3(0, 0, 0));
+    const Vec3 expected = second->getNodeToParentTransform().transformPoint(Vec3(5, 0, 0));
+    EXPECT_NEAR(drawn.x, expected.x, 1e-4f);
+    EXPECT_NEAR(drawn.y, expected.y, 1e-4f);
+    AutoreleasePool::getInstance()->clear();
+}
+
 // Visits its children only while open; closed, it still takes its own
 // model-view for the frame.
 class Gate : public Node {
