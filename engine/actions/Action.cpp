@@ -35,8 +35,6 @@ bool ActionInterval::initWithDuration(float duration) {
 ActionInterval* ActionInterval::clone() const { return nullptr; }
 ActionInterval* ActionInterval::reverse() const { return nullptr; }
 
-bool ActionInterval::isDone() const { return reachedEnd(); }
-
 void ActionInterval::startWithTarget(Node* target) {
     Action::startWithTarget(target);
     _elapsed = 0.0f;

@@ -99,7 +99,7 @@ public:
 
     float getElapsed() const { return _elapsed; }
 
-    bool isDone() const override;
+    bool isDone() const override { return reachedEnd(); }
     void startWithTarget(Node* target) override;
     void step(float dt) override;
 

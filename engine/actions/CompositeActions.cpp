@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <new>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
@@ -366,6 +368,7 @@ bool RepeatForever::initWithAction(ActionInterval* action) {
     action->retain();
     if (_inner) _inner->release();
     _inner = action;
+    _innerIsSequence = typeid(*action) == typeid(Sequence);
     return true;
 }
 
@@ -383,15 +386,46 @@ void RepeatForever::stop() {
     ActionInterval::stop();
 }
 
-void RepeatForever::step(float dt) {
-    _inner->step(dt);
-    for (int pass = 0; _inner->isDone(); ++pass) {
-        const float over = _inner->getElapsed() - _inner->getDuration();
-        _inner->stop();
-        _inner->startWithTarget(_target);
+template <class Inner>
+void RepeatForever::stepPasses(Inner* inner, float dt) {
+    // With Inner = ActionInterval the calls are virtual; with the exact type
+    // they are qualified, which calls the same functions directly.
+    constexpr bool exact = !std::is_same_v<Inner, ActionInterval>;
+    auto step = [inner](float seconds) {
+        if constexpr (exact) {
+            inner->Inner::step(seconds);
+        } else {
+            inner->step(seconds);
+        }
+    };
+    auto done = [inner] {
+        if constexpr (exact) {
+            return inner->Inner::isDone();
+        } else {
+            return inner->isDone();
+        }
+    };
+    step(dt);
+    for (int pass = 0; done(); ++pass) {
+        const float over = inner->getElapsed() - inner->getDuration();
+        if constexpr (exact) {
+            inner->Inner::stop();
+            inner->Inner::startWithTarget(_target);
+        } else {
+            inner->stop();
+            inner->startWithTarget(_target);
+        }
         // A zero-length pass runs once per step; a huge dt drops what is left.
-        if (over <= 0.0f || _inner->getDuration() <= 0.0f || pass + 1 >= kMaxPassesPerStep) break;
-        _inner->step(over);
+        if (over <= 0.0f || inner->getDuration() <= 0.0f || pass + 1 >= kMaxPassesPerStep) break;
+        step(over);
+    }
+}
+
+void RepeatForever::step(float dt) {
+    if (_innerIsSequence) {
+        stepPasses(static_cast<Sequence*>(_inner), dt);
+    } else {
+        stepPasses(_inner, dt);
     }
 }
 

@@ -158,7 +158,15 @@ protected:
     RepeatForever() = default;
 
 private:
+    // One step of the passes of `inner`, calling Inner's own functions
+    // directly when Inner is the inner action's exact type.
+    template <class Inner>
+    void stepPasses(Inner* inner, float dt);
+
     ActionInterval* _inner = nullptr; // retained
+    // The inner action is exactly a Sequence (the most common case), whose
+    // step, end test and restart are then called without a virtual call.
+    bool _innerIsSequence = false;
 };
 
 // Runs an action faster or slower: its steps get dt × speed.
