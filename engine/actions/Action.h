@@ -60,10 +60,13 @@ public:
 protected:
     Action() = default;
 
+    // Ordered to leave no gaps (the tag fills the space after Ref's count):
+    // an interval action's own fields then start at byte 60, so that the
+    // small ones (a fade) fit one cache line and the frame's walk over a
+    // node's actions reads fewer lines.
+    int _tag = INVALID_TAG;
     Node* _originalTarget = nullptr;
     Node* _target = nullptr;
-    int _tag = INVALID_TAG;
-    unsigned int _flags = 0;
 
 private:
     friend class ActionManager;
@@ -72,6 +75,9 @@ private:
     ActionElement* _runElement = nullptr;
     uint32_t _runIndex = 0;
     uint32_t _runCount = 0;
+
+protected:
+    unsigned int _flags = 0;
 };
 
 // An action with a length in seconds (0 for instant actions).

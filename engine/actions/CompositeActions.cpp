@@ -76,7 +76,7 @@ bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
     const auto count = static_cast<uint32_t>(actions.size());
     if (count > kInlineSteps) _steps = static_cast<Step*>(action_pool::allocate(count * sizeof(Step)));
     _count = count;
-    for (uint32_t i = 0; i < count; ++i) new (&_steps[i]) Step{actions[i], 0.0f, 0.0f, StepState::Idle};
+    for (uint32_t i = 0; i < count; ++i) new (&_steps[i]) Step{actions[i], 0.0f, StepState::Idle};
     layOutSteps();
     return ActionInterval::initWithDuration(_duration);
 }
@@ -86,8 +86,8 @@ void Sequence::layOutSteps() {
     for (Step& step : steps()) {
         step.start = total;
         total += std::max(step.action->getDuration(), 0.0f);
-        step.end = total;
     }
+    _end = total;
     setDuration(total);
 }
 
@@ -142,8 +142,9 @@ void Sequence::update(float t) {
     if (t < 1.0f && _current < _count) {
         Step& step = _steps[_current];
         const float now = t * _duration;
-        if (step.state == StepState::Running && now >= step.start && now < step.end) {
-            float local = (now - step.start) / (step.end - step.start);
+        const float end = endOf(_current);
+        if (step.state == StepState::Running && now >= step.start && now < end) {
+            float local = (now - step.start) / (end - step.start);
             if (_current + 1 < _count) local = std::min(local, 1.0f);
             step.action->update(local);
             if (local == 1.0f) {
@@ -166,7 +167,7 @@ void Sequence::updateAnyStep(float t) {
     uint32_t current = n - 1;
     if (t < 1.0f) {
         uint32_t i = (_current < n && now >= _steps[_current].start) ? _current : 0;
-        while (i < n - 1 && now >= _steps[i].end) ++i;
+        while (i < n - 1 && now >= _steps[i + 1].start) ++i;
         current = i;
     }
 
@@ -180,7 +181,7 @@ void Sequence::updateAnyStep(float t) {
     for (uint32_t i = 0; i < current; ++i) finishStep(i);
 
     Step& step = _steps[current];
-    const float length = step.end - step.start;
+    const float length = endOf(current) - step.start;
     float local = 1.0f;
     if (t != 1.0f && length > 0.0f) {
         local = (now - step.start) / length;

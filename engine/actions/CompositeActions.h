@@ -50,11 +50,12 @@ private:
     struct Step {
         FiniteTimeAction* action = nullptr; // retained
         float start = 0.0f;                 // in the sequence's time
-        float end = 0.0f;
         StepState state = StepState::Idle;
     };
     std::span<Step> steps() { return {_steps, _count}; }
     std::span<const Step> steps() const { return {_steps, _count}; }
+    // A step ends where the next one starts; the last one at _end.
+    float endOf(uint32_t i) const { return i + 1 < _count ? _steps[i + 1].start : _end; }
     // Brings step i to its end: started if needed, update(1), stopped.
     void finishStep(uint32_t i);
     // update(t) wherever t falls: finishes the steps before it and resets
@@ -68,6 +69,7 @@ private:
     // other object before the running step's action; longer lists than
     // kInlineSteps take a block of the action pool.
     static constexpr uint32_t kInlineSteps = 2;
+    float _end = 0.0f; // first: it fills the space before the pointer
     Step* _steps = _inlineSteps;
     uint32_t _count = 0;
     uint32_t _current = 0; // the step found by the last update
@@ -163,10 +165,11 @@ private:
     template <class Inner>
     void stepPasses(Inner* inner, float dt);
 
-    ActionInterval* _inner = nullptr; // retained
     // The inner action is exactly a Sequence (the most common case), whose
     // step, end test and restart are then called without a virtual call.
+    // (First: it fills the space before the pointer.)
     bool _innerIsSequence = false;
+    ActionInterval* _inner = nullptr; // retained
 };
 
 // Runs an action faster or slower: its steps get dt × speed.
