@@ -61,20 +61,30 @@ protected:
     Action() = default;
 
     // Ordered to leave no gaps (the tag fills the space after Ref's count):
-    // an interval action's own fields then start at byte 60, so that the
-    // small ones (a fade) fit one cache line and the frame's walk over a
-    // node's actions reads fewer lines.
+    // an interval action's own fields then start at byte 56, so that small
+    // ones (a fade, a repeat) fit one cache line, a move 80 bytes, and the
+    // frame's walk over a node's actions reads fewer lines.
     int _tag = INVALID_TAG;
     Node* _originalTarget = nullptr;
     Node* _target = nullptr;
 
 private:
     friend class ActionManager;
-    // The ActionManager's places of this action: how many targets it runs
-    // on and, while that is one (and known), where it sits.
+    // The ActionManager's places of this action. While it runs on one target
+    // whose element is known, _runElement is that element and _runPlace the
+    // action's slot in it; otherwise _runElement is null and _runPlace the
+    // number of slots holding the action (0 when it does not run).
     ActionElement* _runElement = nullptr;
-    uint32_t _runIndex = 0;
-    uint32_t _runCount = 0;
+    uint32_t _runPlace = 0;
+    uint32_t runCount() const { return _runElement ? 1 : _runPlace; }
+    void setRunCount(uint32_t count) {
+        _runElement = nullptr;
+        _runPlace = count;
+    }
+    void setRunSlot(ActionElement* element, uint32_t index) {
+        _runElement = element;
+        _runPlace = index;
+    }
 
 protected:
     unsigned int _flags = 0;

@@ -69,7 +69,7 @@ ActionManager::~ActionManager() {
         Action** slots = element->slots();
         for (uint32_t i = 0; i < element->size; ++i) {
             if (!slots[i]) continue;
-            if (--slots[i]->_runCount == 0) slots[i]->_runElement = nullptr;
+            slots[i]->setRunCount(slots[i]->runCount() - 1);
             _released.push_back(slots[i]);
         }
         element->freeSlots();
@@ -133,8 +133,8 @@ ActionManager::Element* ActionManager::newElement(Node* target, bool paused) {
 }
 
 bool ActionManager::runsIn(const Action* action, const Element* element) {
-    if (action->_runCount == 0) return false;
-    if (action->_runCount == 1 && action->_runElement) return action->_runElement == element;
+    if (action->runCount() == 0) return false;
+    if (action->_runElement) return action->_runElement == element;
     Action* const* slots = element->slots();
     return std::find(slots, slots + element->size, action) != slots + element->size;
 }
@@ -174,11 +174,11 @@ void ActionManager::append(Element* element, Action* action) {
     ++element->live;
     ++_runningCount;
     // The place is kept while the action runs on one target only.
-    if (action->_runCount++ == 0) {
-        action->_runElement = element;
-        action->_runIndex = index;
+    const uint32_t count = action->runCount();
+    if (count == 0) {
+        action->setRunSlot(element, index);
     } else {
-        action->_runElement = nullptr;
+        action->setRunCount(count + 1);
     }
 }
 
@@ -195,24 +195,24 @@ void ActionManager::takeSlot(Element* element, uint32_t index) {
     slot = nullptr;
     --element->live;
     --_runningCount;
-    if (--action->_runCount == 1) {
+    const uint32_t count = action->runCount() - 1;
+    if (count == 1) {
         relocate(action);
     } else {
-        action->_runElement = nullptr;
+        action->setRunCount(count);
     }
     _released.push_back(action);
     markDirty(element);
 }
 
 void ActionManager::relocate(Action* action) const {
-    action->_runElement = nullptr;
+    action->setRunCount(1);
     for (Element* element : _elements) {
         if (element->dead) continue;
         Action* const* slots = element->slots();
         for (uint32_t i = 0; i < element->size; ++i) {
             if (slots[i] == action) {
-                action->_runElement = element;
-                action->_runIndex = i;
+                action->setRunSlot(element, i);
                 return;
             }
         }
@@ -227,7 +227,7 @@ void ActionManager::compact(Element* element) {
         if (!action) continue;
         if (kept != i) {
             slots[kept] = action;
-            if (action->_runElement == element) action->_runIndex = kept;
+            if (action->_runElement == element) action->_runPlace = kept;
         }
         ++kept;
     }
@@ -275,11 +275,11 @@ void ActionManager::sweepDead() {
 }
 
 void ActionManager::removeAction(Action* action) {
-    if (!action || action->_runCount == 0) return;
+    if (!action || action->runCount() == 0) return;
     Element* element = action->_runElement;
-    if (action->_runCount == 1 && element) {
+    if (element) {
         if (element->owner != this) return;
-        takeSlot(element, action->_runIndex);
+        takeSlot(element, action->_runPlace);
     } else {
         // Running on several targets: the first one in running order.
         for (Element* candidate : _elements) {

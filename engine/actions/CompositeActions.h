@@ -165,11 +165,10 @@ private:
     template <class Inner>
     void stepPasses(Inner* inner, float dt);
 
+    ActionInterval* _inner = nullptr; // retained
     // The inner action is exactly a Sequence (the most common case), whose
     // step, end test and restart are then called without a virtual call.
-    // (First: it fills the space before the pointer.)
     bool _innerIsSequence = false;
-    ActionInterval* _inner = nullptr; // retained
 };
 
 // Runs an action faster or slower: its steps get dt × speed.

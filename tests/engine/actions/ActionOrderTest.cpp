@@ -186,6 +186,32 @@ TEST_F(ActionOrderTest, AnActionOnTwoTargetsStopsOnTheFirstInRunningOrderThenOnT
     EXPECT_EQ(frame(), (Journal{"a1", "b1", "s"}));
 }
 
+TEST_F(ActionOrderTest, AnActionOnThreeTargetsIsRefusedAgainOnEachAndStopsOneTargetAtATime) {
+    Node* a = addNode();
+    Node* b = addNode();
+    Node* c = addNode();
+    RefPtr<Action> shared = named("s");
+    a->runAction(named("a"));
+    b->runAction(named("b"));
+    c->runAction(named("c"));
+    for (Node* node : {c, a, b}) node->runAction(shared);
+    LogCapture capture;
+    for (Node* node : {a, b, c}) node->runAction(shared);
+    EXPECT_EQ(capture.lines().size(), 3u);
+    EXPECT_EQ(frame(), (Journal{"a", "s", "b", "s", "c", "s"}));
+    c->stopAction(shared);
+    EXPECT_EQ(frame(), (Journal{"a", "b", "s", "c", "s"}));
+    c->stopAction(shared);
+    EXPECT_EQ(frame(), (Journal{"a", "b", "c", "s"}));
+    a->runAction(shared);
+    EXPECT_EQ(frame(), (Journal{"a", "s", "b", "c", "s"}));
+    a->stopAction(shared);
+    a->stopAction(shared);
+    a->stopAction(shared);
+    EXPECT_EQ(frame(), (Journal{"a", "b", "c"}));
+    for (Node* node : {a, b, c}) EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+}
+
 TEST_F(ActionOrderTest, HalfOfManyActionsStoppedLeavesTheRestInOrderAndStoppable) {
     Node* a = addNode();
     std::vector<RefPtr<Action>> actions;
