@@ -401,7 +401,7 @@ void ActionManager::resumeTargets(const std::vector<Node*>& targets) {
     const Element* element = _elements[e + kActionsAhead];
     if (element->size == 0) return;
     if (const Action* first = element->slots()[0]) prefetchLines<1>(first);
-    prefetchLines<2>(element->target);
+    Node::prefetchHotLines(element->target);
 }
 
 [[gnu::always_inline]] inline void ActionManager::stepElement(Element* element, float dt, uint64_t serial) {
