@@ -1,7 +1,5 @@
 #include "engine/renderer/PixelBuffer.h"
 
-#include <algorithm>
-
 namespace engine {
 
 void PixelBuffer::resizeForOverwrite(size_t size) {
@@ -16,10 +14,6 @@ void PixelBuffer::resizeForOverwrite(size_t size) {
 void PixelBuffer::reset() {
     _bytes.reset();
     _size = _capacity = 0;
-}
-
-bool PixelBuffer::operator==(const std::vector<uint8_t>& other) const {
-    return std::equal(begin(), end(), other.begin(), other.end());
 }
 
 } // namespace engine

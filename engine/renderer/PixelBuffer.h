@@ -3,14 +3,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace engine {
 
 // A texture's bytes in memory. Unlike std::vector it is sized without being
 // cleared: whoever sizes it writes every byte before anything reads them, so
-// a picture goes once into fresh memory instead of zeroed first. Compares
-// with and converts to std::vector<uint8_t>, as the vector it replaced did.
+// a picture goes once into fresh memory instead of zeroed first.
 class PixelBuffer {
 public:
     using value_type = uint8_t;
@@ -35,9 +33,6 @@ public:
     const uint8_t* end() const { return _bytes.get() + _size; }
     uint8_t& operator[](size_t i) { return _bytes[i]; }
     const uint8_t& operator[](size_t i) const { return _bytes[i]; }
-
-    operator std::vector<uint8_t>() const { return std::vector<uint8_t>(begin(), end()); }
-    bool operator==(const std::vector<uint8_t>& other) const;
 
 private:
     std::unique_ptr<uint8_t[]> _bytes;

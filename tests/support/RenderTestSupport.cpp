@@ -89,6 +89,10 @@ Color4B pixelAt(const Image& image, int x, int y) {
 
 Color4B pixelAt(const Image& image, Vec2 point) { return pixelAt(image, int(point.x), int(point.y)); }
 
+std::vector<uint8_t> pixelsOf(const Texture2D& texture) {
+    return std::vector<uint8_t>(texture.getPixels().begin(), texture.getPixels().end());
+}
+
 ::testing::AssertionResult rgbNear(Color4B got, Color4B want, int tolerance) {
     if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
         std::abs(got.b - want.b) <= tolerance) {

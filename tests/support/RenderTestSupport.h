@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/base/Size.h"
@@ -61,6 +62,9 @@ engine::Color4B pixelAt(const engine::Image& image, engine::Vec2 point);
 
 // A temporary folder for files a test writes (ends in '/').
 std::string tempDir();
+
+// A copy of a texture's pixels.
+std::vector<uint8_t> pixelsOf(const engine::Texture2D& texture);
 
 // A w x h texture of one colour.
 engine::RefPtr<engine::Texture2D> solidTexture(engine::Color4B c, bool premultiplied, int w = 4, int h = 4);

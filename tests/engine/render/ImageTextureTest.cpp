@@ -138,15 +138,15 @@ TEST(Texture2D, PixelsWrittenInPlaceReplaceTheContentAtEachSize) {
         EXPECT_EQ(texture->getPixelsWide(), step.width);
         EXPECT_EQ(texture->getPixelsHigh(), step.height);
         EXPECT_EQ(texture->hasPremultipliedAlpha(), step.premultiplied);
-        EXPECT_EQ(texture->getPixels(), picture);
+        EXPECT_EQ(render_test::pixelsOf(*texture), picture);
     }
     // A size it cannot hold is refused and changes nothing.
-    const std::vector<uint8_t> before = texture->getPixels();
+    const std::vector<uint8_t> before = render_test::pixelsOf(*texture);
     LogCapture capture;
     EXPECT_EQ(texture->pixelsToWrite(0, 3, true), nullptr);
     EXPECT_EQ(capture.lines().size(), 1u);
     EXPECT_EQ(texture->getPixelsWide(), 6);
-    EXPECT_EQ(texture->getPixels(), before);
+    EXPECT_EQ(render_test::pixelsOf(*texture), before);
 }
 
 TEST(Texture2D, SubImageUpdateShowsOnScreen) {

@@ -189,13 +189,13 @@ TEST(LabelPicture, SetStringPaintsWhatAFreshLabelPaints) {
         SCOPED_TRACE(c.name);
         RefPtr<Label> label = system(c.texts[0], 24);
         RefPtr<Texture2D> held = c.holdTexture ? label->getTexture() : nullptr;
-        const std::vector<uint8_t> heldPixels = held ? held->getPixels() : std::vector<uint8_t>{};
+        const std::vector<uint8_t> heldPixels = held ? render_test::pixelsOf(*held) : std::vector<uint8_t>{};
         for (size_t i = 1; i < c.texts.size(); ++i) label->setString(c.texts[i]);
         RefPtr<Label> fresh = system(c.texts.back(), 24);
         EXPECT_EQ(pictureChecksum(label.get()), pictureChecksum(fresh.get()));
         if (held) {
             EXPECT_NE(label->getTexture(), held.get());
-            EXPECT_EQ(held->getPixels(), heldPixels);
+            EXPECT_EQ(render_test::pixelsOf(*held), heldPixels);
         }
     }
 }
