@@ -29,42 +29,7 @@ public:
 };
 const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new CommonEnvironment);
 
-// "action v1 v2 ..." of each event of a tracking request body.
-std::vector<std::string> eventsOf(const std::string& body) {
-    rapidjson::Document document;
-    document.Parse(body.c_str());
-    if (document.HasParseError() || !document.HasMember("events")) return {"unreadable: " + body};
-    std::vector<std::string> events;
-    for (const auto& event : document["events"].GetArray()) {
-        std::string text = event["action"].GetString();
-        for (int i = 1; event.HasMember(("v" + std::to_string(i)).c_str()); ++i) {
-            text += " " + std::string(event[("v" + std::to_string(i)).c_str()].GetString());
-        }
-        events.push_back(text);
-    }
-    return events;
-}
-
 } // namespace
-
-engine::network::HttpResult TrackingCapture::perform(const engine::network::HttpRequest& request,
-                                                     const engine::network::HttpTimeouts&, const std::atomic<bool>&) {
-    const std::vector<char>& body = request.getRequestData();
-    {
-        std::lock_guard<std::mutex> lock(_mutex);
-        for (std::string& event : eventsOf(std::string(body.begin(), body.end()))) {
-            _events.push_back(std::move(event));
-        }
-    }
-    _arrived.notify_all();
-    return {0, {}, {}, "offline", false};
-}
-
-std::vector<std::string> TrackingCapture::waitForEvents(size_t n) {
-    std::unique_lock<std::mutex> lock(_mutex);
-    _arrived.wait_for(lock, std::chrono::seconds(10), [&] { return _events.size() >= n; });
-    return std::vector<std::string>(_events.begin(), _events.begin() + std::min(n, _events.size()));
-}
 
 void CommonTest::SetUp() {
     settings = std::make_unique<GameSettingsScope>("en_US.UTF-8");

@@ -2,33 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <condition_variable>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "engine/base/Clock.h"
 #include "engine/network/HttpTransport.h"
 #include "tests/support/GameSettingsScope.h"
-
-// Takes the tracking service's requests (on the HTTP client's worker) and
-// lets the test wait for them.
-class TrackingCapture : public engine::network::HttpTransport {
-public:
-    engine::network::HttpResult perform(const engine::network::HttpRequest& request,
-                                        const engine::network::HttpTimeouts& timeouts,
-                                        const std::atomic<bool>& cancel) override;
-    // The events (action and parameters joined by " ") of the first n
-    // requests; fewer when they do not come within seconds.
-    std::vector<std::string> waitForEvents(size_t n);
-
-private:
-    std::mutex _mutex;
-    std::condition_variable _arrived;
-    std::vector<std::string> _events;
-};
+#include "tests/support/TrackingCapture.h"
 
 // Each test: a fresh key-value store, English settings, the stand-in Java
 // side reset and started, the tracking requests captured, a manual clock.
