@@ -14,7 +14,7 @@
 #include "engine/nodes/FontFreeType.h"
 #include "engine/nodes/Label.h"
 
-TEST(GameStyleFile, DefinesEveryStyleTheGameNamesWithItsBundledFont) {
+TEST(GameStyleFile, DefinesEveryStyleTheGameNamesWithTheGameFont) {
     fontstest::useGameResources();
     std::vector<std::string> styles = {"defaultCssStyle", "fonts_gameover"};
     for (int color = 1; color <= 6; ++color) {
