@@ -25,21 +25,7 @@ engine::GLProgram* buildCellProgram() {
         engine::log(engine::LOG_ERROR, kTag, "cell shader files are missing");
         return nullptr;
     }
-    return engine::createAutoreleased<engine::GLProgram>([&](engine::GLProgram& program) {
-        if (!program.initWithByteArrays(vertex.c_str(), fragment.c_str())) {
-            return false;
-        }
-        program.bindAttribLocation(engine::GLProgram::ATTRIBUTE_NAME_POSITION,
-                                   engine::GLProgram::VERTEX_ATTRIB_POSITION);
-        program.bindAttribLocation(engine::GLProgram::ATTRIBUTE_NAME_COLOR, engine::GLProgram::VERTEX_ATTRIB_COLOR);
-        program.bindAttribLocation(engine::GLProgram::ATTRIBUTE_NAME_TEX_COORD,
-                                   engine::GLProgram::VERTEX_ATTRIB_TEX_COORD);
-        if (!program.link() || !program.isUsable()) {
-            return false;
-        }
-        program.updateUniforms();
-        return true;
-    });
+    return engine::GLProgram::createWithByteArrays(vertex.c_str(), fragment.c_str());
 }
 
 } // namespace
