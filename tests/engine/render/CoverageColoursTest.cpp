@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <vector>
 
@@ -35,7 +36,7 @@ TEST(CoverageColours, PaintGivesTheRoundedPremultipliedColourOfEveryCoverage) {
                 const uint32_t a = uint32_t(coverage[size_t(i)]) * colour.a;
                 const uint32_t source[4] = {colour.r, colour.g, colour.b, 255};
                 for (int c = 0; c < 4; ++c) {
-                    const uint8_t expected = uint8_t((source[c] * a + 32512) / 65025);
+                    const auto expected = uint8_t(std::lround(source[c] * a / 65025.0));
                     ASSERT_EQ(rgba[size_t(i) * 4 + c], expected) << "pixel " << i << " channel " << c;
                     ASSERT_EQ(colours.at(coverage[size_t(i)])[c], expected);
                 }
