@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/actions/Action.h"
+#include "engine/actions/RepeatForeverStep.h"
 #include "engine/base/Log.h"
 #include "engine/base/Prefetch.h"
 #include "engine/scene/Node.h"
@@ -410,6 +411,11 @@ void ActionManager::resumeTargets(const std::vector<Node*>& targets) {
         if (i >= end) break;
         Action* action = element->slots()[i];
         if (!action) continue;
+        if (isExactly<RepeatForever>(action)) {
+            // Stepped inline; it is never done.
+            static_cast<RepeatForever*>(action)->stepInline(dt);
+            continue;
+        }
         action->step(dt);
         if (element->slots()[i] == action && action->isDone()) {
             action->stop();

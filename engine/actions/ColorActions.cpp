@@ -1,20 +1,11 @@
 #include "engine/actions/ColorActions.h"
 
-#include <algorithm>
-
 #include "engine/base/CreateAutoreleased.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
-namespace {
-// A channel value between from (t = 0) and to (t = 1), rounded and held in
-// 0..255 (eases that overshoot may carry t outside [0, 1]).
-uint8_t channel(float from, float to, float t) {
-    const float value = std::clamp(from * (1.0f - t) + to * t, 0.0f, 255.0f);
-    return static_cast<uint8_t>(value + 0.5f);
-}
-} // namespace
+using color_detail::channel;
 
 // --- FadeTo ---------------------------------------------------------------
 
@@ -31,10 +22,6 @@ bool FadeTo::initWithDuration(float duration, uint8_t opacity) {
 void FadeTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     if (target) _fromOpacity = target->getOpacity();
-}
-
-void FadeTo::update(float t) {
-    if (_target) _target->setOpacity(channel(_fromOpacity, _toOpacity, t));
 }
 
 FadeTo* FadeTo::clone() const { return create(_duration, _toOpacity); }

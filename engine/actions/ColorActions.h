@@ -1,11 +1,22 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/actions/Action.h"
 #include "engine/base/Color.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
+
+namespace color_detail {
+// A channel value between from (t = 0) and to (t = 1), rounded and held in
+// 0..255 (eases that overshoot may carry t outside [0, 1]).
+inline uint8_t channel(float from, float to, float t) {
+    const float value = std::clamp(from * (1.0f - t) + to * t, 0.0f, 255.0f);
+    return static_cast<uint8_t>(value + 0.5f);
+}
+} // namespace color_detail
 
 // Fades the target's opacity from its current value to `opacity`.
 class FadeTo : public ActionInterval {
@@ -24,6 +35,12 @@ protected:
     uint8_t _toOpacity = 255;
     uint8_t _fromOpacity = 255;
 };
+
+// Inline, so that a sequence runs a step of exactly this type (or a FadeIn
+// or FadeOut, which keep it) without a call.
+inline void FadeTo::update(float t) {
+    if (_target) _target->setOpacity(color_detail::channel(_fromOpacity, _toOpacity, t));
+}
 
 // Fades from the current opacity to 255.
 class FadeIn : public FadeTo {

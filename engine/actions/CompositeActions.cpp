@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <new>
-#include <type_traits>
 #include <typeinfo>
 
+#include "engine/actions/ColorActions.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/MoveActions.h"
+#include "engine/actions/RepeatForeverStep.h"
 #include "engine/base/CreateAutoreleased.h"
 #include "engine/base/Log.h"
 
@@ -12,8 +15,6 @@ namespace engine {
 
 namespace {
 constexpr const char* kTag = "Actions";
-// Passes a RepeatForever runs within one step before it drops left-over time.
-constexpr int kMaxPassesPerStep = 100;
 
 // The entries before the first null; a non-null entry after a null is logged.
 std::vector<FiniteTimeAction*> untilFirstNull(const std::vector<FiniteTimeAction*>& list, const char* who) {
@@ -76,7 +77,7 @@ bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
     const auto count = static_cast<uint32_t>(actions.size());
     if (count > kInlineSteps) _steps = static_cast<Step*>(action_pool::allocate(count * sizeof(Step)));
     _count = count;
-    for (uint32_t i = 0; i < count; ++i) new (&_steps[i]) Step{actions[i], 0.0f, StepState::Idle};
+    for (uint32_t i = 0; i < count; ++i) new (&_steps[i]) Step{actions[i], 0.0f, StepState::Idle, kindOf(actions[i])};
     layOutSteps();
     return ActionInterval::initWithDuration(_duration);
 }
@@ -121,41 +122,28 @@ void Sequence::stop() {
     ActionInterval::stop();
 }
 
+Sequence::StepKind Sequence::kindOf(const FiniteTimeAction* action) {
+    const std::type_info& type = typeid(*action);
+    if (type == typeid(MoveBy)) return StepKind::MoveBy;
+    if (type == typeid(MoveTo)) return StepKind::MoveTo;
+    // FadeIn and FadeOut keep FadeTo's update.
+    if (type == typeid(FadeTo) || type == typeid(FadeIn) || type == typeid(FadeOut)) return StepKind::FadeTo;
+    if (type == typeid(DelayTime)) return StepKind::DelayTime;
+    return StepKind::Other;
+}
+
 void Sequence::finishStep(uint32_t i) {
     Step& step = _steps[i];
     if (step.state == StepState::Finished) return;
     if (step.state == StepState::Idle) step.action->startWithTarget(_target);
-    step.action->update(1.0f);
+    updateStep(step, 1.0f);
     step.action->stop();
     step.state = StepState::Finished;
 }
 
-void Sequence::step(float dt) {
-    _elapsed += dt;
-    update(progress());
-}
+void Sequence::step(float dt) { advance(dt); }
 
-void Sequence::update(float t) {
-    // Most updates fall inside the step of the previous one while it runs:
-    // the steps before it are finished and the ones after it idle already,
-    // so only its own time is worked out (as updateAnyStep would).
-    if (t < 1.0f && _current < _count) {
-        Step& step = _steps[_current];
-        const float now = t * _duration;
-        const float end = endOf(_current);
-        if (step.state == StepState::Running && now >= step.start && now < end) {
-            float local = (now - step.start) / (end - step.start);
-            if (_current + 1 < _count) local = std::min(local, 1.0f);
-            step.action->update(local);
-            if (local == 1.0f) {
-                step.action->stop();
-                step.state = StepState::Finished;
-            }
-            return;
-        }
-    }
-    updateAnyStep(t);
-}
+void Sequence::update(float t) { updateAt(t); }
 
 void Sequence::updateAnyStep(float t) {
     const uint32_t n = _count;
@@ -199,7 +187,7 @@ void Sequence::updateAnyStep(float t) {
         step.action->startWithTarget(_target);
         step.state = StepState::Running;
     }
-    step.action->update(local);
+    updateStep(step, local);
     if (local == 1.0f) {
         step.action->stop();
         step.state = StepState::Finished;
@@ -369,7 +357,6 @@ bool RepeatForever::initWithAction(ActionInterval* action) {
     action->retain();
     if (_inner) _inner->release();
     _inner = action;
-    _innerIsSequence = typeid(*action) == typeid(Sequence);
     return true;
 }
 
@@ -387,48 +374,9 @@ void RepeatForever::stop() {
     ActionInterval::stop();
 }
 
-template <class Inner>
-void RepeatForever::stepPasses(Inner* inner, float dt) {
-    // With Inner = ActionInterval the calls are virtual; with the exact type
-    // they are qualified, which calls the same functions directly.
-    constexpr bool exact = !std::is_same_v<Inner, ActionInterval>;
-    auto step = [inner](float seconds) {
-        if constexpr (exact) {
-            inner->Inner::step(seconds);
-        } else {
-            inner->step(seconds);
-        }
-    };
-    auto done = [inner] {
-        if constexpr (exact) {
-            return inner->Inner::isDone();
-        } else {
-            return inner->isDone();
-        }
-    };
-    step(dt);
-    for (int pass = 0; done(); ++pass) {
-        const float over = inner->getElapsed() - inner->getDuration();
-        if constexpr (exact) {
-            inner->Inner::stop();
-            inner->Inner::startWithTarget(_target);
-        } else {
-            inner->stop();
-            inner->startWithTarget(_target);
-        }
-        // A zero-length pass runs once per step; a huge dt drops what is left.
-        if (over <= 0.0f || inner->getDuration() <= 0.0f || pass + 1 >= kMaxPassesPerStep) break;
-        step(over);
-    }
-}
+void RepeatForever::stepAnyInner(float dt) { stepPasses(_inner, dt); }
 
-void RepeatForever::step(float dt) {
-    if (_innerIsSequence) {
-        stepPasses(static_cast<Sequence*>(_inner), dt);
-    } else {
-        stepPasses(_inner, dt);
-    }
-}
+void RepeatForever::step(float dt) { stepInline(dt); }
 
 RepeatForever* RepeatForever::clone() const {
     ActionInterval* copy = _inner->clone();

@@ -46,12 +46,26 @@ protected:
     static Sequence* createFromList(const std::vector<FiniteTimeAction*>& list);
 
 private:
+    friend class RepeatForever;
+
     enum class StepState : uint8_t { Idle, Running, Finished };
+    // A step whose action is of exactly one of these types has its update
+    // called directly (and inlined); any other type, subclasses of these
+    // included, through the virtual call.
+    enum class StepKind : uint8_t { Other, MoveBy, MoveTo, FadeTo, DelayTime };
     struct Step {
         FiniteTimeAction* action = nullptr; // retained
         float start = 0.0f;                 // in the sequence's time
         StepState state = StepState::Idle;
+        StepKind kind = StepKind::Other;
     };
+    static StepKind kindOf(const FiniteTimeAction* action);
+    // step.action->update(local), called directly for the known kinds.
+    static void updateStep(const Step& step, float local);
+    // What step(dt) and update(t) do, inlined into them and into a
+    // RepeatForever stepping this sequence.
+    inline void advance(float dt);
+    inline void updateAt(float t);
     std::span<Step> steps() { return {_steps, _count}; }
     std::span<const Step> steps() const { return {_steps, _count}; }
     // A step ends where the next one starts; the last one at _end.
@@ -160,15 +174,21 @@ protected:
     RepeatForever() = default;
 
 private:
+    friend class ActionManager;
+
+    // What step(dt) does, inlined into it and into the action manager's
+    // loop for a RepeatForever of exactly this class
+    // (engine/actions/RepeatForeverStep.h).
+    inline void stepInline(float dt);
     // One step of the passes of `inner`, calling Inner's own functions
     // directly when Inner is the inner action's exact type.
     template <class Inner>
-    void stepPasses(Inner* inner, float dt);
+    inline void stepPasses(Inner* inner, float dt);
+    [[gnu::noinline]] void stepAnyInner(float dt);
+    // Passes run within one step before left-over time is dropped.
+    static constexpr int kMaxPassesPerStep = 100;
 
     ActionInterval* _inner = nullptr; // retained
-    // The inner action is exactly a Sequence (the most common case), whose
-    // step, end test and restart are then called without a virtual call.
-    bool _innerIsSequence = false;
 };
 
 // Runs an action faster or slower: its steps get dt × speed.

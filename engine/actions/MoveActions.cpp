@@ -8,19 +8,7 @@
 
 namespace engine {
 
-namespace {
-// a at t = 0 and b at t = 1, both exactly.
-Vec2 lerp(const Vec2& a, const Vec2& b, float t) { return {a.x * (1.0f - t) + b.x * t, a.y * (1.0f - t) + b.y * t}; }
-
-// Puts target at start + offset. A move made by someone else since the
-// previous position was set shifts the start, so relative moves add up.
-void moveRelative(Node* target, Vec2& start, Vec2& previous, const Vec2& offset) {
-    if (!target) return;
-    start += target->getPosition() - previous;
-    previous = start + offset;
-    target->setPosition(previous);
-}
-} // namespace
+using move_detail::moveRelative;
 
 // --- MoveBy ---------------------------------------------------------------
 
@@ -38,8 +26,6 @@ void MoveBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     if (target) _startPosition = _previousPosition = target->getPosition();
 }
-
-void MoveBy::update(float t) { moveRelative(_target, _startPosition, _previousPosition, _delta * t); }
 
 MoveBy* MoveBy::clone() const { return create(_duration, _delta); }
 MoveBy* MoveBy::reverse() const { return create(_duration, -_delta); }
@@ -59,10 +45,6 @@ bool MoveTo::initWithDuration(float duration, const Vec2& position) {
 void MoveTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     if (target) _startPosition = target->getPosition();
-}
-
-void MoveTo::update(float t) {
-    if (_target) _target->setPosition(lerp(_startPosition, _endPosition, t));
 }
 
 MoveTo* MoveTo::clone() const { return create(_duration, _endPosition); }

@@ -2,8 +2,25 @@
 
 #include "engine/actions/Action.h"
 #include "engine/base/Vec2.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
+
+namespace move_detail {
+// a at t = 0 and b at t = 1, both exactly.
+inline Vec2 lerp(const Vec2& a, const Vec2& b, float t) {
+    return {a.x * (1.0f - t) + b.x * t, a.y * (1.0f - t) + b.y * t};
+}
+
+// Puts target at start + offset. A move made by someone else since the
+// previous position was set shifts the start, so relative moves add up.
+inline void moveRelative(Node* target, Vec2& start, Vec2& previous, const Vec2& offset) {
+    if (!target) return;
+    start += target->getPosition() - previous;
+    previous = start + offset;
+    target->setPosition(previous);
+}
+} // namespace move_detail
 
 // Moves the target by a delta. Moves made meanwhile by others (another By
 // action, a drag) add up with this one instead of being overwritten.
@@ -26,6 +43,12 @@ protected:
     Vec2 _previousPosition;
 };
 
+// The updates of the moves a sequence runs most are inline, so that it runs
+// a step of exactly such a type without a call.
+inline void MoveBy::update(float t) {
+    move_detail::moveRelative(_target, _startPosition, _previousPosition, _delta * t);
+}
+
 // Moves the target to a position, landing on it exactly.
 class MoveTo : public ActionInterval {
 public:
@@ -43,6 +66,10 @@ protected:
     Vec2 _endPosition;
     Vec2 _startPosition;
 };
+
+inline void MoveTo::update(float t) {
+    if (_target) _target->setPosition(move_detail::lerp(_startPosition, _endPosition, t));
+}
 
 // Moves the target by a delta along `jumps` parabolic hops of `height`.
 class JumpBy : public ActionInterval {
