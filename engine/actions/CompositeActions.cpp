@@ -54,6 +54,11 @@ bool mapAll(const std::vector<FiniteTimeAction*>& actions, std::vector<FiniteTim
 }
 } // namespace
 
+// A repeated two-step sequence is read whole by every frame: these sizes keep
+// it and its repeat in three cache lines or fewer.
+static_assert(sizeof(Sequence) <= 96);
+static_assert(sizeof(RepeatForever) <= 64);
+
 // --- Sequence -------------------------------------------------------------
 
 Sequence* Sequence::createFromList(const std::vector<FiniteTimeAction*>& list) {
@@ -75,9 +80,10 @@ bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
     if (!retainAll(actions, "Sequence")) return false;
     releaseSteps();
     const auto count = static_cast<uint32_t>(actions.size());
-    if (count > kInlineSteps) _steps = static_cast<Step*>(action_pool::allocate(count * sizeof(Step)));
+    if (count > kInlineSteps) _heapSteps = static_cast<Step*>(action_pool::allocate(count * sizeof(Step)));
     _count = count;
-    for (uint32_t i = 0; i < count; ++i) new (&_steps[i]) Step{actions[i], 0.0f, StepState::Idle, kindOf(actions[i])};
+    Step* data = stepData();
+    for (uint32_t i = 0; i < count; ++i) new (&data[i]) Step{actions[i], 0.0f, StepState::Idle, kindOf(actions[i])};
     layOutSteps();
     return ActionInterval::initWithDuration(_duration);
 }
@@ -85,17 +91,15 @@ bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
 void Sequence::layOutSteps() {
     float total = 0.0f;
     for (Step& step : steps()) {
-        step.start = total;
         total += std::max(step.action->getDuration(), 0.0f);
+        step.end = total;
     }
-    _end = total;
     setDuration(total);
 }
 
 void Sequence::releaseSteps() {
     for (Step& step : steps()) step.action->release();
-    if (_steps != _inlineSteps) action_pool::deallocate(_steps, _count * sizeof(Step));
-    _steps = _inlineSteps;
+    if (_count > kInlineSteps) action_pool::deallocate(_heapSteps, _count * sizeof(Step));
     _count = 0;
 }
 
@@ -133,7 +137,7 @@ Sequence::StepKind Sequence::kindOf(const FiniteTimeAction* action) {
 }
 
 void Sequence::finishStep(uint32_t i) {
-    Step& step = _steps[i];
+    Step& step = stepData()[i];
     if (step.state == StepState::Finished) return;
     if (step.state == StepState::Idle) step.action->startWithTarget(_target);
     updateStep(step, 1.0f);
@@ -154,8 +158,9 @@ void Sequence::updateAnyStep(float t) {
     // Time mostly moves forward, so the search starts at the last one found.
     uint32_t current = n - 1;
     if (t < 1.0f) {
-        uint32_t i = (_current < n && now >= _steps[_current].start) ? _current : 0;
-        while (i < n - 1 && now >= _steps[i + 1].start) ++i;
+        const Step* steps = stepData();
+        uint32_t i = (_current < n && now >= startOf(steps, _current)) ? _current : 0;
+        while (i < n - 1 && now >= steps[i].end) ++i;
         current = i;
     }
 
@@ -163,16 +168,18 @@ void Sequence::updateAnyStep(float t) {
 
     // An ease that swings back may move time backwards: later steps start over.
     for (uint32_t i = current + 1; i < n; ++i) {
-        if (_steps[i].state == StepState::Running) _steps[i].action->stop();
-        _steps[i].state = StepState::Idle;
+        Step& later = stepData()[i];
+        if (later.state == StepState::Running) later.action->stop();
+        later.state = StepState::Idle;
     }
     for (uint32_t i = 0; i < current; ++i) finishStep(i);
 
-    Step& step = _steps[current];
-    const float length = endOf(current) - step.start;
+    Step& step = stepData()[current];
+    const float start = startOf(stepData(), current);
+    const float length = step.end - start;
     float local = 1.0f;
     if (t != 1.0f && length > 0.0f) {
-        local = (now - step.start) / length;
+        local = (now - start) / length;
         // Only the first step sees times before 0 and only the last beyond 1
         // (from eases that overshoot).
         if (current > 0) local = std::max(local, 0.0f);

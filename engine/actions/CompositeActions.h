@@ -54,10 +54,10 @@ private:
     // included, through the virtual call.
     enum class StepKind : uint8_t { Other, MoveBy, MoveTo, FadeTo, DelayTime };
     struct Step {
-        FiniteTimeAction* action = nullptr; // retained
-        float start = 0.0f;                 // in the sequence's time
-        StepState state = StepState::Idle;
-        StepKind kind = StepKind::Other;
+        FiniteTimeAction* action; // retained
+        float end;                // in the sequence's time; the next step starts there
+        StepState state;
+        StepKind kind;
     };
     static StepKind kindOf(const FiniteTimeAction* action);
     // step.action->update(local), called directly for the known kinds.
@@ -66,10 +66,12 @@ private:
     // RepeatForever stepping this sequence.
     inline void advance(float dt);
     inline void updateAt(float t);
-    std::span<Step> steps() { return {_steps, _count}; }
-    std::span<const Step> steps() const { return {_steps, _count}; }
-    // A step ends where the next one starts; the last one at _end.
-    float endOf(uint32_t i) const { return i + 1 < _count ? _steps[i + 1].start : _end; }
+    Step* stepData() { return _count > kInlineSteps ? _heapSteps : _inlineSteps; }
+    const Step* stepData() const { return _count > kInlineSteps ? _heapSteps : _inlineSteps; }
+    std::span<Step> steps() { return {stepData(), _count}; }
+    std::span<const Step> steps() const { return {stepData(), _count}; }
+    // A step starts where the one before it ends, the first at 0.
+    static float startOf(const Step* steps, uint32_t i) { return i > 0 ? steps[i - 1].end : 0.0f; }
     // Brings step i to its end: started if needed, update(1), stopped.
     void finishStep(uint32_t i);
     // update(t) wherever t falls: finishes the steps before it and resets
@@ -80,14 +82,16 @@ private:
     void layOutSteps();
 
     // The steps lie in the sequence itself, so that an update reads no
-    // other object before the running step's action; longer lists than
-    // kInlineSteps take a block of the action pool.
+    // other object before the running step's action, and a sequence of two
+    // takes 96 bytes; longer lists than kInlineSteps take a block of the
+    // action pool.
     static constexpr uint32_t kInlineSteps = 2;
-    float _end = 0.0f; // first: it fills the space before the pointer
-    Step* _steps = _inlineSteps;
     uint32_t _count = 0;
     uint32_t _current = 0; // the step found by the last update
-    Step _inlineSteps[kInlineSteps];
+    union {
+        Step _inlineSteps[kInlineSteps]; // while _count <= kInlineSteps
+        Step* _heapSteps = nullptr;
+    };
 };
 
 // Runs actions at the same time; it lasts as long as the longest one.

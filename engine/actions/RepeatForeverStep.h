@@ -46,11 +46,12 @@ inline bool isExactly(const Object* object) {
     // the steps before it are finished and the ones after it idle already,
     // so only its own time is worked out (as updateAnyStep would).
     if (t < 1.0f && _current < _count) {
-        Step& step = _steps[_current];
+        Step* steps = stepData();
+        Step& step = steps[_current];
         const float now = t * _duration;
-        const float end = endOf(_current);
-        if (step.state == StepState::Running && now >= step.start && now < end) {
-            float local = (now - step.start) / (end - step.start);
+        const float start = startOf(steps, _current);
+        if (step.state == StepState::Running && now >= start && now < step.end) {
+            float local = (now - start) / (step.end - start);
             if (_current + 1 < _count) local = std::min(local, 1.0f);
             updateStep(step, local);
             if (local == 1.0f) {

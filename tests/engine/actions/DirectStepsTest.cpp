@@ -110,9 +110,8 @@ TEST_F(ActionTest, RepeatedSequencesOfPlainAndSubclassedStepsGiveTheSameValuesEv
         node->setOpacity(200);
     }
     direct->runAction(RepeatForever::create(Sequence::create(
-        MoveBy::create(0.5f, {12, 7}), FadeTo::create(0.5f, 64), DelayTime::create(0.1f),
-        MoveTo::create(0.3f, {-5, 9}), FadeOut::create(0.2f), FadeIn::create(0.0f), MoveBy::create(0.0f, {1, 1}),
-        nullptr)));
+        MoveBy::create(0.5f, {12, 7}), FadeTo::create(0.5f, 64), DelayTime::create(0.1f), MoveTo::create(0.3f, {-5, 9}),
+        FadeOut::create(0.2f), FadeIn::create(0.0f), MoveBy::create(0.0f, {1, 1}), nullptr)));
     overridden->runAction(PlainRepeatForever::create(PlainSequence::create(
         {PlainMoveBy::create(0.5f, {12, 7}), PlainFadeTo::create(0.5f, 64), PlainDelay::create(0.1f),
          PlainMoveTo::create(0.3f, {-5, 9}), PlainFadeTo::create(0.2f, 0), PlainFadeTo::create(0.0f, 255),
