@@ -35,8 +35,6 @@ void forNodeTree(Node* node, bool recursive, const Fn& fn) {
     }
 }
 
-uint32_t nodeHash(const Node* node) { return HashIndex::mix(reinterpret_cast<uintptr_t>(node)); }
-
 } // namespace
 
 EventDispatcher::EventDispatcher() = default;
@@ -81,6 +79,7 @@ bool EventDispatcher::addListener(EventListener* listener, Node* node, int fixed
     }
     listener->retain();
     listener->_isRegistered = true;
+    listener->_dispatcher = this;
     listener->_node = node;
     listener->_fixedPriority = fixedPriority;
     listener->_paused = node && !node->isRunning();
@@ -91,63 +90,46 @@ bool EventDispatcher::addListener(EventListener* listener, Node* node, int fixed
     return true;
 }
 
-uint32_t EventDispatcher::findNodeList(const Node* node) const {
-    if (node == _lastNode) return _lastNodeList;
-    _lastNode = node;
-    _lastNodeList = _byNode.find(nodeHash(node), [&](uint32_t list) { return _nodeLists[list].node == node; });
-    return _lastNodeList;
-}
-
-void EventDispatcher::linkToNode(EventListener* listener, const Node* node) {
-    uint32_t index = findNodeList(node);
-    if (index == HashIndex::kNone) {
-        if (_freeNodeLists.empty()) {
-            index = uint32_t(_nodeLists.size());
-            _nodeLists.emplace_back();
-        } else {
-            index = _freeNodeLists.back();
-            _freeNodeLists.pop_back();
-        }
-        _nodeLists[index] = NodeListeners{node, nullptr, nullptr};
-        _byNode.insert(nodeHash(node), index);
-        _lastNode = node;
-        _lastNodeList = index;
-    }
-    NodeListeners& list = _nodeLists[index];
-    listener->_nodeList = index;
-    listener->_prevOnNode = list.last;
+void EventDispatcher::linkToNode(EventListener* listener, Node* node) {
+    EventListener*& first = node->_eventListeners;
     listener->_nextOnNode = nullptr;
-    if (list.last) {
-        list.last->_nextOnNode = listener;
-    } else {
-        list.first = listener;
+    if (!first) {
+        first = listener;
+        listener->_prevOnNode = listener;
+        return;
     }
-    list.last = listener;
+    EventListener* last = first->_prevOnNode;
+    last->_nextOnNode = listener;
+    listener->_prevOnNode = last;
+    first->_prevOnNode = listener;
 }
 
 void EventDispatcher::unlinkFromNode(EventListener* listener) {
-    const uint32_t index = listener->_nodeList;
-    NodeListeners& list = _nodeLists[index];
+    EventListener*& first = listener->_node->_eventListeners;
     EventListener* prev = listener->_prevOnNode;
     EventListener* next = listener->_nextOnNode;
-    (prev ? prev->_nextOnNode : list.first) = next;
-    (next ? next->_prevOnNode : list.last) = prev;
+    if (listener == first) {
+        first = next;
+    } else {
+        prev->_nextOnNode = next;
+    }
+    // The first one's back link names the last one.
+    if (next) {
+        next->_prevOnNode = prev;
+    } else if (first) {
+        first->_prevOnNode = prev;
+    }
     listener->_prevOnNode = nullptr;
     listener->_nextOnNode = nullptr;
-    if (list.first) return;
-    _byNode.erase(nodeHash(list.node), index);
-    _freeNodeLists.push_back(index);
-    _lastNode = list.node;
-    _lastNodeList = HashIndex::kNone;
 }
 
 void EventDispatcher::unregister(EventListener* listener) {
-    const size_t slot = listener->_slot;
-    if (slot >= _listeners.size() || _listeners[slot] != listener) return;
-    _listeners[slot] = nullptr;
+    if (listener->_dispatcher != this) return;
+    _listeners[listener->_slot] = nullptr;
     ++_removedCount;
     if (listener->_node) unlinkFromNode(listener);
     listener->_isRegistered = false;
+    listener->_dispatcher = nullptr;
     listener->_node = nullptr;
     if (listener->getType() == EventListener::Type::TOUCH_ONE_BY_ONE) {
         static_cast<EventListenerTouchOneByOne*>(listener)->_claimedTouches.clear();
@@ -171,9 +153,9 @@ void EventDispatcher::compactListeners() {
 template <class Fn>
 void EventDispatcher::forListenersOfTree(Node* node, bool recursive, const Fn& fn) {
     forNodeTree(node, recursive, [&](Node* n) {
-        const uint32_t list = findNodeList(n);
-        if (list == HashIndex::kNone) return;
-        for (EventListener* l = _nodeLists[list].first; l; l = l->_nextOnNode) fn(l);
+        for (EventListener* l = n->_eventListeners; l; l = l->_nextOnNode) {
+            if (l->_dispatcher == this) fn(l);
+        }
     });
 }
 
@@ -185,16 +167,20 @@ void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive
     if (!target) return;
     if (!recursive) {
         // A node's only listener, the usual case, needs no list of the doomed.
-        const uint32_t list = findNodeList(target);
-        if (list == HashIndex::kNone) return;
-        if (_nodeLists[list].first == _nodeLists[list].last) {
-            unregister(_nodeLists[list].first);
+        EventListener* first = target->_eventListeners;
+        if (!first) return;
+        if (!first->_nextOnNode) {
+            unregister(first);
             return;
         }
     }
     std::vector<EventListener*> doomed;
     forListenersOfTree(target, recursive, [&](EventListener* l) { doomed.push_back(l); });
     for (EventListener* l : doomed) unregister(l);
+}
+
+void EventDispatcher::removeListenersOfDestroyedNode(Node* node) {
+    while (EventListener* l = node->_eventListeners) l->_dispatcher->unregister(l);
 }
 
 void EventDispatcher::removeCustomEventListeners(const std::string& eventName) {

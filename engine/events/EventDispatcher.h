@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/HashIndex.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/EventListener.h"
@@ -28,7 +27,8 @@ class Touch;
 // During a dispatch, additions wait for the next event and removals act at
 // once; a listener and its node are retained around each callback.
 // Registering, removing and pausing cost the same at any number of
-// listeners, and the scene's order is walked again only after it changed.
+// listeners (each node links to its own listeners), and the scene's order is
+// walked again only after it changed.
 class EventDispatcher : public Ref {
 public:
     EventDispatcher();
@@ -61,6 +61,11 @@ public:
 
     bool hasEventListener(const EventListener::ListenerID& listenerID) const;
 
+    // Removes every listener still on node from the dispatcher it is
+    // registered with, so that none keeps the address of a node that goes;
+    // the node's destructor calls it.
+    static void removeListenersOfDestroyedNode(Node* node);
+
     // While disabled nothing is dispatched.
     void setEnabled(bool enabled) { _isEnabled = enabled; }
     bool isEnabled() const { return _isEnabled; }
@@ -68,9 +73,9 @@ public:
 private:
     bool addListener(EventListener* listener, Node* node, int fixedPriority);
     void unregister(EventListener* listener);
-    uint32_t findNodeList(const Node* node) const;
-    void linkToNode(EventListener* listener, const Node* node);
-    void unlinkFromNode(EventListener* listener);
+    // Appends to or takes out of the list of the listener's node.
+    static void linkToNode(EventListener* listener, Node* node);
+    static void unlinkFromNode(EventListener* listener);
     // Drops the places of removed listeners once they are half of the list.
     void compactListeners();
     // The listeners of one kind in dispatch order, retained, taken when an
@@ -93,30 +98,15 @@ private:
     // not paused, with it and its node retained, until the callback says stop.
     void forEachListener(const Snapshot& snapshot, Event* event, const std::function<bool(EventListener*)>& callback);
     void forgetClaimedTouch(Touch* touch);
-    // Calls fn for each listener on node and, when recursive, on its
-    // descendants (protected children included). fn must not unregister.
+    // Calls fn for each of this dispatcher's listeners on node and, when
+    // recursive, on its descendants (protected children included). fn must
+    // not unregister.
     template <class Fn>
     void forListenersOfTree(Node* node, bool recursive, const Fn& fn);
 
     // Retained, in order of addition; null where a listener was removed.
     std::vector<EventListener*> _listeners;
     size_t _removedCount = 0;
-    // The listeners of each node that has any, linked through the listeners
-    // in order of addition; lists in one array with reused places, found by
-    // the node's address.
-    struct NodeListeners {
-        const Node* node = nullptr;
-        EventListener* first = nullptr;
-        EventListener* last = nullptr;
-    };
-    std::vector<NodeListeners> _nodeLists;
-    std::vector<uint32_t> _freeNodeLists;
-    HashIndex _byNode;
-    // The node last looked up and its list (or kNone), kept exact by every
-    // list made or dropped: removing a node pauses its listeners, removes
-    // them at the clean-up and again in its destructor, one look-up for all.
-    mutable const Node* _lastNode = nullptr;
-    mutable uint32_t _lastNodeList = HashIndex::kNone;
     unsigned long _nextAddOrder = 1;
     bool _isEnabled = true;
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <new>
 #include <string>
 #include <utility>
@@ -11,6 +10,7 @@
 namespace engine {
 
 class Event;
+class EventDispatcher;
 class Node;
 
 // Base of all listeners. A listener is registered with one dispatcher at a
@@ -62,11 +62,13 @@ private:
     int _fixedPriority = 0;
     unsigned long _addOrder = 0;
     size_t _slot = 0; // its place in the dispatcher's list
-    // The listeners of one node, in order of addition, are linked through
-    // these; _nodeList is that list's place in the dispatcher.
+    // The dispatcher it is registered with, else null.
+    EventDispatcher* _dispatcher = nullptr;
+    // The listeners on one node, in order of addition, are linked through
+    // these from the node's first one; the first one's _prevOnNode is the
+    // last one.
     EventListener* _prevOnNode = nullptr;
     EventListener* _nextOnNode = nullptr;
-    uint32_t _nodeList = 0;
 };
 
 } // namespace engine

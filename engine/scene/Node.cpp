@@ -96,10 +96,10 @@ Node::~Node() {
     for (Node* child : _children) child->_parent = nullptr;
     if (_userObject) _userObject->release();
     if (_programState) _programState->release();
-    // Targets are not retained by the scheduler or the dispatcher: make sure
-    // neither keeps this address.
+    // Targets are not retained by the scheduler or the dispatchers: make
+    // sure none keeps this address.
     scheduler()->unscheduleAllForTarget(this);
-    eventDispatcher()->removeEventListenersForTarget(this);
+    if (_eventListeners) EventDispatcher::removeListenersOfDestroyedNode(this);
 }
 
 // --- transform -----------------------------------------------------------

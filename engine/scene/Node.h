@@ -19,6 +19,7 @@ namespace engine {
 
 class Action;
 struct ActionElement;
+class EventListener;
 class GLProgram;
 class ProgramState;
 class Renderer;
@@ -409,6 +410,10 @@ private:
     // The ActionManager's record of this node's actions, or null.
     friend class ActionManager;
     ActionElement* _actionElement = nullptr;
+    // The first of this node's event listeners, linked through them (see
+    // EventListener), or null.
+    friend class EventDispatcher;
+    EventListener* _eventListeners = nullptr;
     mutable Mat4 _inverse;
 };
 
