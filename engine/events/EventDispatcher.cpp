@@ -84,6 +84,7 @@ bool EventDispatcher::addListener(EventListener* listener, Node* node, int fixed
     listener->_fixedPriority = fixedPriority;
     listener->_paused = node && !node->isRunning();
     listener->_addOrder = _nextAddOrder++;
+    compactListeners();
     listener->_slot = _listeners.size();
     _listeners.push_back(listener);
     if (node) linkToNode(listener, node);
@@ -134,7 +135,6 @@ void EventDispatcher::unregister(EventListener* listener) {
     if (listener->getType() == EventListener::Type::TOUCH_ONE_BY_ONE) {
         static_cast<EventListenerTouchOneByOne*>(listener)->_claimedTouches.clear();
     }
-    compactListeners();
     listener->release();
 }
 
@@ -238,6 +238,7 @@ const SceneGraphOrder& EventDispatcher::sceneGraphOrder() {
 
 EventDispatcher::Snapshot EventDispatcher::sortedListeners(EventListener::Type type,
                                                            const EventListener::ListenerID& listenerID) {
+    compactListeners();
     std::vector<EventListener*> negative, positive;
     // Front-most first: nodes in the walk before those outside it, then
     // higher global z, then later in draw order. Nodes outside the walk keep

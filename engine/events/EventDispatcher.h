@@ -76,7 +76,10 @@ private:
     // Appends to or takes out of the list of the listener's node.
     static void linkToNode(EventListener* listener, Node* node);
     static void unlinkFromNode(EventListener* listener);
-    // Drops the places of removed listeners once they are half of the list.
+    // Drops the places of removed listeners once they are more than half of
+    // the list. Called before the list grows and before it is walked for an
+    // event, not by a removal, which only clears its place: the listeners
+    // kept are then fewer, and those of a walk are read by it anyway.
     void compactListeners();
     // The listeners of one kind in dispatch order, retained, taken when an
     // event starts.
