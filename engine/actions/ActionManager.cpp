@@ -394,15 +394,30 @@ void ActionManager::resumeTargets(const std::vector<Node*>& targets) {
 }
 
 [[gnu::always_inline]] inline void ActionManager::prefetchAhead(size_t e) const {
-    // Elements lie together, actions and targets anywhere: an element is
-    // loaded well ahead, its first action and target once it is there.
-    constexpr size_t kElementsAhead = 8, kActionsAhead = 4;
-    if (e + kElementsAhead < _elements.size()) prefetchLines<1>(_elements[e + kElementsAhead]);
-    if (e + kActionsAhead >= _elements.size()) return;
-    const Element* element = _elements[e + kActionsAhead];
-    if (element->size == 0) return;
-    if (const Action* first = element->slots()[0]) prefetchLines<1>(first);
-    Node::prefetchHotLines(element->target);
+    // Elements lie together, actions and targets anywhere. Each is loaded
+    // from what was loaded a few elements before: an element well ahead,
+    // then its first action and target, then, for a RepeatForever, the
+    // action it repeats: mostly a Sequence, whose inline step reads its
+    // fields after the Action base to the end of its inline steps.
+    constexpr size_t kElementsAhead = 16, kActionsAhead = 8, kInnerAhead = 4;
+    const size_t count = _elements.size();
+    if (e + kElementsAhead < count) prefetchLines<1>(_elements[e + kElementsAhead]);
+    if (e + kActionsAhead < count) {
+        const Element* element = _elements[e + kActionsAhead];
+        if (element->size != 0) {
+            if (const Action* first = element->slots()[0]) prefetchLines<1>(first);
+            Node::prefetchHotLines(element->target);
+        }
+    }
+    if (e + kInnerAhead < count) {
+        const Element* element = _elements[e + kInnerAhead];
+        const Action* first = element->size != 0 ? element->slots()[0] : nullptr;
+        if (first && isExactly<RepeatForever>(first)) {
+            const char* inner = reinterpret_cast<const char*>(static_cast<const RepeatForever*>(first)->_inner);
+            __builtin_prefetch(inner + sizeof(Action));
+            __builtin_prefetch(inner + sizeof(Sequence) - 1);
+        }
+    }
 }
 
 [[gnu::always_inline]] inline void ActionManager::stepElement(Element* element, float dt, uint64_t serial) {
