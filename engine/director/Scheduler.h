@@ -96,7 +96,8 @@ private:
     struct Timer {
         Callback fn; // moved out while it runs, so a reschedule may replace it
         std::string key;
-        uint32_t keyHash = 0; // of the target and key; its entry in _byKey
+        uint64_t addedTick = 0; // here, not among the 4-byte fields, so nothing is padded
+        uint32_t keyHash = 0;   // of the target and key; its entry in _byKey
         uint32_t target = kNone;
         uint32_t next = kNone;
         float interval = 0.0f;
@@ -107,7 +108,6 @@ private:
         // Bumped by every reschedule, so a callback that reschedules its own
         // key does not see its new entry completed when it returns.
         unsigned generation = 0;
-        uint64_t addedTick = 0;
         bool waitingForDelay = false;
         bool removed = false;
     };
