@@ -370,8 +370,9 @@ void Scheduler::update(float dt) {
     // Index loop: callbacks may schedule new targets, which wait for the next tick.
     for (size_t i = 0; i < _order.size(); ++i) {
         const uint32_t slot = _order[i];
+        if (slot == kNone) continue;
         const Target& target = _targets[slot];
-        if (target.orderPos == i && !target.paused && target.firstTimer != kNone) runTimers(slot, dt);
+        if (!target.paused && target.firstTimer != kNone) runTimers(slot, dt);
     }
 
     _updating = false;
@@ -397,6 +398,7 @@ void Scheduler::tidy(uint32_t slot) {
     if (target.removedTimers > target.liveTimers) sweepTimers(target);
     if (!target.empty()) return;
     target.live = false;
+    _order[target.orderPos] = kNone;
     target.orderPos = kNone;
     ++_staleOrder;
     _byTarget.erase(addressHash(target.address), slot);
@@ -408,7 +410,7 @@ void Scheduler::compactOrder() {
     size_t kept = 0;
     for (size_t i = 0; i < _order.size(); ++i) {
         const uint32_t slot = _order[i];
-        if (_targets[slot].orderPos != i) continue;
+        if (slot == kNone) continue;
         _targets[slot].orderPos = uint32_t(kept);
         _order[kept++] = slot;
     }

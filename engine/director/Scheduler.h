@@ -183,8 +183,9 @@ private:
     std::vector<Target> _targets;
     std::vector<uint32_t> _freeTargets;
     HashIndex _byTarget;
-    // Live targets' slots in order of first scheduling; entries of retired
-    // slots (orderPos no longer pointing back) stay until they are half.
+    // Live targets' slots in order of first scheduling; a retired target's
+    // entry becomes kNone and stays until such entries are half, so neither
+    // the tick nor the compaction reads retired targets.
     std::vector<uint32_t> _order;
     size_t _staleOrder = 0;
     std::vector<Timer> _timers;
