@@ -204,7 +204,9 @@ void Scheduler::compactBucket(std::map<int, UpdateBucket>::iterator it) {
     }
     entries.resize(kept);
     bucket.removed = 0;
-    if (entries.empty()) _updates.erase(it);
+    if (!entries.empty()) return;
+    if (_spareBuckets.size() < kSpareBuckets) _spareBuckets.push_back(std::move(entries));
+    _updates.erase(it);
 }
 
 void Scheduler::scheduleUpdateCallback(Callback fn, void* address, int priority, bool paused) {
@@ -216,7 +218,12 @@ void Scheduler::scheduleUpdateCallback(Callback fn, void* address, int priority,
     Target& target = _targets[slot];
     // Replaced: the old entry leaves its bucket now, or after the tick.
     if (target.updatePos != kNone) dropUpdate(target);
-    UpdateBucket& bucket = _updates[priority];
+    auto [it, added] = _updates.try_emplace(priority);
+    UpdateBucket& bucket = it->second;
+    if (added && !_spareBuckets.empty()) {
+        bucket.entries = std::move(_spareBuckets.back());
+        _spareBuckets.pop_back();
+    }
     target.updatePriority = priority;
     target.updatePos = uint32_t(bucket.entries.size());
     UpdateEntry& entry = bucket.entries.emplace_back();

@@ -166,7 +166,7 @@ private:
     // than live, and retires the target when nothing is left in it.
     void tidy(uint32_t target);
     // Outside a tick: compacts a bucket once more than half of it is removed,
-    // and drops it when it is left empty.
+    // and drops it when it is left empty, keeping its storage as a spare.
     void compactBucket(std::map<int, UpdateBucket>::iterator bucket);
     void compactOrder();
     // Keeps a callback to destroy once the scheduler is consistent again (its
@@ -192,6 +192,10 @@ private:
     uint32_t _freeTimers = kNone;
     HashIndex _byKey; // timers not removed of indexed targets, by target and key
     std::map<int, UpdateBucket> _updates;
+    // Storage of buckets left empty, kept for the next new bucket so that a
+    // priority emptied and filled again does not grow its array from nothing.
+    std::vector<std::vector<UpdateEntry>> _spareBuckets;
+    static constexpr size_t kSpareBuckets = 4;
     // Marked during a tick, tidied after it.
     std::vector<uint32_t> _dirty;
     std::vector<Callback> _discarded;

@@ -254,6 +254,24 @@ TEST_F(SchedulerOrderTest, UpdatesKeepTheirOrderAndPauseStateWhenTheirListIsComp
     EXPECT_EQ(tick(), (Journal{"5", "2"}));
 }
 
+TEST_F(SchedulerOrderTest, PrioritiesEmptiedAndFilledAgainRunOnlyTheirNewUpdatesInPriorityOrder) {
+    std::vector<Updating> u;
+    for (const char* name : {"0", "1", "2", "3", "4", "5"}) u.push_back(Updating{&journal, name});
+    scheduler.scheduleUpdate(&u[0], 5, false);
+    scheduler.scheduleUpdate(&u[1], 5, false);
+    scheduler.scheduleUpdate(&u[2], 9, false);
+    EXPECT_EQ(tick(), (Journal{"0", "1", "2"}));
+    for (int i : {0, 1, 2}) scheduler.unscheduleUpdate(&u[i]); // both priorities left empty
+    scheduler.scheduleUpdate(&u[3], 7, false);
+    scheduler.scheduleUpdate(&u[4], -3, true);
+    scheduler.scheduleUpdate(&u[1], 5, false);
+    scheduler.scheduleUpdate(&u[5], 7, false);
+    EXPECT_EQ(tick(), (Journal{"1", "3", "5"}));
+    scheduler.resumeTarget(&u[4]);
+    scheduler.unscheduleUpdate(&u[3]);
+    EXPECT_EQ(tick(), (Journal{"4", "1", "5"}));
+}
+
 TEST_F(SchedulerOrderTest, AnUpdatePausingALaterTargetSkipsItInTheSameTick) {
     Updating first{&journal, "first"}, second{&journal, "second"};
     int timerTarget = 0;
