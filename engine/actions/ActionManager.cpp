@@ -421,21 +421,26 @@ void ActionManager::resumeTargets(const std::vector<Node*>& targets) {
 }
 
 [[gnu::always_inline]] inline void ActionManager::stepElement(Element* element, float dt, uint64_t serial) {
-    for (uint32_t i = 0; !element->paused; ++i) {
-        const uint32_t end = element->stableSerial == serial ? element->stableCount : element->size;
-        if (i >= end) break;
+    if (element->paused) return;
+    // The slots this update steps: all of them, or those before the first
+    // one added during this update. Slots are only appended during an
+    // update, so this end stays the same through the steps below.
+    const uint32_t end = element->stableSerial == serial ? element->stableCount : element->size;
+    for (uint32_t i = 0; i < end; ++i) {
         Action* action = element->slots()[i];
         if (!action) continue;
         if (isExactly<RepeatForever>(action)) {
             // Stepped inline; it is never done.
             static_cast<RepeatForever*>(action)->stepInline(dt);
-            continue;
+        } else {
+            action->step(dt);
+            if (element->slots()[i] == action && action->isDone()) {
+                action->stop();
+                if (element->slots()[i] == action) takeSlot(element, i);
+            }
         }
-        action->step(dt);
-        if (element->slots()[i] == action && action->isDone()) {
-            action->stop();
-            if (element->slots()[i] == action) takeSlot(element, i);
-        }
+        // A step may pause its own target.
+        if (element->paused) return;
     }
 }
 

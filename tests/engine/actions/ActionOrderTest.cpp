@@ -96,6 +96,30 @@ TEST_F(ActionOrderTest, RemovalsDuringAnUpdateSkipTheRemovedAndKeepTheRestInOrde
     EXPECT_EQ(b->getNumberOfRunningActions(), 0u);
 }
 
+TEST_F(ActionOrderTest, PausingDuringAnUpdateStopsTheRestOfThatTargetAndResumingAWaitingOneStepsIt) {
+    Node* a = addNode();
+    Node* b = addNode();
+    Node* c = addNode();
+    manager()->pauseTarget(c);
+    // a pauses itself from a plain action; b from a step of a repeated
+    // sequence (the inline path), which also resumes c before its turn.
+    a->runAction(named("a1", [&] { manager()->pauseTarget(a); }));
+    a->runAction(named("a2"));
+    b->runAction(RepeatForever::create(Sequence::create(CallFunc::create([&] {
+                                                            journal.push_back("b1");
+                                                            manager()->pauseTarget(b);
+                                                            manager()->resumeTarget(c);
+                                                        }),
+                                                        DelayTime::create(1000), nullptr)));
+    b->runAction(named("b2"));
+    c->runAction(named("c1"));
+    EXPECT_EQ(frame(), (Journal{"a1", "b1", "c1"}));
+    EXPECT_EQ(frame(), (Journal{"c1"}));
+    manager()->resumeTarget(a);
+    manager()->resumeTarget(b);
+    EXPECT_EQ(frame(), (Journal{"a1", "a2", "b2", "c1"}));
+}
+
 TEST_F(ActionOrderTest, AnActionRemovedAndAddedAgainMovesToTheEnd) {
     Node* a = addNode();
     RefPtr<Action> a1 = named("a1");
