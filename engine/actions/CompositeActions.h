@@ -61,7 +61,7 @@ private:
     };
     static StepKind kindOf(const FiniteTimeAction* action);
     // step.action->update(local), called directly for the known kinds.
-    static void updateStep(const Step& step, float local);
+    static inline void updateStep(const Step& step, float local);
     // What step(dt) and update(t) do, inlined into them and into a
     // RepeatForever stepping this sequence.
     inline void advance(float dt);
