@@ -117,6 +117,19 @@ void Scheduler::sweepTimers(Target& target) {
     target.removedTimers = 0;
 }
 
+void Scheduler::freeLeadingTimers(Target& target) {
+    while (target.firstTimer != kNone && _timers[target.firstTimer].removed) {
+        const uint32_t index = target.firstTimer;
+        Timer& timer = _timers[index];
+        target.firstTimer = timer.next;
+        timer.target = kNone;
+        timer.next = _freeTimers;
+        _freeTimers = index;
+        --target.removedTimers;
+    }
+    if (target.firstTimer == kNone) target.lastTimer = kNone;
+}
+
 void Scheduler::schedule(Callback fn, void* target, float interval, unsigned repeat, float delay, bool paused,
                          const std::string& key) {
     if (!fn || !target) {
@@ -402,6 +415,7 @@ void Scheduler::settle(uint32_t slot) {
 void Scheduler::tidy(uint32_t slot) {
     Target& target = _targets[slot];
     if (!target.live) return;
+    if (target.removedTimers != 0) freeLeadingTimers(target);
     if (target.removedTimers > target.liveTimers) sweepTimers(target);
     if (!target.empty()) return;
     target.live = false;

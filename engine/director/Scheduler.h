@@ -157,13 +157,17 @@ private:
     void dropTimer(uint32_t timer);
     // Unlinks the target's removed timers and frees them, in one walk.
     void sweepTimers(Target& target);
+    // Unlinks and frees the removed timers at the head of the target's list,
+    // so timers unscheduled in order of scheduling need no sweep.
+    void freeLeadingTimers(Target& target);
     void dropUpdate(Target& target);
     void dropAllOf(uint32_t target, bool keepSystemUpdate);
     void setPaused(const void* target, bool paused);
     // Frees what was removed from the target now, or after the running tick.
     void settle(uint32_t target);
-    // Outside a tick: sweeps the target's timers once more of them are removed
-    // than live, and retires the target when nothing is left in it.
+    // Outside a tick: frees the removed timers at the head of the target's
+    // list, sweeps the rest once more of them are removed than live, and
+    // retires the target when nothing is left in it.
     void tidy(uint32_t target);
     // Outside a tick: compacts a bucket once more than half of it is removed,
     // and drops it when it is left empty, keeping its storage as a spare.

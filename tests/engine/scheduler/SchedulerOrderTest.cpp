@@ -220,6 +220,31 @@ TEST_F(SchedulerOrderTest, KeysLeftAfterTheirTargetIsSweptKeepTheirOrder) {
     EXPECT_EQ(tick(), (Journal{"A.n1", "A.n2", "A.3", "A.7"}));
 }
 
+TEST_F(SchedulerOrderTest, KeysRemovedFromTheFrontFreeTheirEntriesAndTheRestKeepTheirOrder) {
+    // Removing the first key also frees removed keys right behind it; the
+    // freed entries are taken by new keys, which still go to the end.
+    for (const char* key : {"1", "2", "3", "4", "5"}) every(a, key);
+    scheduler.unschedule("2", &a);
+    scheduler.unschedule("3", &a);
+    scheduler.unschedule("1", &a); // 1, 2 and 3 leave the front together
+    EXPECT_EQ(tick(), (Journal{"A.4", "A.5"}));
+    every(a, "6");
+    every(a, "1");
+    every(a, "2");
+    scheduler.unschedule("4", &a);
+    EXPECT_TRUE(scheduler.isScheduled("5", &a));
+    EXPECT_FALSE(scheduler.isScheduled("3", &a));
+    EXPECT_EQ(tick(), (Journal{"A.5", "A.6", "A.1", "A.2"}));
+    for (const char* key : {"5", "6", "1"}) scheduler.unschedule(key, &a);
+    every(a, "7");
+    EXPECT_EQ(tick(), (Journal{"A.2", "A.7"}));
+    scheduler.scheduleUpdateCallback([this](float) { journal.push_back("A.update"); }, &a, 0, false);
+    scheduler.unschedule("2", &a);
+    scheduler.unschedule("7", &a); // no key left, the update keeps the target
+    every(a, "8");
+    EXPECT_EQ(tick(), (Journal{"A.update", "A.8"}));
+}
+
 TEST_F(SchedulerOrderTest, CallbacksKeepWorkingWhileTheyAddManyEntries) {
     // Adding entries moves the scheduler's arrays; the running callback and
     // what it captured must not move with them.
