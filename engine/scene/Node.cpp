@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <typeinfo>
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/BlockPool.h"
@@ -27,13 +28,13 @@ unsigned s_orderOfArrival = 0;
 
 float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
 
-// dst = parent * local, for a local matrix holding only a 2D affine
-// transform (columns (a, b, 0, 0), (c, d, 0, 0), (0, 0, 1, 0), (tx, ty, 0, 1)):
-// the same result as the full product, with the terms of zero left out.
-inline void multiplyByAffine2D(const Mat4& parent, const Mat4& local, Mat4& dst) {
+// dst = parent * local, for the local 2D affine transform as a matrix
+// (columns (a, b, 0, 0), (c, d, 0, 0), (0, 0, 1, 0), (tx, ty, 0, 1)): the
+// same result as the full product, with the terms of zero left out.
+inline void multiplyByAffine2D(const Mat4& parent, const AffineTransform& local, Mat4& dst) {
     const float* p = parent.m;
-    const float a = local.m[0], b = local.m[1], c = local.m[4], d = local.m[5];
-    const float tx = local.m[12], ty = local.m[13];
+    const float a = local.a, b = local.b, c = local.c, d = local.d;
+    const float tx = local.tx, ty = local.ty;
     float r[16];
     for (int row = 0; row < 4; ++row) {
         r[row] = p[row] * a + p[4 + row] * b;
@@ -45,9 +46,9 @@ inline void multiplyByAffine2D(const Mat4& parent, const Mat4& local, Mat4& dst)
 }
 
 // The translation column of multiplyByAffine2D alone, computed the same way.
-inline void translateByAffine2D(const Mat4& parent, const Mat4& local, Mat4& dst) {
+inline void translateByAffine2D(const Mat4& parent, const AffineTransform& local, Mat4& dst) {
     const float* p = parent.m;
-    const float tx = local.m[12], ty = local.m[13];
+    const float tx = local.tx, ty = local.ty;
     float r[4];
     for (int row = 0; row < 4; ++row) r[row] = p[row] * tx + p[4 + row] * ty + p[12 + row];
     std::memcpy(dst.m + 12, r, sizeof r);
@@ -189,57 +190,44 @@ void Node::setSkewY(float degrees) {
     markLinearPartDirty();
 }
 
+void Node::computeLinearPart() const {
+    // Rotation (clockwise, per axis) times scale, then skew. Without
+    // skew rotation both axes share one angle: one sine and cosine.
+    const float rx = -radians(_rotationX);
+    const float cosX = std::cos(rx), sinX = std::sin(rx);
+    float cosY = cosX, sinY = sinX;
+    if (_rotationY != _rotationX) {
+        const float ry = -radians(_rotationY);
+        cosY = std::cos(ry);
+        sinY = std::sin(ry);
+    }
+    float a = cosY * _scaleX;
+    float b = sinY * _scaleX;
+    float c = -sinX * _scaleY;
+    float d = cosX * _scaleY;
+    if (_skewX != 0.0f || _skewY != 0.0f) {
+        const float kx = std::tan(radians(_skewX));
+        const float ky = std::tan(radians(_skewY));
+        const float na = a + c * ky, nb = b + d * ky;
+        const float nc = a * kx + c, nd = b * kx + d;
+        a = na;
+        b = nb;
+        c = nc;
+        d = nd;
+    }
+    _local.a = a, _local.b = b, _local.c = c, _local.d = d;
+    _linearPartDirty = false;
+}
+
 const Mat4& Node::getNodeToParentTransform() const {
-    if (!_transformDirty) return _transform;
-
-    // The matrix holds a 2D affine transform in column-major order: the
-    // linear part in m[0], m[1], m[4], m[5], the translation in m[12], m[13].
-    float* m = _transform.m;
-    if (_linearPartDirty) {
-        // Rotation (clockwise, per axis) times scale, then skew. Without
-        // skew rotation both axes share one angle: one sine and cosine.
-        const float rx = -radians(_rotationX);
-        const float cosX = std::cos(rx), sinX = std::sin(rx);
-        float cosY = cosX, sinY = sinX;
-        if (_rotationY != _rotationX) {
-            const float ry = -radians(_rotationY);
-            cosY = std::cos(ry);
-            sinY = std::sin(ry);
-        }
-        float a = cosY * _scaleX;
-        float b = sinY * _scaleX;
-        float c = -sinX * _scaleY;
-        float d = cosX * _scaleY;
-        if (_skewX != 0.0f || _skewY != 0.0f) {
-            const float kx = std::tan(radians(_skewX));
-            const float ky = std::tan(radians(_skewY));
-            const float na = a + c * ky, nb = b + d * ky;
-            const float nc = a * kx + c, nd = b * kx + d;
-            a = na;
-            b = nb;
-            c = nc;
-            d = nd;
-        }
-        m[0] = a, m[1] = b, m[2] = 0, m[3] = 0;
-        m[4] = c, m[5] = d, m[6] = 0, m[7] = 0;
-        m[8] = 0, m[9] = 0, m[10] = 1, m[11] = 0;
-        m[14] = 0, m[15] = 1;
-        _linearPartDirty = false;
+    updateLocalTransform();
+    if (_matrixBehind) {
+        // The other elements keep the identity's values.
+        float* m = _transform.m;
+        m[0] = _local.a, m[1] = _local.b, m[4] = _local.c, m[5] = _local.d;
+        m[12] = _local.tx, m[13] = _local.ty;
+        _matrixBehind = false;
     }
-
-    // The anchor point lands on the position; with the anchor ignored the
-    // position places the unscaled bottom-left corner.
-    const Vec2& ap = _anchorPointInPoints;
-    float x = _position.x;
-    float y = _position.y;
-    if (_ignoreAnchorPointForPosition) {
-        x += ap.x;
-        y += ap.y;
-    }
-    m[12] = x - (m[0] * ap.x + m[4] * ap.y);
-    m[13] = y - (m[1] * ap.x + m[5] * ap.y);
-    _transformDirty = false;
-    _inverseDirty = true;
     return _transform;
 }
 
@@ -337,12 +325,17 @@ void Node::updateCascadeOpacity() {
     if (_parent && _parent->isCascadeOpacityEnabled()) {
         parentOpacity = _parent->getDisplayedOpacity();
     }
-    updateDisplayedOpacity(parentOpacity);
+    // A plain node's own function, called directly.
+    if (_plainClass) {
+        Node::updateDisplayedOpacity(parentOpacity);
+    } else {
+        updateDisplayedOpacity(parentOpacity);
+    }
 }
 
 void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
     _displayedOpacity = static_cast<uint8_t>(_realOpacity * parentOpacity / 255);
-    updateColor();
+    if (!_plainClass) updateColor();
     if (!_cascadeOpacityEnabled) return;
     for (Node* child : _children) child->updateDisplayedOpacity(_displayedOpacity);
 }
@@ -448,6 +441,7 @@ bool Node::insertChildHelper(Vector<Node*>& list, bool& reorderDirty, Node* chil
     } else {
         child->_name = name;
     }
+    child->_plainClass = typeid(*child) == typeid(Node);
     child->setParent(this);
 
     if (_running) {
@@ -664,7 +658,7 @@ void Node::resume() {
 
 // --- drawing -------------------------------------------------------------
 
-uint32_t Node::updateModelView(const Mat4& parentTransform, bool underParent) {
+[[gnu::always_inline]] inline uint32_t Node::updateModelViewInline(const Mat4& parentTransform, bool underParent) {
     // Called under the parent's model-view again only when that matrix or
     // this node's transform changed: the product changes. Under any other
     // matrix it is compared with the last one.
@@ -673,32 +667,48 @@ uint32_t Node::updateModelView(const Mat4& parentTransform, bool underParent) {
     // scale and skew, the first three columns come out as they are.
     const bool translationOnly =
         changed && !_linearChangedSinceModelView && _parentVersionSeen == _parent->_modelViewVersion;
-    _modelViewUnderParent = underParent;
+    // Written only when it changes, so that a still node's lines stay clean.
+    if (_modelViewUnderParent != underParent) _modelViewUnderParent = underParent;
     _linearChangedSinceModelView = false;
     if (underParent) _parentVersionSeen = _parent->_modelViewVersion;
 
-    const Mat4& local = getNodeToParentTransform();
-    // The node's own matrix is a 2D affine transform, so only its first two
-    // columns and the translation take part.
-    const bool affine = &local == &_transform;
-    if (changed && affine) {
+    // Node's own transform is the 2D affine _local, so only its linear part
+    // and translation take part. A subclass may give a matrix of its own.
+    const Mat4* local = nullptr;
+    if (_plainClass) {
+        updateLocalTransform();
+    } else {
+        local = &getNodeToParentTransform();
+        if (local == &_transform) local = nullptr;
+    }
+    if (changed && !local) {
         if (translationOnly) {
-            translateByAffine2D(parentTransform, local, _modelViewTransform);
+            translateByAffine2D(parentTransform, _local, _modelViewTransform);
         } else {
-            multiplyByAffine2D(parentTransform, local, _modelViewTransform);
+            multiplyByAffine2D(parentTransform, _local, _modelViewTransform);
         }
     } else {
         Mat4 modelView;
-        if (affine) {
-            multiplyByAffine2D(parentTransform, local, modelView);
+        if (!local) {
+            multiplyByAffine2D(parentTransform, _local, modelView);
         } else {
-            Mat4::multiply(parentTransform, local, &modelView);
+            Mat4::multiply(parentTransform, *local, &modelView);
         }
         if (!changed && modelView == _modelViewTransform) return 0;
         _modelViewTransform = modelView;
     }
     ++_modelViewVersion;
     return FLAGS_TRANSFORM_DIRTY;
+}
+
+uint32_t Node::updateModelView(const Mat4& parentTransform, bool underParent) {
+    return updateModelViewInline(parentTransform, underParent);
+}
+
+[[gnu::always_inline]] inline void Node::visitPlainLeaf(const Mat4& parentTransform, uint32_t parentFlags) {
+    if (!_visible) return;
+    processParentFlagsWith<true>(parentTransform, parentFlags);
+    if (_transformChangedSinceVisit) _transformChangedSinceVisit = false;
 }
 
 size_t Node::firstNonNegative(const Vector<Node*>& list) {
@@ -710,21 +720,40 @@ size_t Node::firstNonNegative(const Vector<Node*>& list) {
 void Node::visitRange(const Vector<Node*>& list, size_t from, size_t to, Renderer* renderer, uint32_t flags) {
     // Siblings of a long list are visited one after the other: the first
     // lines of those a few places ahead are loaded while this one is
-    // visited, and, closer, the matrices of those whose visit will compute
-    // them again.
-    constexpr size_t kAhead = 6, kMatricesAhead = 2;
-    // Bounds re-checked: a child's draw may change the list.
-    if (list.size() < kPrefetchWalksFrom) {
-        for (size_t i = from; i < to && i < list.size(); ++i) list.at(i)->visit(renderer, _modelViewTransform, flags);
-        return;
-    }
-    for (size_t i = from; i < to && i < list.size(); ++i) {
-        if (i + kAhead < list.size()) prefetchHotLines(list.at(i + kAhead));
-        if (i + kMatricesAhead < list.size()) {
-            const Node* next = list.at(i + kMatricesAhead);
-            if (next->_transformUpdated || next->_parentVersionSeen != _modelViewVersion) prefetchMatrices(next);
+    // visited, and, closer, the model-views of those whose visit will
+    // compute them again.
+    constexpr size_t kAhead = 6, kModelViewAhead = 2;
+    const bool loadAhead = list.size() >= kPrefetchWalksFrom;
+    for (size_t i = from;;) {
+        // Bounds read again after every visit that may run other code: a
+        // child's draw may change the list. A plain leaf's visit runs none.
+        const size_t size = list.size();
+        const size_t end = std::min(to, size);
+        if (i >= end) return;
+        Node* const* children = &*list.begin();
+        for (; i < end; ++i) {
+            if (loadAhead) {
+                if (i + kAhead < size) prefetchVisitLines(children[i + kAhead]);
+                if (i + kModelViewAhead < size) {
+                    const Node* next = children[i + kModelViewAhead];
+                    if (next->_transformUpdated || next->_parentVersionSeen != _modelViewVersion) {
+                        prefetchModelView(next);
+                    }
+                }
+            }
+            Node* child = children[i];
+            if (!child->_plainClass || !child->_children.empty()) break;
+            // The short way: a plain node without children draws nothing,
+            // so it needs neither the matrix stack nor a draw call.
+            child->visitPlainLeaf(_modelViewTransform, flags);
         }
-        list.at(i)->visit(renderer, _modelViewTransform, flags);
+        if (i >= end) return;
+        Node* child = children[i++];
+        if (child->_plainClass) {
+            child->Node::visit(renderer, _modelViewTransform, flags);
+        } else {
+            child->visit(renderer, _modelViewTransform, flags);
+        }
     }
 }
 

@@ -205,11 +205,13 @@ public:
     // True between onEnter and onExit.
     bool isRunning() const { return _running; }
 
-    // Start loading what a visit of node reads (hints for walks over many
-    // nodes): its flags, links and transform parts, and its two matrices,
-    // which the visit reads only when its transform changed.
+    // Start loading what a walk over many nodes reads of node: what the
+    // usual actions read and write (its first line), what a visit reads
+    // (its first two lines) and its model-view, which a visit reads only
+    // when its transform changed.
     static void prefetchHotLines(const Node* node);
-    static void prefetchMatrices(const Node* node);
+    static void prefetchVisitLines(const Node* node);
+    static void prefetchModelView(const Node* node);
 
     // Changes whenever any node gains or loses a parent or changes its local
     // z, so that caches of the scene graph's order know when to walk again.
@@ -284,13 +286,22 @@ protected:
     // matrix changed since this node's last visit: when neither it nor the
     // node's transform changed, the model-view stays as it is.
     uint32_t processParentFlags(const Mat4& parentTransform, uint32_t parentFlags) {
+        return processParentFlagsWith<false>(parentTransform, parentFlags);
+    }
+    // The same, with the model-view update inlined (within Node.cpp only).
+    template <bool inlineUpdate>
+    uint32_t processParentFlagsWith(const Mat4& parentTransform, uint32_t parentFlags) {
         uint32_t flags = parentFlags;
         if (_transformUpdated) flags |= FLAGS_TRANSFORM_DIRTY;
         if (_contentSizeDirty) flags |= FLAGS_CONTENT_SIZE_DIRTY;
         const bool underParent = _parent && &parentTransform == &_parent->_modelViewTransform;
         if (!underParent || !_modelViewUnderParent || _transformUpdated ||
             _parentVersionSeen != _parent->_modelViewVersion) {
-            flags |= updateModelView(parentTransform, underParent);
+            if constexpr (inlineUpdate) {
+                flags |= updateModelViewInline(parentTransform, underParent);
+            } else {
+                flags |= updateModelView(parentTransform, underParent);
+            }
         }
         // Written only when set, so that a still node's line stays clean.
         if (flags & (FLAGS_TRANSFORM_DIRTY | FLAGS_CONTENT_SIZE_DIRTY)) {
@@ -328,73 +339,112 @@ protected:
     // ends, so children near either end are found at once.
     static long findChild(const Vector<Node*>& list, const Node* child);
 
-    // The members are laid out for the frame step: what every visit and the
-    // usual actions read fills the object's first two cache lines (the first
-    // flags go in the padding the base leaves), then come the two matrices,
-    // each on a line of its own, then the rest.
-private:
-    bool _visible = true;
-    bool _transformUpdated = true;
-    bool _contentSizeDirty = true;
-    // Whether the last visit was under the parent's model-view.
-    bool _modelViewUnderParent = false;
-
-protected:
-    Vector<Node*> _children;
-    Node* _parent = nullptr;
-
 private:
     inline static uint64_t s_graphVersion = 0;
 
     // Sets _modelViewTransform to parentTransform * getNodeToParentTransform();
     // FLAGS_TRANSFORM_DIRTY when it changed, else 0.
     uint32_t updateModelView(const Mat4& parentTransform, bool underParent);
-    // Also recomputes the rotation, scale and skew part of _transform.
+    // Its body, for inlining within Node.cpp.
+    uint32_t updateModelViewInline(const Mat4& parentTransform, bool underParent);
+    // Also recomputes the rotation, scale and skew part of _local.
     void markLinearPartDirty();
+    // Brings _local up to date.
+    void updateLocalTransform() const {
+        if (_transformDirty) computeLocalTransform();
+    }
+    void computeLocalTransform() const {
+        if (_linearPartDirty) computeLinearPart();
+        // The anchor point lands on the position; with the anchor ignored
+        // the position places the unscaled bottom-left corner.
+        const Vec2& ap = _anchorPointInPoints;
+        float x = _position.x;
+        float y = _position.y;
+        if (_ignoreAnchorPointForPosition) {
+            x += ap.x;
+            y += ap.y;
+        }
+        _local.tx = x - (_local.a * ap.x + _local.c * ap.y);
+        _local.ty = y - (_local.b * ap.x + _local.d * ap.y);
+        _transformDirty = false;
+        _inverseDirty = true;
+        _matrixBehind = true;
+    }
+    // The rotation, scale and skew part of _local.
+    void computeLinearPart() const;
+    // The visit of a plain node without children: it draws nothing, so it
+    // needs neither the matrix stack nor a draw call (within Node.cpp only).
+    void visitPlainLeaf(const Mat4& parentTransform, uint32_t parentFlags);
 
+    // The members are laid out for the frame step in three cache lines (a
+    // node starts on a line). The first holds what the usual actions read
+    // and write (the first flags go in the padding the base leaves), the
+    // second what a visit reads besides, the third the model-view. The rest
+    // comes after them.
+    bool _visible = true;
+    // The node is of class Node itself, so its visit, its draw (which draws
+    // nothing) and its node-to-parent transform are Node's own: a visit of
+    // it as a child may take the short way. Set when it gains a parent.
+    bool _plainClass = false;
+    bool _cascadeOpacityEnabled = false;
+    bool _transformUpdated = true;
+
+protected:
+    Node* _parent = nullptr;
+
+private:
+    Vec2 _position;
+    // The node-to-parent transform; getNodeToParentTransform hands it out
+    // as the 4 x 4 matrix _transform, copied from here when asked for.
+    mutable AffineTransform _local;
+    uint8_t _realOpacity = 255;
+    uint8_t _displayedOpacity = 255;
+    mutable bool _transformDirty = true;
+    mutable bool _inverseDirty = true;
+    // _local changed since it was last copied to _transform.
+    mutable bool _matrixBehind = false;
+    bool _contentSizeDirty = true;
+    bool _ignoreAnchorPointForPosition = false;
+
+protected:
+    // Set by every transform change, cleared at the end of a visit.
+    bool _transformChangedSinceVisit = true;
+
+    Vector<Node*> _children;
+
+private:
     // Changes of _modelViewTransform, and the parent's count at this node's
     // last visit when that visit was under the parent's model-view.
     uint64_t _modelViewVersion = 0;
     uint64_t _parentVersionSeen = 0;
-
-    Vec2 _position;
     Vec2 _anchorPointInPoints;
+    int _localZOrder = 0;
+    // Whether the last visit was under the parent's model-view.
+    bool _modelViewUnderParent = false;
+    // Rotation, scale or skew changed: a position change alone keeps them.
+    mutable bool _linearPartDirty = true;
+    // Rotation, scale, skew or the parent changed since the model-view was
+    // last computed: else a new model-view differs in its translation only.
+    bool _linearChangedSinceModelView = true;
+
+protected:
+    bool _reorderChildDirty = false;
+
+    // This visit's model-view. Written only by processParentFlags, which
+    // counts its changes in _modelViewVersion for the children.
+    alignas(64) Mat4 _modelViewTransform;
+
+    bool _running = false;
+    // True from onEnterTransitionDidFinish to onExit.
+    bool _transitionFinished = false;
+
+private:
     float _scaleX = 1.0f;
     float _scaleY = 1.0f;
     float _rotationX = 0.0f;
     float _rotationY = 0.0f;
     float _skewX = 0.0f;
     float _skewY = 0.0f;
-    int _localZOrder = 0;
-    uint8_t _realOpacity = 255;
-    uint8_t _displayedOpacity = 255;
-    bool _cascadeOpacityEnabled = false;
-    // Rotation, scale, skew or the parent changed since the model-view was
-    // last computed: else a new model-view differs in its translation only.
-    bool _linearChangedSinceModelView = true;
-    bool _ignoreAnchorPointForPosition = false;
-    mutable bool _transformDirty = true;
-    // Rotation, scale or skew changed: a position change alone keeps them.
-    mutable bool _linearPartDirty = true;
-    mutable bool _inverseDirty = true;
-
-protected:
-    bool _reorderChildDirty = false;
-    bool _running = false;
-    // True from onEnterTransitionDidFinish to onExit.
-    bool _transitionFinished = false;
-    // Set by every transform change, cleared at the end of a visit.
-    bool _transformChangedSinceVisit = true;
-
-private:
-    alignas(64) mutable Mat4 _transform;
-
-protected:
-    // This visit's model-view. Written only by processParentFlags, which
-    // counts its changes in _modelViewVersion for the children.
-    alignas(64) Mat4 _modelViewTransform;
-
-private:
     Vec2 _anchorPoint;
     Size _contentSize;
     Color3B _realColor;
@@ -414,11 +464,12 @@ private:
     // EventListener), or null.
     friend class EventDispatcher;
     EventListener* _eventListeners = nullptr;
+    mutable Mat4 _transform;
     mutable Mat4 _inverse;
 };
 
-// The first two lines: the flags, links and transform parts.
-inline void Node::prefetchHotLines(const Node* node) { prefetchLines<2>(node); }
-inline void Node::prefetchMatrices(const Node* node) { prefetchLines<2>(&node->_transform); }
+inline void Node::prefetchHotLines(const Node* node) { prefetchLines<1>(node); }
+inline void Node::prefetchVisitLines(const Node* node) { prefetchLines<2>(node); }
+inline void Node::prefetchModelView(const Node* node) { prefetchLines<1>(&node->_modelViewTransform); }
 
 } // namespace engine
