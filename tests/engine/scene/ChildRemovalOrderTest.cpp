@@ -1,4 +1,5 @@
 #include <functional>
+#include <initializer_list>
 
 #include "SceneTestSupport.h"
 
@@ -83,6 +84,39 @@ TEST_F(ChildRemovalOrderTest, RemovingAllChildrenWhileOneIsDrawnEndsTheVisit) {
     children[1]->hook = [&] { parent->removeAllChildren(); };
     EXPECT_EQ(frame(), (Journal{"p:draw", "c0:draw", "c1:draw"}));
     EXPECT_EQ(frame(), (Journal{"p:draw"}));
+}
+
+// Plain nodes (of class Node itself) draw nothing and are visited without
+// the matrix stack; between drawn siblings they keep their places, and
+// removals made while a sibling draws take effect in the same walk.
+TEST_F(ChildRemovalOrderTest, PlainSiblingsAreVisitedInTheirPlacesAndNotOnceRemoved) {
+    parent->removeAllChildren();
+    // p's children in order: d0, a, d1, b, c, d2, with a, b and c plain.
+    HookedNode* drawn[3];
+    RefPtr<Node> a(Node::create()), b(Node::create()), c(Node::create());
+    for (int i = 0; i < 3; ++i) drawn[i] = HookedNode::make("d" + std::to_string(i), &journal);
+    for (Node* child : std::initializer_list<Node*>{drawn[0], a.get(), drawn[1], b.get(), c.get(), drawn[2]}) {
+        parent->addChild(child);
+    }
+    frame();
+    for (Node* plain : {a.get(), b.get(), c.get()}) plain->setPosition(1, 1);
+    // A removed node's transform counts as changed, so a's visit is seen
+    // from d1's draw, before d1 removes it.
+    bool aVisitedBeforeD1 = false;
+    drawn[0]->hook = [&] { parent->removeChild(b.get()); };
+    drawn[1]->hook = [&] {
+        aVisitedBeforeD1 = !a->hasTransformChangedSinceLastVisit();
+        parent->removeChild(a.get());
+    };
+    // After d1 removed a, the walk goes on at the next index, where d2 now
+    // is: c waits a frame, b is gone.
+    EXPECT_EQ(frame(), (Journal{"p:draw", "d0:draw", "d1:draw", "d2:draw"}));
+    EXPECT_TRUE(aVisitedBeforeD1);
+    EXPECT_TRUE(b->hasTransformChangedSinceLastVisit());
+    EXPECT_TRUE(c->hasTransformChangedSinceLastVisit());
+    EXPECT_EQ(frame(), (Journal{"p:draw", "d0:draw", "d1:draw", "d2:draw"}));
+    EXPECT_FALSE(c->hasTransformChangedSinceLastVisit());
+    EXPECT_TRUE(b->hasTransformChangedSinceLastVisit());
 }
 
 } // namespace

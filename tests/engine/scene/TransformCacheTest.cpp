@@ -256,4 +256,61 @@ TEST_F(TransformCacheTest, ANodeVisitedUnderAnotherMatrixTooGetsTheRightOneEachT
     EXPECT_FALSE(holder->flags[1] & FLAGS_TRANSFORM_DIRTY);
 }
 
+// Plain nodes (of class Node itself) visited as children keep their
+// transform in its 2D form and hand out the matrices on request: these must
+// follow every change made between frames, read before it or not.
+class PlainChildTransform : public DirectorTest, public testing::WithParamInterface<PropertyCase> {};
+
+TEST_P(PlainChildTransform, AChangeBetweenFramesGivesTheMatricesOfANodeBuiltWithIt) {
+    for (const bool readBefore : {false, true}) {
+        SCOPED_TRACE(readBefore ? "matrices read before the change" : "matrices not read before the change");
+        director->reset();
+        auto* scene = Scene::create();
+        auto* child = Node::create();
+        baseSetup(child);
+        scene->addChild(child);
+        director->runWithScene(scene);
+        director->step(0);
+        if (readBefore) child->getParentToNodeTransform();
+        GetParam().change(child);
+        director->step(0);
+        EXPECT_FALSE(child->hasTransformChangedSinceLastVisit());
+
+        RefPtr<Node> fresh(Node::create());
+        baseSetup(fresh.get());
+        GetParam().change(fresh.get());
+        EXPECT_EQ(child->getNodeToParentTransform(), fresh->getNodeToParentTransform());
+        EXPECT_EQ(child->getParentToNodeTransform(), fresh->getParentToNodeTransform());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PlainChildTransform, testing::ValuesIn(kPropertyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TransformCacheTest, APlainNodeThatMovedWithoutChildrenPassesItsCurrentModelViewToANewChild) {
+    auto* scene = Scene::create();
+    auto* plain = Node::create();
+    scene->addChild(plain);
+    plain->setRotation(90);
+    director->runWithScene(scene);
+    director->step(0);
+    plain->setPosition(40, 10); // visited without children: nothing draws under it
+    director->step(0);
+
+    auto* probe = DrawProbe::create();
+    probe->setPosition(5, 0);
+    plain->addChild(probe);
+    director->step(0);
+    ASSERT_EQ(probe->transforms.size(), 1u);
+    expectNear(probe->transforms[0], probe->getNodeToWorldTransform());
+    EXPECT_NEAR(probe->transforms[0].m[12], 40.0f, 1e-4f);
+    EXPECT_NEAR(probe->transforms[0].m[13], 5.0f, 1e-4f);
+
+    plain->setPosition(0, 0); // now visited with its child
+    director->step(0);
+    ASSERT_EQ(probe->transforms.size(), 2u);
+    expectNear(probe->transforms[1], probe->getNodeToWorldTransform());
+    EXPECT_NEAR(probe->transforms[1].m[13], -5.0f, 1e-4f);
+}
+
 } // namespace
