@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "ActionTestSupport.h"
+#include "engine/base/CreateAutoreleased.h"
 
 namespace engine::test {
 namespace {
@@ -12,60 +13,47 @@ namespace {
 class PlainMoveBy : public MoveBy {
 public:
     static PlainMoveBy* create(float duration, const Vec2& delta) {
-        auto* action = new PlainMoveBy();
-        action->initWithDuration(duration, delta);
-        action->autorelease();
-        return action;
+        return createAutoreleased<PlainMoveBy>(
+            [&](PlainMoveBy& action) { return action.initWithDuration(duration, delta); });
     }
 };
 
 class PlainMoveTo : public MoveTo {
 public:
     static PlainMoveTo* create(float duration, const Vec2& position) {
-        auto* action = new PlainMoveTo();
-        action->initWithDuration(duration, position);
-        action->autorelease();
-        return action;
+        return createAutoreleased<PlainMoveTo>(
+            [&](PlainMoveTo& action) { return action.initWithDuration(duration, position); });
     }
 };
 
 class PlainFadeTo : public FadeTo {
 public:
     static PlainFadeTo* create(float duration, uint8_t opacity) {
-        auto* action = new PlainFadeTo();
-        action->initWithDuration(duration, opacity);
-        action->autorelease();
-        return action;
+        return createAutoreleased<PlainFadeTo>(
+            [&](PlainFadeTo& action) { return action.initWithDuration(duration, opacity); });
     }
 };
 
 class PlainDelay : public DelayTime {
 public:
     static PlainDelay* create(float duration) {
-        auto* action = new PlainDelay();
-        action->initWithDuration(duration);
-        action->autorelease();
-        return action;
+        return createAutoreleased<PlainDelay>([&](PlainDelay& action) { return action.initWithDuration(duration); });
     }
 };
 
 class PlainSequence : public Sequence {
 public:
     static PlainSequence* create(const std::vector<FiniteTimeAction*>& actions) {
-        auto* action = new PlainSequence();
-        action->initWithActions(actions);
-        action->autorelease();
-        return action;
+        return createAutoreleased<PlainSequence>(
+            [&](PlainSequence& action) { return action.initWithActions(actions); });
     }
 };
 
 class PlainRepeatForever : public RepeatForever {
 public:
     static PlainRepeatForever* create(ActionInterval* inner) {
-        auto* action = new PlainRepeatForever();
-        action->initWithAction(inner);
-        action->autorelease();
-        return action;
+        return createAutoreleased<PlainRepeatForever>(
+            [&](PlainRepeatForever& action) { return action.initWithAction(inner); });
     }
 };
 
@@ -73,10 +61,7 @@ public:
 class RecordingNode : public Node {
 public:
     static RecordingNode* create() {
-        auto* node = new RecordingNode();
-        node->init();
-        node->autorelease();
-        return node;
+        return createAutoreleased<RecordingNode>([&](RecordingNode& node) { return node.init(); });
     }
     void setPosition(const Vec2& position) override {
         positions.push_back(position);
@@ -145,10 +130,8 @@ TEST_F(ActionTest, RepeatedSequencesOfPlainAndSubclassedStepsGiveTheSameValuesEv
 class HalfMoveBy : public MoveBy {
 public:
     static HalfMoveBy* create(float duration, const Vec2& delta) {
-        auto* action = new HalfMoveBy();
-        action->initWithDuration(duration, delta);
-        action->autorelease();
-        return action;
+        return createAutoreleased<HalfMoveBy>(
+            [&](HalfMoveBy& action) { return action.initWithDuration(duration, delta); });
     }
     void update(float t) override {
         times.push_back(t);
