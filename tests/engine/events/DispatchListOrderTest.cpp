@@ -8,25 +8,7 @@ using Calls = std::vector<std::string>;
 
 // Listeners on nodes, whose order follows the scene graph as it is at each
 // event, with the additions and removals made between and during events.
-class DispatchListOrderTest : public EventsTest {
-protected:
-    Calls tap() {
-        down(0, 1, 1);
-        up(0, 1, 1);
-        return takeCalls();
-    }
-    // A non-claiming listener on node that runs `hook` at its next began.
-    EventListenerTouchOneByOne* hooked(const std::string& name, Node* node, std::function<void()> hook) {
-        auto* l = EventListenerTouchOneByOne::create();
-        l->onTouchBegan = [this, name, hook = std::move(hook)](Touch*, Event*) mutable {
-            calls.push_back(name + ":began");
-            if (hook) std::exchange(hook, nullptr)();
-            return false;
-        };
-        dispatcher()->addEventListenerWithSceneGraphPriority(l, node);
-        return l;
-    }
-};
+using DispatchListOrderTest = EventsTest;
 
 TEST_F(DispatchListOrderTest, ChangesOfTheGraphBetweenEventsReorderTheNextEvent) {
     Node* n0 = addNode(nullptr, 0);

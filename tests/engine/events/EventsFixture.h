@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/events/EventListenerCustom.h"
@@ -39,6 +41,31 @@ protected:
         bool added = node ? dispatcher()->addEventListenerWithSceneGraphPriority(l, node)
                           : dispatcher()->addEventListenerWithFixedPriority(l, fixedPriority);
         EXPECT_TRUE(added) << name;
+        return l;
+    }
+
+    // One touch down and up at (1, 1); what the listeners heard.
+    std::vector<std::string> tap() {
+        down(0, 1, 1);
+        up(0, 1, 1);
+        return takeCalls();
+    }
+
+    // A non-claiming listener on node (or at fixed priority 1) that records
+    // "<name>:began" and runs `hook` at its next began.
+    engine::EventListenerTouchOneByOne* hooked(const std::string& name, engine::Node* node,
+                                               std::function<void()> hook) {
+        auto* l = engine::EventListenerTouchOneByOne::create();
+        l->onTouchBegan = [this, name, hook = std::move(hook)](engine::Touch*, engine::Event*) mutable {
+            calls.push_back(name + ":began");
+            if (hook) std::exchange(hook, nullptr)();
+            return false;
+        };
+        if (node) {
+            dispatcher()->addEventListenerWithSceneGraphPriority(l, node);
+        } else {
+            dispatcher()->addEventListenerWithFixedPriority(l, 1);
+        }
         return l;
     }
 };

@@ -14,26 +14,7 @@ using Calls = std::vector<std::string>;
 // pin what that must keep: no listener outlives its node's registration, a
 // second dispatcher's listeners stay its own, and the order of addition holds
 // across the dropping of places.
-class NodeListenerLifetimeTest : public EventsTest {
-protected:
-    Calls tap() {
-        down(0, 1, 1);
-        up(0, 1, 1);
-        return takeCalls();
-    }
-    // A non-claiming listener at fixed priority 1 that runs `hook` at its
-    // next began.
-    EventListenerTouchOneByOne* hooked(const std::string& name, std::function<void()> hook) {
-        auto* l = EventListenerTouchOneByOne::create();
-        l->onTouchBegan = [this, name, hook = std::move(hook)](Touch*, Event*) mutable {
-            calls.push_back(name + ":began");
-            if (hook) std::exchange(hook, nullptr)();
-            return false;
-        };
-        dispatcher()->addEventListenerWithFixedPriority(l, 1);
-        return l;
-    }
-};
+using NodeListenerLifetimeTest = EventsTest;
 
 TEST_F(NodeListenerLifetimeTest, ANodeDestroyedWithoutCleanUpUnregistersItsListeners) {
     RefPtr<Node> node(Node::create());
@@ -174,7 +155,7 @@ TEST_F(NodeListenerLifetimeTest, MostListenersRemovedThenMoreAddedKeepTheOrderOf
 
 TEST_F(NodeListenerLifetimeTest, MostListenersRemovedAndMoreAddedDuringADispatch) {
     std::vector<EventListenerTouchOneByOne*> rest;
-    hooked("first", [&] {
+    hooked("first", nullptr, [&] {
         for (int i = 0; i < 5; ++i) dispatcher()->removeEventListener(rest[i]);
         recordTouches("added", false, false, nullptr, 1);
     });
