@@ -54,6 +54,16 @@ const PropertyCase kPropertyCases[] = {
      }},
 };
 
+// Expects node's matrices to be those of a node set up by baseSetup and then
+// given the case's change.
+void expectMatricesOfANodeBuiltWith(Node* node, const PropertyCase& c) {
+    RefPtr<Node> fresh(Node::create());
+    baseSetup(fresh.get());
+    c.change(fresh.get());
+    EXPECT_EQ(node->getNodeToParentTransform(), fresh->getNodeToParentTransform());
+    EXPECT_EQ(node->getParentToNodeTransform(), fresh->getParentToNodeTransform());
+}
+
 class TransformCacheProperty : public testing::TestWithParam<PropertyCase> {
 protected:
     void TearDown() override { AutoreleasePool::getInstance()->clear(); }
@@ -65,13 +75,7 @@ TEST_P(TransformCacheProperty, AChangeGivesTheMatrixOfANodeBuiltWithIt) {
     cached->getNodeToParentTransform(); // fills the cache
     cached->getParentToNodeTransform();
     GetParam().change(cached.get());
-
-    RefPtr<Node> fresh(Node::create());
-    baseSetup(fresh.get());
-    GetParam().change(fresh.get());
-
-    EXPECT_EQ(cached->getNodeToParentTransform(), fresh->getNodeToParentTransform());
-    EXPECT_EQ(cached->getParentToNodeTransform(), fresh->getParentToNodeTransform());
+    expectMatricesOfANodeBuiltWith(cached.get(), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TransformCacheProperty, testing::ValuesIn(kPropertyCases),
@@ -275,12 +279,7 @@ TEST_P(PlainChildTransform, AChangeBetweenFramesGivesTheMatricesOfANodeBuiltWith
         GetParam().change(child);
         director->step(0);
         EXPECT_FALSE(child->hasTransformChangedSinceLastVisit());
-
-        RefPtr<Node> fresh(Node::create());
-        baseSetup(fresh.get());
-        GetParam().change(fresh.get());
-        EXPECT_EQ(child->getNodeToParentTransform(), fresh->getNodeToParentTransform());
-        EXPECT_EQ(child->getParentToNodeTransform(), fresh->getParentToNodeTransform());
+        expectMatricesOfANodeBuiltWith(child, GetParam());
     }
 }
 
