@@ -89,15 +89,20 @@ void Scheduler::dropTimer(uint32_t index) {
     discard(timer.fn);
 }
 
+void Scheduler::freeTimer(uint32_t index) {
+    Timer& timer = _timers[index];
+    timer.target = kNone;
+    timer.next = _freeTimers;
+    _freeTimers = index;
+}
+
 void Scheduler::sweepTimers(Target& target) {
     uint32_t last = kNone;
     for (uint32_t index = target.firstTimer; index != kNone;) {
         Timer& timer = _timers[index];
         const uint32_t next = timer.next;
         if (timer.removed) {
-            timer.target = kNone;
-            timer.next = _freeTimers;
-            _freeTimers = index;
+            freeTimer(index);
         } else {
             if (last == kNone) {
                 target.firstTimer = index;
@@ -120,11 +125,8 @@ void Scheduler::sweepTimers(Target& target) {
 void Scheduler::freeLeadingTimers(Target& target) {
     while (target.firstTimer != kNone && _timers[target.firstTimer].removed) {
         const uint32_t index = target.firstTimer;
-        Timer& timer = _timers[index];
-        target.firstTimer = timer.next;
-        timer.target = kNone;
-        timer.next = _freeTimers;
-        _freeTimers = index;
+        target.firstTimer = _timers[index].next;
+        freeTimer(index);
         --target.removedTimers;
     }
     if (target.firstTimer == kNone) target.lastTimer = kNone;

@@ -155,6 +155,8 @@ private:
     void indexTimers(Target& target);
     // Marks a timer removed and forgets its key; it stays linked until a sweep.
     void dropTimer(uint32_t timer);
+    // Puts an unlinked timer on the free list.
+    void freeTimer(uint32_t index);
     // Unlinks the target's removed timers and frees them, in one walk.
     void sweepTimers(Target& target);
     // Unlinks and frees the removed timers at the head of the target's list,
