@@ -1,8 +1,11 @@
 // The asynchronous layout preloader with its real worker threads: the
-// director is ticked until the work is done, bounded by a frame count.
+// director is ticked until the work is done. The workers may get no CPU for
+// a long while on a loaded machine, so the waits are bounded by a generous
+// deadline that only ends a hang; no result depends on how long work takes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -21,7 +24,14 @@
 
 namespace {
 
-constexpr int kFrameLimit = 20000;
+// Ends a wait that would otherwise hang the test run.
+class HangGuard {
+public:
+    bool expired() const { return std::chrono::steady_clock::now() > _deadline; }
+
+private:
+    std::chrono::steady_clock::time_point _deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+};
 
 class PreloadTest : public RunningSceneTest {
 protected:
@@ -63,7 +73,8 @@ protected:
     // Ticks until every request has completed; the number of ticks it took.
     int runUntilIdle() {
         int frames = 0;
-        while ((preload->getTaskCount() > 0 || preload->isBusy()) && frames < kFrameLimit) {
+        const HangGuard guard;
+        while ((preload->getTaskCount() > 0 || preload->isBusy()) && !guard.expired()) {
             frame();
             ++frames;
             std::this_thread::yield();
@@ -75,9 +86,8 @@ protected:
     // Holds results back until the workers have queued `count` of them.
     void waitForResults(size_t count) {
         preload->setResultsHeld(true);
-        for (int i = 0; i < kFrameLimit * 10 && preload->getQueuedResultCount() < count; ++i) {
-            std::this_thread::yield();
-        }
+        const HangGuard guard;
+        while (preload->getQueuedResultCount() < count && !guard.expired()) std::this_thread::yield();
         ASSERT_EQ(preload->getQueuedResultCount(), count);
     }
 
@@ -272,7 +282,8 @@ TEST(PreloadMainThread, WorkersAreNeverTakenForTheMainThread) {
     request->resumed->request = std::make_unique<PreloadInfo>();
     request->resumed->addSkeleton("spine/two.json", "spine/two.atlas");
     preload->asyncPreload(std::move(request));
-    for (int i = 0; i < kFrameLimit * 10 && preload->getQueuedResultCount() == 0; ++i) std::this_thread::yield();
+    const HangGuard guard;
+    while (preload->getQueuedResultCount() == 0 && !guard.expired()) std::this_thread::yield();
     ASSERT_EQ(preload->getQueuedResultCount(), 1u);
     EXPECT_TRUE(engine::isMainThread());
     YKLayerJsonPreload::destroyInstance();
