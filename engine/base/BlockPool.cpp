@@ -1,5 +1,6 @@
 #include "engine/base/BlockPool.h"
 
+#include <algorithm>
 #include <cassert>
 
 #if defined(__linux__)
@@ -20,6 +21,13 @@ namespace engine {
 namespace {
 
 constexpr size_t kChunk = 64 * 1024;
+// A size class's runs start at this size and double up to the largest, so
+// that a size made a few times holds little and one made by the thousand
+// is carved in long runs. Runs start on a cache line: blocks of a line or
+// a divisor of it then never straddle two lines.
+constexpr size_t kFirstRun = 1024;
+constexpr size_t kLargestRun = kChunk;
+constexpr size_t kLine = 64;
 // Once a pool holds this much it grows by regions of this size, aligned to
 // it and offered to the kernel for huge pages: a walk over many thousands of
 // objects then misses the TLB rarely, while a pool for a few hundred objects
@@ -34,7 +42,8 @@ const bool BlockPool::kPooling = false;
 const bool BlockPool::kPooling = true;
 #endif
 
-BlockPool::BlockPool(size_t step, size_t largest) : _step(step), _largest(largest), _free(classOf(largest) + 1) {
+BlockPool::BlockPool(size_t step, size_t largest)
+    : _step(step), _largest(largest), _free(classOf(largest) + 1), _runs(classOf(largest) + 1) {
     assert(step >= sizeof(FreeBlock) && (step & (step - 1)) == 0 && kChunk % step == 0 && largest <= kChunk);
 }
 
@@ -42,7 +51,7 @@ BlockPool::~BlockPool() {
     for (const Chunk& chunk : _chunks) ::operator delete(chunk.start, std::align_val_t(chunkAlignment(chunk.size)));
 }
 
-size_t BlockPool::chunkAlignment(size_t size) const { return size == kRegion ? kRegion : _step; }
+size_t BlockPool::chunkAlignment(size_t size) const { return size == kRegion ? kRegion : std::max(_step, kLine); }
 
 void* BlockPool::allocate(size_t size, size_t alignment) {
     if (!pooled(size, alignment)) return ::operator new(size, std::align_val_t(heapAlignment(alignment)));
@@ -53,10 +62,24 @@ void* BlockPool::allocate(size_t size, size_t alignment) {
         return block;
     }
     const size_t bytes = (index + 1) * _step;
-    if (_chunks.empty() || _used + bytes > _chunks.back().size) addChunk();
-    void* block = _chunks.back().start + _used;
-    _used += bytes;
+    Run& run = _runs[index];
+    if (size_t(run.end - run.next) < bytes) addRun(index, bytes);
+    void* block = run.next;
+    run.next += bytes;
     return block;
+}
+
+void BlockPool::addRun(size_t index, size_t bytes) {
+    Run& run = _runs[index];
+    const size_t wanted = std::max(bytes, std::clamp(run.nextSize, kFirstRun, kLargestRun));
+    run.nextSize = 2 * wanted;
+    _used = (_used + kLine - 1) / kLine * kLine;
+    if (_chunks.empty() || _used + bytes > _chunks.back().size) addChunk();
+    // As much of the wanted size as the chunk has left, in whole blocks.
+    const size_t size = std::min(wanted, _chunks.back().size - _used) / bytes * bytes;
+    run.next = _chunks.back().start + _used;
+    run.end = run.next + size;
+    _used += size;
 }
 
 void BlockPool::addChunk() {

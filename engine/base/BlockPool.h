@@ -8,13 +8,18 @@
 namespace engine {
 
 // Memory for many small objects that are made and dropped often (actions,
-// nodes, listeners), each kind from a pool of its own. Blocks are carved one
-// after the other from large chunks, with sizes rounded up to the pool's
-// step, and freed blocks are kept on a free list per size: objects made
-// together lie together and apart from the rest of the heap, and freeing
-// searches and merges nothing. Freed blocks are reused for blocks of the
-// same size and stay with the pool, so a pool holds no more than its peak
-// use of each size needed (and at most one partly carved chunk). Any thread.
+// nodes, listeners), each kind from a pool of its own. Sizes are rounded up
+// to the pool's step, and the blocks of each size are carved one after the
+// other from runs of their own, cut from large chunks: objects of one size
+// made one after the other lie one after the other, also when objects of
+// other sizes are made between them (a walk over many nodes' moves then
+// reads one stream of consecutive lines, not one spread by the fades and
+// sequences made with them), and apart from the rest of the heap. Freed
+// blocks are kept on a free list per size, so freeing searches and merges
+// nothing; they are reused for blocks of the same size and stay with the
+// pool, so a pool holds no more than its peak use of each size needed (and
+// at most one partly carved run per size and one partly carved chunk).
+// Any thread.
 //
 // Blocks of more than `largest` bytes or aligned more strictly than the step,
 // and every block in builds with AddressSanitizer (so that it still sees
@@ -72,17 +77,27 @@ private:
     const size_t _largest;
     std::mutex _mutex;
     std::vector<FreeBlock*> _free; // by size class
+    // The part of a size class's current run not carved yet, and the size
+    // of its next run.
+    struct Run {
+        std::byte* next = nullptr;
+        std::byte* end = nullptr;
+        size_t nextSize = 0;
+    };
+    std::vector<Run> _runs; // by size class
     struct Chunk {
         std::byte* start;
         size_t size;
     };
     size_t chunkAlignment(size_t size) const;
-    // Takes a new chunk to carve from (the older ones are all carved); the
+    // Cuts a new run for the size class from the newest chunk; the mutex is held.
+    void addRun(size_t index, size_t bytes);
+    // Takes a new chunk to cut runs from (the older ones are all cut); the
     // mutex is held.
     void addChunk();
 
     std::vector<Chunk> _chunks;
-    size_t _used = 0; // bytes carved from the newest chunk
+    size_t _used = 0; // bytes cut from the newest chunk
     size_t _held = 0; // in all chunks
 };
 

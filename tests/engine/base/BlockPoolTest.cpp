@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <set>
 #include <thread>
 #include <vector>
@@ -71,6 +72,28 @@ TEST(BlockPool, LiveBlocksNeverOverlap) {
         ASSERT_TRUE(std::all_of(bytes, bytes + b.size, [&](unsigned char v) { return v == (i & 0xff); }))
             << "block " << i << " was overwritten";
         pool.deallocate(b.address, b.size);
+    }
+}
+
+// Blocks of one size made one after the other lie one after the other, also
+// when blocks of other sizes are made between them, and a block of a cache
+// line starts on one.
+TEST(BlockPool, BlocksOfOneSizeLieTogetherWhateverIsMadeBetweenThem) {
+    if (!BlockPool::kPooling) GTEST_SKIP() << "every block is the heap's in this build";
+    BlockPool pool(16, 512);
+    constexpr size_t kSizes[] = {80, 64, 96};
+    std::vector<std::vector<char*>> made(std::size(kSizes));
+    for (int i = 0; i < 8; ++i) {
+        for (size_t s = 0; s < std::size(kSizes); ++s) made[s].push_back(static_cast<char*>(pool.allocate(kSizes[s])));
+    }
+    for (size_t s = 0; s < std::size(kSizes); ++s) {
+        for (size_t i = 1; i < made[s].size(); ++i) {
+            EXPECT_EQ(made[s][i], made[s][i - 1] + kSizes[s]) << kSizes[s] << " bytes, block " << i;
+        }
+    }
+    for (char* block : made[1]) EXPECT_EQ(reinterpret_cast<uintptr_t>(block) % 64, 0u);
+    for (size_t s = 0; s < std::size(kSizes); ++s) {
+        for (char* block : made[s]) pool.deallocate(block, kSizes[s]);
     }
 }
 
