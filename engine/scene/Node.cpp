@@ -66,6 +66,13 @@ BlockPool& nodePool() {
     return *pool;
 }
 
+// The 4 x 4 matrices of the nodes that were asked for them, apart from the
+// nodes, whose walks never read them.
+BlockPool& matrixPool() {
+    static BlockPool* const pool = new BlockPool(64, 128);
+    return *pool;
+}
+
 // Every node is over-aligned, so a new of any node reaches the aligned forms
 // below; a node without that would need the plain forms as well.
 static_assert(alignof(Node) > __STDCPP_DEFAULT_NEW_ALIGNMENT__);
@@ -84,6 +91,11 @@ void Node::operator delete(void* block, size_t size, std::align_val_t alignment)
     nodePool().deallocate(block, size, size_t(alignment));
 }
 
+struct Node::Matrices {
+    Mat4 transform;
+    Mat4 inverse;
+};
+
 Node::Node() : _realColor(Color3B::WHITE), _displayedColor(Color3B::WHITE) {}
 
 Node* Node::create() {
@@ -101,6 +113,10 @@ Node::~Node() {
     // sure none keeps this address.
     scheduler()->unscheduleAllForTarget(this);
     if (_eventListeners) EventDispatcher::removeListenersOfDestroyedNode(this);
+    if (_matrices) {
+        _matrices->~Matrices();
+        matrixPool().deallocate(_matrices, sizeof(Matrices), alignof(Matrices));
+    }
 }
 
 // --- transform -----------------------------------------------------------
@@ -219,16 +235,26 @@ void Node::computeLinearPart() const {
     _linearPartDirty = false;
 }
 
+Node::Matrices& Node::matrices() const {
+    if (!_matrices) {
+        _matrices = new (matrixPool().allocate(sizeof(Matrices), alignof(Matrices))) Matrices();
+        // The new matrix is the identity.
+        _matrixBehind = true;
+    }
+    return *_matrices;
+}
+
 const Mat4& Node::getNodeToParentTransform() const {
     updateLocalTransform();
+    Matrices& matrices = this->matrices();
     if (_matrixBehind) {
         // The other elements keep the identity's values.
-        float* m = _transform.m;
+        float* m = matrices.transform.m;
         m[0] = _local.a, m[1] = _local.b, m[4] = _local.c, m[5] = _local.d;
         m[12] = _local.tx, m[13] = _local.ty;
         _matrixBehind = false;
     }
-    return _transform;
+    return matrices.transform;
 }
 
 AffineTransform Node::getNodeToParentAffineTransform() const {
@@ -237,11 +263,13 @@ AffineTransform Node::getNodeToParentAffineTransform() const {
 
 const Mat4& Node::getParentToNodeTransform() const {
     const Mat4& forward = getNodeToParentTransform();
+    // A subclass's own matrix may not have made them.
+    Matrices& matrices = this->matrices();
     if (_inverseDirty) {
-        _inverse = forward.getInversed();
+        matrices.inverse = forward.getInversed();
         _inverseDirty = false;
     }
-    return _inverse;
+    return matrices.inverse;
 }
 
 AffineTransform Node::getParentToNodeAffineTransform() const {
@@ -679,7 +707,7 @@ void Node::resume() {
         updateLocalTransform();
     } else {
         local = &getNodeToParentTransform();
-        if (local == &_transform) local = nullptr;
+        if (_matrices && local == &_matrices->transform) local = nullptr;
     }
     if (changed && !local) {
         if (translationOnly) {

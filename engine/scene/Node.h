@@ -372,6 +372,9 @@ private:
     }
     // The rotation, scale and skew part of _local.
     void computeLinearPart() const;
+    // _matrices, made when missing.
+    struct Matrices;
+    Matrices& matrices() const;
     // The visit of a plain node without children: it draws nothing, so it
     // needs neither the matrix stack nor a draw call (within Node.cpp only).
     void visitPlainLeaf(const Mat4& parentTransform, uint32_t parentFlags);
@@ -395,13 +398,13 @@ protected:
 private:
     Vec2 _position;
     // The node-to-parent transform; getNodeToParentTransform hands it out
-    // as the 4 x 4 matrix _transform, copied from here when asked for.
+    // as a 4 x 4 matrix of _matrices, copied from here when asked for.
     mutable AffineTransform _local;
     uint8_t _realOpacity = 255;
     uint8_t _displayedOpacity = 255;
     mutable bool _transformDirty = true;
     mutable bool _inverseDirty = true;
-    // _local changed since it was last copied to _transform.
+    // _local changed since it was last copied to the 4 x 4 matrix.
     mutable bool _matrixBehind = false;
     bool _contentSizeDirty = true;
     bool _ignoreAnchorPointForPosition = false;
@@ -464,8 +467,10 @@ private:
     // EventListener), or null.
     friend class EventDispatcher;
     EventListener* _eventListeners = nullptr;
-    mutable Mat4 _transform;
-    mutable Mat4 _inverse;
+    // The 4 x 4 matrices getNodeToParentTransform and
+    // getParentToNodeTransform hand out, made when first asked for and kept
+    // until the node goes, or null.
+    mutable Matrices* _matrices = nullptr;
 };
 
 inline void Node::prefetchHotLines(const Node* node) { prefetchLines<1>(node); }

@@ -81,6 +81,30 @@ TEST_P(TransformCacheProperty, AChangeGivesTheMatrixOfANodeBuiltWithIt) {
 INSTANTIATE_TEST_SUITE_P(Table, TransformCacheProperty, testing::ValuesIn(kPropertyCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The matrices are handed out by reference: held across other calls and a
+// change, they stay where they are and then hold the new matrices.
+TEST_P(TransformCacheProperty, MatricesHeldByReferenceStayInPlaceAndFollowAChange) {
+    RefPtr<Node> node(Node::create());
+    baseSetup(node.get());
+    const Mat4& forward = node->getNodeToParentTransform();
+    const Mat4& inverse = node->getParentToNodeTransform();
+    GetParam().change(node.get());
+    EXPECT_EQ(&node->getNodeToParentTransform(), &forward);
+    EXPECT_EQ(&node->getParentToNodeTransform(), &inverse);
+    RefPtr<Node> fresh(Node::create());
+    baseSetup(fresh.get());
+    GetParam().change(fresh.get());
+    EXPECT_EQ(forward, fresh->getNodeToParentTransform());
+    EXPECT_EQ(inverse, fresh->getParentToNodeTransform());
+}
+
+TEST(TransformCacheFirstRead, TheInverseAskedForFirstIsThatOfTheMatrix) {
+    RefPtr<Node> node(Node::create());
+    baseSetup(node.get());
+    const Mat4 inverse = node->getParentToNodeTransform();
+    EXPECT_EQ(inverse, node->getNodeToParentTransform().getInversed());
+}
+
 // Records the model-view and flags of every draw.
 class DrawProbe : public Node {
 public:
@@ -116,6 +140,30 @@ TEST_P(TransformCacheProperty, AChangeBetweenVisitsGivesTheModelViewOfANodeBuilt
     parent->addChild(fresh);
     parent->visit();
     EXPECT_EQ(cached->transforms.back(), fresh->transforms.back());
+}
+
+// Gives a node-to-parent matrix of its own, without Node's.
+class OwnMatrixProbe : public DrawProbe {
+public:
+    static OwnMatrixProbe* create() {
+        auto* node = new OwnMatrixProbe();
+        node->init();
+        node->autorelease();
+        return node;
+    }
+    const Mat4& getNodeToParentTransform() const override { return own; }
+    Mat4 own = Mat4::createTranslation(7, -3, 2) * Mat4::createScale(2, 4, 1);
+};
+
+TEST(TransformCacheOwnMatrix, AClassWithAMatrixOfItsOwnIsDrawnAndInvertedWithIt) {
+    RefPtr<Node> parent(Node::create());
+    parent->setPosition(100, 50);
+    RefPtr<OwnMatrixProbe> child(OwnMatrixProbe::create());
+    parent->addChild(child.get());
+    EXPECT_EQ(child->getParentToNodeTransform(), child->own.getInversed());
+    parent->visit();
+    ASSERT_EQ(child->transforms.size(), 1u);
+    EXPECT_EQ(child->transforms.back(), Mat4::createTranslation(100, 50, 0) * child->own);
 }
 
 TEST(TransformCacheReparent, AChildMovedToAnotherParentTakesItsModelView) {
