@@ -73,6 +73,10 @@ BlockPool& matrixPool() {
     return *pool;
 }
 
+// Six lines: the three the frame step reads, one with what removing a node
+// reads besides, and the rest.
+static_assert(sizeof(Node) <= 384);
+
 // Every node is over-aligned, so a new of any node reaches the aligned forms
 // below; a node without that would need the plain forms as well.
 static_assert(alignof(Node) > __STDCPP_DEFAULT_NEW_ALIGNMENT__);

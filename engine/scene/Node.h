@@ -437,11 +437,29 @@ protected:
     // counts its changes in _modelViewVersion for the children.
     alignas(64) Mat4 _modelViewTransform;
 
+    // The fourth line holds what removing a child reads and writes of it
+    // besides its first two lines (its exit, clean-up and destruction),
+    // the fifth and sixth the rest.
     bool _running = false;
     // True from onEnterTransitionDidFinish to onExit.
     bool _transitionFinished = false;
 
 private:
+    Ref* _userObject = nullptr;
+    ProgramState* _programState = nullptr;
+    // The ActionManager's record of this node's actions, or null.
+    friend class ActionManager;
+    ActionElement* _actionElement = nullptr;
+    // The first of this node's event listeners, linked through them (see
+    // EventListener), or null.
+    friend class EventDispatcher;
+    EventListener* _eventListeners = nullptr;
+    // The 4 x 4 matrices getNodeToParentTransform and
+    // getParentToNodeTransform hand out, made when first asked for and kept
+    // until the node goes, or null.
+    mutable Matrices* _matrices = nullptr;
+    // Its destruction reads only its first bytes, which share the line.
+    std::string _name;
     float _scaleX = 1.0f;
     float _scaleY = 1.0f;
     float _rotationX = 0.0f;
@@ -456,21 +474,7 @@ private:
     unsigned _orderOfArrival = 0;
     float _globalZOrder = 0.0f;
     int _tag = INVALID_TAG;
-    std::string _name;
     void* _userData = nullptr;
-    Ref* _userObject = nullptr;
-    ProgramState* _programState = nullptr;
-    // The ActionManager's record of this node's actions, or null.
-    friend class ActionManager;
-    ActionElement* _actionElement = nullptr;
-    // The first of this node's event listeners, linked through them (see
-    // EventListener), or null.
-    friend class EventDispatcher;
-    EventListener* _eventListeners = nullptr;
-    // The 4 x 4 matrices getNodeToParentTransform and
-    // getParentToNodeTransform hand out, made when first asked for and kept
-    // until the node goes, or null.
-    mutable Matrices* _matrices = nullptr;
 };
 
 inline void Node::prefetchHotLines(const Node* node) { prefetchLines<1>(node); }
