@@ -517,6 +517,7 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
+    if (child) prefetchRemovalLines(child);
     if (!child || child->_parent != this || findChild(_children, child) < 0) return;
     detachChildHelper(_children, child, cleanup);
 }

@@ -321,6 +321,10 @@ protected:
     // ProtectedNode. False (and a log line) for a child it refuses.
     bool insertChildHelper(Vector<Node*>& list, bool& reorderDirty, Node* child, int localZOrder, int tag,
                            const std::string& name, bool setTag);
+    // Starts loading what removing a node from its parent reads of it
+    // besides its first line, so that those loads overlap instead of
+    // waiting for each other.
+    static void prefetchRemovalLines(const Node* node);
     // Exits (when running), cleans up (when asked) and drops the child.
     void detachChildHelper(Vector<Node*>& list, Node* child, bool cleanup);
     // Empties the list first, then exits (when running), cleans up (when
@@ -480,5 +484,9 @@ private:
 inline void Node::prefetchHotLines(const Node* node) { prefetchLines<1>(node); }
 inline void Node::prefetchVisitLines(const Node* node) { prefetchLines<2>(node); }
 inline void Node::prefetchModelView(const Node* node) { prefetchLines<1>(&node->_modelViewTransform); }
+inline void Node::prefetchRemovalLines(const Node* node) {
+    prefetchLines<1>(&node->_children);
+    prefetchLines<1>(&node->_running);
+}
 
 } // namespace engine
