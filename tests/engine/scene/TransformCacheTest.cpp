@@ -7,6 +7,7 @@
 #include "SceneTestSupport.h"
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/CreateAutoreleased.h"
 #include "engine/base/RefPtr.h"
 
 using namespace engine;
@@ -109,10 +110,7 @@ TEST(TransformCacheFirstRead, TheInverseAskedForFirstIsThatOfTheMatrix) {
 class DrawProbe : public Node {
 public:
     static DrawProbe* create() {
-        auto* node = new DrawProbe();
-        node->init();
-        node->autorelease();
-        return node;
+        return createAutoreleased<DrawProbe>([](Node& node) { return node.init(); });
     }
     void draw(Renderer*, const Mat4& transform, uint32_t flags) override {
         transforms.push_back(transform);
@@ -146,10 +144,7 @@ TEST_P(TransformCacheProperty, AChangeBetweenVisitsGivesTheModelViewOfANodeBuilt
 class OwnMatrixProbe : public DrawProbe {
 public:
     static OwnMatrixProbe* create() {
-        auto* node = new OwnMatrixProbe();
-        node->init();
-        node->autorelease();
-        return node;
+        return createAutoreleased<OwnMatrixProbe>([](Node& node) { return node.init(); });
     }
     const Mat4& getNodeToParentTransform() const override { return own; }
     Mat4 own = Mat4::createTranslation(7, -3, 2) * Mat4::createScale(2, 4, 1);
@@ -193,10 +188,7 @@ TEST(TransformCacheReparent, AChildMovedToAnotherParentTakesItsModelView) {
 class Gate : public Node {
 public:
     static Gate* create() {
-        auto* node = new Gate();
-        node->init();
-        node->autorelease();
-        return node;
+        return createAutoreleased<Gate>([](Node& node) { return node.init(); });
     }
     void visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) override {
         if (open) {
@@ -212,12 +204,11 @@ public:
 class ForeignVisitor : public Node {
 public:
     static ForeignVisitor* create(Node* target, const Mat4& transform) {
-        auto* node = new ForeignVisitor();
-        node->init();
-        node->target = target;
-        node->transform = transform;
-        node->autorelease();
-        return node;
+        return createAutoreleased<ForeignVisitor>([&](ForeignVisitor& node) {
+            node.target = target;
+            node.transform = transform;
+            return node.init();
+        });
     }
     void draw(Renderer* renderer, const Mat4&, uint32_t) override { target->visit(renderer, transform, 0); }
     Node* target = nullptr;
