@@ -66,17 +66,6 @@ BlockPool& nodePool() {
     return *pool;
 }
 
-// The 4 x 4 matrices of the nodes that were asked for them, apart from the
-// nodes, whose walks never read them.
-BlockPool& matrixPool() {
-    static BlockPool* const pool = new BlockPool(64, 128);
-    return *pool;
-}
-
-// Six lines: the three the frame step reads, one with what removing a node
-// reads besides, and the rest.
-static_assert(sizeof(Node) <= 384);
-
 // Every node is over-aligned, so a new of any node reaches the aligned forms
 // below; a node without that would need the plain forms as well.
 static_assert(alignof(Node) > __STDCPP_DEFAULT_NEW_ALIGNMENT__);
@@ -95,11 +84,6 @@ void Node::operator delete(void* block, size_t size, std::align_val_t alignment)
     nodePool().deallocate(block, size, size_t(alignment));
 }
 
-struct Node::Matrices {
-    Mat4 transform;
-    Mat4 inverse;
-};
-
 Node::Node() : _realColor(Color3B::WHITE), _displayedColor(Color3B::WHITE) {}
 
 Node* Node::create() {
@@ -117,10 +101,6 @@ Node::~Node() {
     // sure none keeps this address.
     scheduler()->unscheduleAllForTarget(this);
     if (_eventListeners) EventDispatcher::removeListenersOfDestroyedNode(this);
-    if (_matrices) {
-        _matrices->~Matrices();
-        matrixPool().deallocate(_matrices, sizeof(Matrices), alignof(Matrices));
-    }
 }
 
 // --- transform -----------------------------------------------------------
@@ -239,26 +219,16 @@ void Node::computeLinearPart() const {
     _linearPartDirty = false;
 }
 
-Node::Matrices& Node::matrices() const {
-    if (!_matrices) {
-        _matrices = new (matrixPool().allocate(sizeof(Matrices), alignof(Matrices))) Matrices();
-        // The new matrix is the identity.
-        _matrixBehind = true;
-    }
-    return *_matrices;
-}
-
 const Mat4& Node::getNodeToParentTransform() const {
     updateLocalTransform();
-    Matrices& matrices = this->matrices();
     if (_matrixBehind) {
         // The other elements keep the identity's values.
-        float* m = matrices.transform.m;
+        float* m = _transform.m;
         m[0] = _local.a, m[1] = _local.b, m[4] = _local.c, m[5] = _local.d;
         m[12] = _local.tx, m[13] = _local.ty;
         _matrixBehind = false;
     }
-    return matrices.transform;
+    return _transform;
 }
 
 AffineTransform Node::getNodeToParentAffineTransform() const {
@@ -267,13 +237,11 @@ AffineTransform Node::getNodeToParentAffineTransform() const {
 
 const Mat4& Node::getParentToNodeTransform() const {
     const Mat4& forward = getNodeToParentTransform();
-    // A subclass's own matrix may not have made them.
-    Matrices& matrices = this->matrices();
     if (_inverseDirty) {
-        matrices.inverse = forward.getInversed();
+        _inverse = forward.getInversed();
         _inverseDirty = false;
     }
-    return matrices.inverse;
+    return _inverse;
 }
 
 AffineTransform Node::getParentToNodeAffineTransform() const {
@@ -517,7 +485,6 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
-    if (child) prefetchRemovalLines(child);
     if (!child || child->_parent != this || findChild(_children, child) < 0) return;
     detachChildHelper(_children, child, cleanup);
 }
@@ -712,7 +679,7 @@ void Node::resume() {
         updateLocalTransform();
     } else {
         local = &getNodeToParentTransform();
-        if (_matrices && local == &_matrices->transform) local = nullptr;
+        if (local == &_transform) local = nullptr;
     }
     if (changed && !local) {
         if (translationOnly) {

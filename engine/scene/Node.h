@@ -321,10 +321,6 @@ protected:
     // ProtectedNode. False (and a log line) for a child it refuses.
     bool insertChildHelper(Vector<Node*>& list, bool& reorderDirty, Node* child, int localZOrder, int tag,
                            const std::string& name, bool setTag);
-    // Starts loading what removing a node from its parent reads of it
-    // besides its first line, so that those loads overlap instead of
-    // waiting for each other.
-    static void prefetchRemovalLines(const Node* node);
     // Exits (when running), cleans up (when asked) and drops the child.
     void detachChildHelper(Vector<Node*>& list, Node* child, bool cleanup);
     // Empties the list first, then exits (when running), cleans up (when
@@ -376,9 +372,6 @@ private:
     }
     // The rotation, scale and skew part of _local.
     void computeLinearPart() const;
-    // _matrices, made when missing.
-    struct Matrices;
-    Matrices& matrices() const;
     // The visit of a plain node without children: it draws nothing, so it
     // needs neither the matrix stack nor a draw call (within Node.cpp only).
     void visitPlainLeaf(const Mat4& parentTransform, uint32_t parentFlags);
@@ -402,13 +395,13 @@ protected:
 private:
     Vec2 _position;
     // The node-to-parent transform; getNodeToParentTransform hands it out
-    // as a 4 x 4 matrix of _matrices, copied from here when asked for.
+    // as the 4 x 4 matrix _transform, copied from here when asked for.
     mutable AffineTransform _local;
     uint8_t _realOpacity = 255;
     uint8_t _displayedOpacity = 255;
     mutable bool _transformDirty = true;
     mutable bool _inverseDirty = true;
-    // _local changed since it was last copied to the 4 x 4 matrix.
+    // _local changed since it was last copied to _transform.
     mutable bool _matrixBehind = false;
     bool _contentSizeDirty = true;
     bool _ignoreAnchorPointForPosition = false;
@@ -441,29 +434,11 @@ protected:
     // counts its changes in _modelViewVersion for the children.
     alignas(64) Mat4 _modelViewTransform;
 
-    // The fourth line holds what removing a child reads and writes of it
-    // besides its first two lines (its exit, clean-up and destruction),
-    // the fifth and sixth the rest.
     bool _running = false;
     // True from onEnterTransitionDidFinish to onExit.
     bool _transitionFinished = false;
 
 private:
-    Ref* _userObject = nullptr;
-    ProgramState* _programState = nullptr;
-    // The ActionManager's record of this node's actions, or null.
-    friend class ActionManager;
-    ActionElement* _actionElement = nullptr;
-    // The first of this node's event listeners, linked through them (see
-    // EventListener), or null.
-    friend class EventDispatcher;
-    EventListener* _eventListeners = nullptr;
-    // The 4 x 4 matrices getNodeToParentTransform and
-    // getParentToNodeTransform hand out, made when first asked for and kept
-    // until the node goes, or null.
-    mutable Matrices* _matrices = nullptr;
-    // Its destruction reads only its first bytes, which share the line.
-    std::string _name;
     float _scaleX = 1.0f;
     float _scaleY = 1.0f;
     float _rotationX = 0.0f;
@@ -478,15 +453,23 @@ private:
     unsigned _orderOfArrival = 0;
     float _globalZOrder = 0.0f;
     int _tag = INVALID_TAG;
+    std::string _name;
     void* _userData = nullptr;
+    Ref* _userObject = nullptr;
+    ProgramState* _programState = nullptr;
+    // The ActionManager's record of this node's actions, or null.
+    friend class ActionManager;
+    ActionElement* _actionElement = nullptr;
+    // The first of this node's event listeners, linked through them (see
+    // EventListener), or null.
+    friend class EventDispatcher;
+    EventListener* _eventListeners = nullptr;
+    mutable Mat4 _transform;
+    mutable Mat4 _inverse;
 };
 
 inline void Node::prefetchHotLines(const Node* node) { prefetchLines<1>(node); }
 inline void Node::prefetchVisitLines(const Node* node) { prefetchLines<2>(node); }
 inline void Node::prefetchModelView(const Node* node) { prefetchLines<1>(&node->_modelViewTransform); }
-inline void Node::prefetchRemovalLines(const Node* node) {
-    prefetchLines<1>(&node->_children);
-    prefetchLines<1>(&node->_running);
-}
 
 } // namespace engine
