@@ -69,6 +69,15 @@ std::vector<int> visitOrder(int n) {
 
 Action* longMove() { return MoveBy::create(1000.0f, Vec2(1, 1)); }
 
+// Drops an iteration's actions and empties the autorelease pool, as the end
+// of a frame would, outside the timed part: otherwise every iteration's
+// nodes and actions pile up in the pool until the benchmark ends, and the
+// benchmarks after it start with their memory in the order of that pile.
+void dropFrameObjects(std::vector<RefPtr<Action>>& actions) {
+    actions.clear();
+    AutoreleasePool::getInstance()->clear();
+}
+
 // --- actions ---------------------------------------------------------------
 
 void BM_RunActionOnOneNode(benchmark::State& state) {
@@ -84,6 +93,7 @@ void BM_RunActionOnOneNode(benchmark::State& state) {
         for (int i = 0; i < n; ++i) node->runAction(actions[i]);
         state.PauseTiming();
         node->removeFromParent();
+        dropFrameObjects(actions);
         state.ResumeTiming();
     }
     perOp(state, n);
@@ -104,6 +114,7 @@ void BM_StopAction(benchmark::State& state) {
         for (int i : order) node->stopAction(actions[i]);
         state.PauseTiming();
         node->removeFromParent();
+        dropFrameObjects(actions);
         state.ResumeTiming();
     }
     perOp(state, n);
