@@ -1,8 +1,11 @@
 #include "engine/json/Json.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <system_error>
 #include <vector>
 
 // RapidJSON's parse stack starts as a null pointer and adds offsets to it
@@ -28,10 +31,38 @@ int saturateToInt(double value) {
     return static_cast<int>(value);
 }
 
+// Whether a number text outside a double's range lies above it rather than
+// below it: the power of ten of its first nonzero digit plus its exponent.
+bool aboveDoubleRange(std::string_view text) {
+    const size_t e = text.find_first_of("eE");
+    const std::string_view mantissa = text.substr(0, e);
+    long long exponent = 0;
+    if (e != std::string_view::npos) {
+        std::string_view digits = text.substr(e + 1);
+        const bool negative = !digits.empty() && digits[0] == '-';
+        if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) digits.remove_prefix(1);
+        // Digits past a billion change nothing here.
+        for (char c : digits) exponent = std::min(exponent * 10 + (c - '0'), 1000000000LL);
+        if (negative) exponent = -exponent;
+    }
+    const size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos) return false; // zero
+    const long long power =
+        first < point ? static_cast<long long>(point - first) - 1 : -static_cast<long long>(first - point);
+    return power + exponent >= 0;
+}
+
 // Builds the item tree from RapidJSON's SAX events. Owns what it built until
 // take() hands the root over.
+//
+// Numbers come as their text, checked against the grammar by the reader,
+// and are converted here: std::from_chars rounds every one correctly to the
+// nearest double, where the reader's own full-precision conversion runs into
+// undefined behaviour on a zero with many digits ("0e-30").
 class TreeBuilder {
 public:
+    explicit TreeBuilder(const rapidjson::MemoryStream& stream) : _stream(stream) {}
     ~TreeBuilder() { dispose(_root); }
 
     Item* take() {
@@ -40,15 +71,42 @@ public:
         return root;
     }
     bool tooDeep() const { return _tooDeep; }
+    // Whether a number rounded to no finite double, and where it starts.
+    bool numberTooBig() const { return _numberTooBig; }
+    size_t numberOffset() const { return _numberOffset; }
 
     bool Null() { return add(Type::Null) != nullptr; }
     bool Bool(bool b) { return add(b ? Type::True : Type::False) != nullptr; }
-    bool Int(int i) { return number(i, i); }
-    bool Uint(unsigned u) { return number(saturateToInt(u), u); }
-    bool Int64(int64_t i) { return number(saturateToInt(static_cast<double>(i)), static_cast<double>(i)); }
-    bool Uint64(uint64_t u) { return number(saturateToInt(static_cast<double>(u)), static_cast<double>(u)); }
-    bool Double(double d) { return number(saturateToInt(d), d); }
-    bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; } // not requested
+    // Numbers arrive as RawNumber only; the reader's interface asks for these.
+    bool Int(int) { return false; }
+    bool Uint(unsigned) { return false; }
+    bool Int64(int64_t) { return false; }
+    bool Uint64(uint64_t) { return false; }
+    bool Double(double) { return false; }
+    bool RawNumber(const char* str, rapidjson::SizeType length, bool) {
+        const std::string_view text(str, length);
+        const char* const end = str + length;
+        if (text.find_first_of(".eE") == std::string_view::npos) {
+            // An integer: exact when it fits 64 bits, else read as a double.
+            if (text[0] == '-') {
+                int64_t value = 0;
+                if (std::from_chars(str, end, value).ec == std::errc()) return number(static_cast<double>(value));
+            } else {
+                uint64_t value = 0;
+                if (std::from_chars(str, end, value).ec == std::errc()) return number(static_cast<double>(value));
+            }
+        }
+        double value = 0.0;
+        const std::from_chars_result read = std::from_chars(str, end, value);
+        if (read.ec == std::errc::result_out_of_range && !aboveDoubleRange(text)) {
+            value = text[0] == '-' ? -0.0 : 0.0; // below the smallest double
+        } else if (read.ec != std::errc() || read.ptr != end) {
+            _numberTooBig = true;
+            _numberOffset = _stream.Tell() - length;
+            return false;
+        }
+        return number(value);
+    }
     bool String(const char* str, rapidjson::SizeType length, bool) {
         Item* item = add(Type::String);
         item->valueString.assign(str, length);
@@ -87,10 +145,10 @@ private:
         ++level.container->size;
         return item;
     }
-    bool number(int asInt, double asDouble) {
+    bool number(double value) {
         Item* item = add(Type::Number);
-        item->valueInt = asInt;
-        item->valueFloat = asDouble;
+        item->valueInt = saturateToInt(value);
+        item->valueFloat = value;
         return true;
     }
     bool open(Type type) {
@@ -106,10 +164,13 @@ private:
         return true;
     }
 
+    const rapidjson::MemoryStream& _stream;
     Item* _root = nullptr;
     std::vector<Level> _open;
     std::string _key;
     bool _tooDeep = false;
+    bool _numberTooBig = false;
+    size_t _numberOffset = 0;
 };
 
 } // namespace
@@ -139,11 +200,11 @@ Tree parse(std::string_view text, Error* error) {
     size_t skipped = 0;
     if (text.substr(0, 3) == "\xEF\xBB\xBF") skipped = 3;
     rapidjson::MemoryStream stream(text.data() + skipped, text.size() - skipped);
-    TreeBuilder builder;
+    TreeBuilder builder(stream);
     rapidjson::Reader reader;
-    // Full precision: numbers are rounded correctly to the nearest double.
     rapidjson::ParseResult result =
-        reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag>(stream, builder);
+        reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag>(stream, builder);
+    if (builder.numberTooBig()) result.Set(rapidjson::kParseErrorNumberTooBig, builder.numberOffset());
     // The reader takes a NUL byte for the end of the text; whatever follows
     // the document, a NUL included, makes the text no JSON document.
     const size_t end = stream.Tell() + skipped;

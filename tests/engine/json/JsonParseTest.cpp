@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -88,6 +89,31 @@ TEST(JsonParse, NumbersAreRoundedToTheNearestDouble) {
     }
 }
 
+// Zeros written with many digits or a large exponent, and numbers below
+// the smallest double, read as zero and keep their sign.
+TEST(JsonParse, ZerosAndNumbersBelowTheRangeReadAsSignedZero) {
+    const struct {
+        const char* text;
+        bool negative;
+    } cases[] = {
+        {"0.00000000000000000000000000", false},
+        {"0e-30", false},
+        {"-0.0e-99", true},
+
+        {"1e-400", false},
+        {"-1e-400", true},
+        {"0.000000000000000000001e-310", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Tree tree = parse(std::string("[") + c.text + "]");
+        ASSERT_TRUE(tree);
+        EXPECT_EQ(tree->child->valueFloat, 0.0);
+        EXPECT_EQ(std::signbit(tree->child->valueFloat), c.negative);
+        EXPECT_EQ(tree->child->valueInt, 0);
+    }
+}
+
 struct ErrorCase {
     const char* label;
     std::string text;
@@ -116,6 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Table, JsonParseErrors,
                                            ErrorCase{"UnterminatedString", "[\"abc", 5},
                                            ErrorCase{"EmbeddedNul", std::string("[1,\0]", 5), 3},
                                            ErrorCase{"NumberTooBig", "[1e400]", 1},
+                                           ErrorCase{"NumberRoundingToInfinity", "[0, 2e308]", 4},
                                            ErrorCase{"NulAfterTheDocument", std::string("[1]\0[2]", 7), 3},
                                            ErrorCase{"NulAtTheEnd", std::string("{}\0", 3), 2},
                                            ErrorCase{"NulAfterSpaces", std::string("[1]  \0", 6), 5}),
