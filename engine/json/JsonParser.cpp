@@ -59,8 +59,9 @@ bool aboveDoubleRange(std::string_view text) {
 // Numbers come as their text, checked against the grammar by the reader,
 // and are converted here: std::from_chars rounds every one correctly to the
 // nearest double, where the reader's own full-precision conversion runs into
-// undefined behaviour on a zero with many digits ("0e-30").
-class TreeBuilder {
+// undefined behaviour on a zero with many digits ("0e-30"). The base gives
+// the typed number events, which this mode never sends.
+class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeBuilder> {
 public:
     explicit TreeBuilder(const rapidjson::MemoryStream& stream) : _stream(stream) {}
     ~TreeBuilder() { dispose(_root); }
@@ -77,24 +78,14 @@ public:
 
     bool Null() { return add(Type::Null) != nullptr; }
     bool Bool(bool b) { return add(b ? Type::True : Type::False) != nullptr; }
-    // Numbers arrive as RawNumber only; the reader's interface asks for these.
-    bool Int(int) { return false; }
-    bool Uint(unsigned) { return false; }
-    bool Int64(int64_t) { return false; }
-    bool Uint64(uint64_t) { return false; }
-    bool Double(double) { return false; }
     bool RawNumber(const char* str, rapidjson::SizeType length, bool) {
         const std::string_view text(str, length);
         const char* const end = str + length;
-        if (text.find_first_of(".eE") == std::string_view::npos) {
-            // An integer: exact when it fits 64 bits, else read as a double.
-            if (text[0] == '-') {
-                int64_t value = 0;
-                if (std::from_chars(str, end, value).ec == std::errc()) return number(static_cast<double>(value));
-            } else {
-                uint64_t value = 0;
-                if (std::from_chars(str, end, value).ec == std::errc()) return number(static_cast<double>(value));
-            }
+        // An integer reads as an integer first, so that "-0" gives 0; the
+        // conversion to double rounds as reading it as a double would.
+        if (int64_t whole = 0;
+            text.find_first_of(".eE") == std::string_view::npos && std::from_chars(str, end, whole).ec == std::errc()) {
+            return number(static_cast<double>(whole));
         }
         double value = 0.0;
         const std::from_chars_result read = std::from_chars(str, end, value);

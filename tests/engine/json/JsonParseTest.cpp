@@ -90,7 +90,8 @@ TEST(JsonParse, NumbersAreRoundedToTheNearestDouble) {
 }
 
 // Zeros written with many digits or a large exponent, and numbers below
-// the smallest double, read as zero and keep their sign.
+// the smallest double, read as zero and keep their sign; the integer "-0"
+// reads as 0.
 TEST(JsonParse, ZerosAndNumbersBelowTheRangeReadAsSignedZero) {
     const struct {
         const char* text;
@@ -98,8 +99,8 @@ TEST(JsonParse, ZerosAndNumbersBelowTheRangeReadAsSignedZero) {
     } cases[] = {
         {"0.00000000000000000000000000", false},
         {"0e-30", false},
+        {"-0", false},
         {"-0.0e-99", true},
-
         {"1e-400", false},
         {"-1e-400", true},
         {"0.000000000000000000001e-310", false},
