@@ -42,8 +42,7 @@ const bool BlockPool::kPooling = false;
 const bool BlockPool::kPooling = true;
 #endif
 
-BlockPool::BlockPool(size_t step, size_t largest)
-    : _step(step), _largest(largest), _free(classOf(largest) + 1), _runs(classOf(largest) + 1) {
+BlockPool::BlockPool(size_t step, size_t largest) : _step(step), _largest(largest), _classes(classOf(largest) + 1) {
     assert(step >= sizeof(FreeBlock) && (step & (step - 1)) == 0 && kChunk % step == 0 && largest <= kChunk);
 }
 
@@ -57,28 +56,27 @@ void* BlockPool::allocate(size_t size, size_t alignment) {
     if (!pooled(size, alignment)) return ::operator new(size, std::align_val_t(heapAlignment(alignment)));
     const size_t index = classOf(size);
     std::lock_guard<std::mutex> lock(_mutex);
-    if (FreeBlock* block = _free[index]) {
-        _free[index] = block->next;
+    SizeClass& sizeClass = _classes[index];
+    if (FreeBlock* block = sizeClass.free) {
+        sizeClass.free = block->next;
         return block;
     }
     const size_t bytes = (index + 1) * _step;
-    Run& run = _runs[index];
-    if (size_t(run.end - run.next) < bytes) addRun(index, bytes);
-    void* block = run.next;
-    run.next += bytes;
+    if (size_t(sizeClass.end - sizeClass.next) < bytes) addRun(sizeClass, bytes);
+    void* block = sizeClass.next;
+    sizeClass.next += bytes;
     return block;
 }
 
-void BlockPool::addRun(size_t index, size_t bytes) {
-    Run& run = _runs[index];
-    const size_t wanted = std::max(bytes, std::clamp(run.nextSize, kFirstRun, kLargestRun));
-    run.nextSize = 2 * wanted;
+void BlockPool::addRun(SizeClass& sizeClass, size_t bytes) {
+    const size_t wanted = std::max(bytes, std::clamp(sizeClass.nextRun, kFirstRun, kLargestRun));
+    sizeClass.nextRun = 2 * wanted;
     _used = (_used + kLine - 1) / kLine * kLine;
     if (_chunks.empty() || _used + bytes > _chunks.back().size) addChunk();
     // As much of the wanted size as the chunk has left, in whole blocks.
     const size_t size = std::min(wanted, _chunks.back().size - _used) / bytes * bytes;
-    run.next = _chunks.back().start + _used;
-    run.end = run.next + size;
+    sizeClass.next = _chunks.back().start + _used;
+    sizeClass.end = sizeClass.next + size;
     _used += size;
 }
 
@@ -111,8 +109,8 @@ void BlockPool::deallocate(void* block, size_t size, size_t alignment) noexcept 
     const size_t index = classOf(size);
     std::lock_guard<std::mutex> lock(_mutex);
     auto* freed = static_cast<FreeBlock*>(block);
-    freed->next = _free[index];
-    _free[index] = freed;
+    freed->next = _classes[index].free;
+    _classes[index].free = freed;
 }
 
 } // namespace engine

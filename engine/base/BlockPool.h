@@ -76,22 +76,23 @@ private:
     const size_t _step;
     const size_t _largest;
     std::mutex _mutex;
-    std::vector<FreeBlock*> _free; // by size class
-    // The part of a size class's current run not carved yet, and the size
-    // of its next run.
-    struct Run {
+    // A size class's freed blocks, the part of its current run not carved
+    // yet, and the size of its next run.
+    struct SizeClass {
+        FreeBlock* free = nullptr;
         std::byte* next = nullptr;
         std::byte* end = nullptr;
-        size_t nextSize = 0;
+        size_t nextRun = 0;
     };
-    std::vector<Run> _runs; // by size class
+    std::vector<SizeClass> _classes;
     struct Chunk {
         std::byte* start;
         size_t size;
     };
     size_t chunkAlignment(size_t size) const;
-    // Cuts a new run for the size class from the newest chunk; the mutex is held.
-    void addRun(size_t index, size_t bytes);
+    // Cuts a new run of blocks of `bytes` for the size class from the newest
+    // chunk; the mutex is held.
+    void addRun(SizeClass& sizeClass, size_t bytes);
     // Takes a new chunk to cut runs from (the older ones are all cut); the
     // mutex is held.
     void addChunk();
